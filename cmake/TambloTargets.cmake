@@ -1,0 +1,52 @@
+# Project-wide target helpers: one warning policy, one way to declare a library and its tests.
+
+function(tamblo_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+    -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+  if(TAMBLO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# tamblo_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# Include paths are rooted at the repository, so headers read "platform/math/Vector3.h".
+function(tamblo_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  tamblo_warnings(${name})
+endfunction()
+
+# tamblo_test(<name> LABEL <unit|scene|render|integration> SOURCES ... LIBS ...)
+# One executable per module, so touching one module's tests never rebuilds the others.
+function(tamblo_test name)
+  if(NOT TAMBLO_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL unit)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  tamblo_warnings(${name})
+  gtest_discover_tests(${name}
+    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
+      ENVIRONMENT "SDL_AUDIODRIVER=dummy;TAMBLO_TEST=1"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# tamblo_bench(<name> SOURCES ... LIBS ...)
+function(tamblo_bench name)
+  if(NOT TAMBLO_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  tamblo_warnings(${name})
+endfunction()
