@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace tb {
+
+// Where the game keeps its files (prefs.sqlite3, events.jsonl, crash reports, screenshots).
+class DataDir {
+public:
+    // The first of: `explicitDir` (from --data-dir), $TAMBLO_DATA_DIR, $XDG_DATA_HOME/tamblo,
+    // $HOME/.local/share/tamblo, and as a last resort <temp>/tamblo. Empty values count as
+    // unset, and a relative $XDG_DATA_HOME is ignored as the XDG rules ask. Touches nothing.
+    static std::filesystem::path ResolvePath(std::string_view explicitDir = {});
+
+    // Resolves the path, creates it with its parents and checks that it is writable. Never
+    // throws; failures are logged and show in Writable().
+    static DataDir Resolve(std::string_view explicitDir = {});
+
+    // Creates and removes a probe file, which is the only reliable test: permission bits lie
+    // for root and on read-only mounts.
+    static bool IsWritable(const std::filesystem::path& dir);
+
+    // The folder of the running executable (from /proc/self/exe), where the build copies the
+    // files it ships; empty when it cannot be read.
+    static std::filesystem::path ExecutableDir();
+
+    const std::filesystem::path& Path() const { return path_; }
+    bool Exists() const { return exists_; }
+    bool Writable() const { return writable_; }
+
+private:
+    std::filesystem::path path_;
+    bool exists_ = false;
+    bool writable_ = false;
+};
+
+}  // namespace tb

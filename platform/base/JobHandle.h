@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+namespace tb {
+
+// Work started by Schedule(). Complete() waits until it has run; destroying a handle also waits,
+// so a job never outlives whoever scheduled it. A default-constructed handle is already complete.
+class JobHandle {
+public:
+    struct State;
+
+    JobHandle() = default;
+    explicit JobHandle(std::unique_ptr<State> state);
+    ~JobHandle();
+    JobHandle(JobHandle&& other) noexcept;
+    JobHandle& operator=(JobHandle&& other) noexcept;
+    JobHandle(const JobHandle&) = delete;
+    JobHandle& operator=(const JobHandle&) = delete;
+
+    void Complete();
+    bool IsCompleted() const;
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace tb

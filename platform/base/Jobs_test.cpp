@@ -1,0 +1,157 @@
+#include "platform/base/Jobs.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/base/ScopedLogCapture.h"
+
+namespace {
+
+using Batches = std::set<std::pair<int, int>>;
+
+Batches CollectBatches(int begin, int end, int batchSize) {
+    std::mutex mutex;
+    Batches batches;
+    tb::ParallelFor(begin, end, batchSize, [&](int from, int to) {
+        std::lock_guard lock(mutex);
+        batches.emplace(from, to);
+    });
+    return batches;
+}
+
+class JobsTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        tb::Jobs::SetSerial(false);
+        tb::Jobs::SetWorkerCount(0);
+    }
+};
+
+TEST_F(JobsTest, BatchesAreTheSameInSerialAndParallelMode) {
+    struct Case {
+        int begin, end, batchSize;
+        Batches expected;
+    };
+    const Case cases[] = {
+        {0, 10, 4, {{0, 4}, {4, 8}, {8, 10}}},
+        {-3, 3, 3, {{-3, 0}, {0, 3}}},
+        {5, 6, 100, {{5, 6}}},
+        {0, 3, 0, {{0, 1}, {1, 2}, {2, 3}}},
+        {4, 4, 1, {}},
+        {7, 2, 1, {}},
+    };
+    for (const Case& c : cases) {
+        for (bool serial : {false, true}) {
+            tb::Jobs::SetSerial(serial);
+            EXPECT_EQ(CollectBatches(c.begin, c.end, c.batchSize), c.expected)
+                << c.begin << ".." << c.end << " by " << c.batchSize << (serial ? " serial" : " parallel");
+        }
+    }
+}
+
+TEST_F(JobsTest, ParallelResultMatchesSerialAndUsesThreads) {
+    const int count = 100000;
+    auto run = [&](bool serial, std::set<std::thread::id>* threads) {
+        tb::Jobs::SetSerial(serial);
+        std::vector<float> values(count);
+        std::mutex mutex;
+        tb::ParallelFor(0, count, 256, [&](int from, int to) {
+            for (int i = from; i < to; ++i) values[i] = static_cast<float>(i) * 0.5f + 1.0f;
+            std::lock_guard lock(mutex);
+            threads->insert(std::this_thread::get_id());
+        });
+        return values;
+    };
+    std::set<std::thread::id> serialThreads, parallelThreads;
+    EXPECT_EQ(run(true, &serialThreads), run(false, &parallelThreads));
+    EXPECT_EQ(serialThreads, std::set<std::thread::id>{std::this_thread::get_id()});
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(parallelThreads.size(), 1u);
+    }
+}
+
+TEST_F(JobsTest, WorkerCountOfOneKeepsWorkOnOneThreadAtATime) {
+    tb::Jobs::SetWorkerCount(1);
+    EXPECT_EQ(tb::Jobs::WorkerCount(), 1);
+    std::atomic<int> running{0}, maxRunning{0};
+    tb::ParallelFor(0, 64, 1, [&](int, int) {
+        int now = ++running;
+        int seen = maxRunning.load();
+        while (now > seen && !maxRunning.compare_exchange_weak(seen, now)) {
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        --running;
+    });
+    EXPECT_EQ(maxRunning.load(), 1);
+    tb::Jobs::SetWorkerCount(-5);
+    EXPECT_EQ(tb::Jobs::WorkerCount(), 0);
+}
+
+TEST_F(JobsTest, ThrowingBatchIsLoggedAndOthersStillRun) {
+    tb::ScopedLogCapture capture;
+    for (bool serial : {false, true}) {
+        tb::Jobs::SetSerial(serial);
+        std::atomic<int> ran{0};
+        EXPECT_NO_THROW(tb::ParallelFor(0, 8, 1, [&](int from, int) {
+            ++ran;
+            if (from == 3) throw std::runtime_error("bad vertex");
+        }));
+        EXPECT_EQ(ran.load(), 8);
+    }
+    EXPECT_EQ(capture.Count(tb::LogLevel::Error, "bad vertex"), 2u);
+}
+
+TEST_F(JobsTest, ScheduledJobRunsAndCompleteWaits) {
+    std::atomic<bool> release{false};
+    std::atomic<int> value{0};
+    tb::JobHandle handle = tb::Schedule([&] {
+        while (!release.load()) std::this_thread::yield();
+        value = 7;
+    });
+    EXPECT_FALSE(handle.IsCompleted());
+    release = true;
+    handle.Complete();
+    EXPECT_TRUE(handle.IsCompleted());
+    EXPECT_EQ(value.load(), 7);
+    handle.Complete();  // a second call is harmless
+}
+
+TEST_F(JobsTest, DestroyingOrReplacingAHandleWaitsForItsJob) {
+    std::atomic<int> finished{0};
+    auto slowJob = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ++finished;
+    };
+    {
+        tb::JobHandle handle = tb::Schedule(slowJob);
+        tb::JobHandle moved = std::move(handle);
+        EXPECT_TRUE(handle.IsCompleted());  // NOLINT(bugprone-use-after-move): a moved-from handle is empty
+        moved = tb::Schedule(slowJob);
+        EXPECT_GE(finished.load(), 1) << "replacing a handle waits for its old job";
+    }
+    EXPECT_EQ(finished.load(), 2);
+}
+
+TEST_F(JobsTest, SerialModeRunsScheduledJobsAtOnceAndSwallowsErrors) {
+    tb::ScopedLogCapture capture;
+    tb::Jobs::SetSerial(true);
+    int value = 0;
+    tb::JobHandle handle = tb::Schedule([&] { value = 3; });
+    EXPECT_EQ(value, 3);
+    EXPECT_TRUE(handle.IsCompleted());
+    for (bool serial : {true, false}) {
+        tb::Jobs::SetSerial(serial);
+        tb::JobHandle failing = tb::Schedule([] { throw std::runtime_error("job broke"); });
+        EXPECT_NO_THROW(failing.Complete());
+    }
+    EXPECT_EQ(capture.Count(tb::LogLevel::Error, "job broke"), 2u);
+}
+
+}  // namespace
