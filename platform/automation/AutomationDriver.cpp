@@ -1,0 +1,187 @@
+#include "platform/automation/AutomationDriver.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/automation/ScriptError.h"
+#include "platform/base/Log.h"
+#include "platform/input/InputSystem.h"
+
+namespace tb {
+namespace {
+
+// Game time is a sum of frame times, so 60 frames of 1/60 s may fall a hair short of 1 s.
+constexpr double kTimeTolerance = 1e-6;
+
+bool TakesFrames(ScriptCommand command) {
+    switch (command) {
+        case ScriptCommand::Wait:
+        case ScriptCommand::Screenshot:
+        case ScriptCommand::Dump:
+        case ScriptCommand::Quit:
+            return false;
+        default:
+            return true;
+    }
+}
+
+std::string OrDefault(std::string error, std::string_view what, std::string_view argument) {
+    if (!error.empty()) return error;
+    return std::string(what) + " '" + std::string(argument) + "' failed";
+}
+
+}  // namespace
+
+AutomationDriver::AutomationDriver(Script script, IAutomationHost& host)
+    : script_(std::move(script)), host_(host), done_(script_.steps.empty()) {}
+
+void AutomationDriver::Append(ScriptStep step) {
+    script_.steps.push_back(std::move(step));
+    if (!failed_ && !quit_) done_ = false;
+}
+
+int AutomationDriver::CurrentLine() const {
+    if (failed_) return failedLine_;
+    if (done_ || index_ >= script_.steps.size()) return 0;
+    return script_.steps[index_].line;
+}
+
+void AutomationDriver::BeforeFrame() {
+    if (done_) return;
+    if (started_) {
+        const ScriptStep& step = script_.steps[index_];
+        // The second frame of a tap lets go where it pressed.
+        if (step.command == ScriptCommand::Tap && framesLeft_ == 1) {
+            InputSystem& input = host_.Input();
+            input.FeedMouseMove(step.position);
+            input.FeedMouseButton(0, false, step.position);
+        }
+    }
+    Advance(Moment::BeforeFrame);
+}
+
+void AutomationDriver::AfterFrame() {
+    if (done_) return;
+    if (started_ && framesLeft_ > 0) --framesLeft_;
+    Advance(Moment::AfterFrame);
+}
+
+void AutomationDriver::Advance(Moment moment) {
+    while (!done_) {
+        if (index_ >= script_.steps.size()) {
+            done_ = true;
+            return;
+        }
+        const ScriptStep& step = script_.steps[index_];
+        if (!started_) {
+            if (!CanStartAt(step, moment)) return;
+            started_ = true;
+            if (!Start(step) || done_) return;
+        }
+        if (!IsFinished(step)) return;
+        ++index_;
+        started_ = false;
+    }
+}
+
+bool AutomationDriver::CanStartAt(const ScriptStep& step, Moment moment) const {
+    switch (step.command) {
+        case ScriptCommand::Screenshot:
+        case ScriptCommand::Dump:
+            return moment == Moment::AfterFrame;
+        case ScriptCommand::Wait:
+        case ScriptCommand::Frames:
+        case ScriptCommand::Quit:
+            return true;
+        default:
+            return moment == Moment::BeforeFrame;
+    }
+}
+
+bool AutomationDriver::Start(const ScriptStep& step) {
+    framesLeft_ = TakesFrames(step.command) ? 1 : 0;
+    std::string error;
+    try {
+        InputSystem& input = host_.Input();
+        switch (step.command) {
+            case ScriptCommand::Wait:
+                waitUntil_ = host_.GameTime() + step.seconds;
+                return true;
+            case ScriptCommand::Frames:
+                framesLeft_ = step.frames;
+                return true;
+            case ScriptCommand::Down:
+            case ScriptCommand::Tap:
+                input.FeedMouseMove(step.position);
+                input.FeedMouseButton(0, true, step.position);
+                if (step.command == ScriptCommand::Tap) framesLeft_ = 2;
+                return true;
+            case ScriptCommand::Move:
+                input.FeedMouseMove(step.position);
+                return true;
+            case ScriptCommand::Up:
+                input.FeedMouseMove(step.position);
+                input.FeedMouseButton(0, false, step.position);
+                return true;
+            case ScriptCommand::Touch:
+                input.FeedTouch(step.fingerId, step.phase, step.position);
+                return true;
+            case ScriptCommand::Key:
+                input.FeedKey(step.key, step.on);
+                return true;
+            case ScriptCommand::Accel:
+                input.FeedAcceleration(step.acceleration);
+                return true;
+            case ScriptCommand::Focus:
+                if (!step.on) input.FeedFocusLost();
+                host_.SetFocus(step.on);
+                return true;
+            case ScriptCommand::Pause:
+                host_.SetPause(step.on);
+                return true;
+            case ScriptCommand::Click:
+                if (host_.Click(step.text, error)) return true;
+                Fail(step, OrDefault(std::move(error), "click", step.text));
+                return false;
+            case ScriptCommand::Launch:
+                if (host_.Launch(step.text, error)) return true;
+                Fail(step, OrDefault(std::move(error), "launch", step.text));
+                return false;
+            case ScriptCommand::Screenshot:
+                if (host_.Screenshot(step.text, error)) return true;
+                Fail(step, OrDefault(std::move(error), "screenshot", step.text));
+                return false;
+            case ScriptCommand::Dump:
+                if (host_.Dump(step.text, error)) return true;
+                Fail(step, OrDefault(std::move(error), "dump", step.text));
+                return false;
+            case ScriptCommand::Quit:
+                quit_ = true;
+                done_ = true;
+                host_.Quit();
+                return true;
+        }
+    } catch (const std::exception& exception) {
+        Fail(step, std::string("the host threw: ") + exception.what());
+        return false;
+    } catch (...) {
+        Fail(step, "the host threw an unknown exception");
+        return false;
+    }
+    return true;
+}
+
+bool AutomationDriver::IsFinished(const ScriptStep& step) const {
+    if (step.command == ScriptCommand::Wait) return host_.GameTime() + kTimeTolerance >= waitUntil_;
+    return framesLeft_ <= 0;
+}
+
+void AutomationDriver::Fail(const ScriptStep& step, const std::string& message) {
+    failed_ = true;
+    done_ = true;
+    failedLine_ = step.line;
+    error_ = ScriptError{script_.fileName, step.line, message}.ToString();
+    LogError("Automation: ", error_);
+}
+
+}  // namespace tb

@@ -1,0 +1,264 @@
+#include "platform/automation/AutomationDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/automation/ScriptParser.h"
+#include "platform/input/InputSystem.h"
+
+namespace tb {
+namespace {
+
+// A stand-in engine: runs frames in the engine's order and writes down, frame by frame, what the
+// driver made happen.
+class FakeHost : public IAutomationHost {
+public:
+    InputSystem input;
+    double gameTime = 0.0;
+    double timeScale = 1.0;
+    float frameTime = 0.1f;
+    int presentedFrames = 0;
+    bool quit = false;
+    std::string failClick;
+    bool throwOnLaunch = false;
+    bool failScreenshot = false;
+
+    InputSystem& Input() override { return input; }
+    double GameTime() const override { return gameTime; }
+    bool Click(std::string_view path, std::string& error) override {
+        if (path == failClick) {
+            error = "no UI button at '" + std::string(path) + "'";
+            return false;
+        }
+        Note("click(" + std::string(path) + ")");
+        return true;
+    }
+    bool Launch(std::string_view toyScene, std::string&) override {
+        if (throwOnLaunch) throw std::runtime_error("scene table is empty");
+        Note("launch(" + std::string(toyScene) + ")");
+        return true;
+    }
+    bool Screenshot(std::string_view file, std::string&) override {
+        if (failScreenshot) return false;
+        Note("shot(" + std::string(file) + " of frame " + std::to_string(presentedFrames) + ")");
+        return true;
+    }
+    bool Dump(std::string_view file, std::string&) override {
+        Note("dump(" + std::string(file) + ")");
+        return true;
+    }
+    void SetFocus(bool on) override { Note(on ? "focus(on)" : "focus(off)"); }
+    void SetPause(bool on) override { Note(on ? "pause(on)" : "pause(off)"); }
+    void Quit() override {
+        quit = true;
+        Note("quit");
+    }
+
+    // One frame; returns what happened in it, host calls and input edges in order.
+    std::string Frame(AutomationDriver& driver) {
+        notes_.clear();
+        driver.BeforeFrame();
+        input.BeginFrame(frameTime);
+        gameTime += frameTime * timeScale;
+        if (input.GetMouseButtonDown(0)) Note("down");
+        if (input.GetMouseButtonUp(0)) Note("up");
+        const Vector3 mouse = input.MousePosition();
+        if (mouse.x != lastMouse_.x || mouse.y != lastMouse_.y) {
+            Note("at(" + std::to_string(static_cast<int>(mouse.x)) + "," +
+                 std::to_string(static_cast<int>(mouse.y)) + ")");
+            lastMouse_ = mouse;
+        }
+        for (const Touch& touch : input.Touches()) {
+            if (touch.phase != TouchPhase::Stationary) {
+                Note("touch" + std::to_string(touch.fingerId) + "(" +
+                     std::to_string(static_cast<int>(touch.phase)) + ")");
+            }
+        }
+        if (input.GetKeyDown(KeyCode::Space)) Note("space-down");
+        if (input.Acceleration().y != lastAcceleration_.y) Note("accel");
+        lastAcceleration_ = input.Acceleration();
+        ++presentedFrames;
+        driver.AfterFrame();
+        std::string joined;
+        for (const std::string& note : notes_) joined += (joined.empty() ? "" : " ") + note;
+        return joined;
+    }
+
+    // Runs frames until the driver is done (or a limit), returning one entry per frame.
+    std::vector<std::string> Run(AutomationDriver& driver, int limit = 100) {
+        std::vector<std::string> frames;
+        while (!driver.Done() && static_cast<int>(frames.size()) < limit) frames.push_back(Frame(driver));
+        return frames;
+    }
+
+private:
+    void Note(std::string note) { notes_.push_back(std::move(note)); }
+
+    std::vector<std::string> notes_;
+    Vector3 lastMouse_{};
+    Vector3 lastAcceleration_{};
+};
+
+Script Parse(const char* text) {
+    const ScriptParseResult result = ParseScript(text, "tour.script");
+    EXPECT_TRUE(result.Ok()) << (result.errors.empty() ? "" : result.errors[0].ToString());
+    return result.ToScript();
+}
+
+using Frames = std::vector<std::string>;
+
+TEST(AutomationDriver, FramesEachStepTakes) {
+    const struct {
+        const char* script;
+        Frames frames;
+    } cases[] = {
+        {"tap 10 20\nmove 30 40", {"down at(10,20)", "up", "at(30,40)"}},
+        {"down 5 6\nup 7 8", {"down at(5,6)", "up at(7,8)"}},
+        {"frames 3\ntap 1 1", {"", "", "", "down at(1,1)", "up"}},
+        {"frames 0\nwait 0\ntap 1 1", {"down at(1,1)", "up"}},
+        {"touch 4 began 9 9\ntouch 4 ended 9 9", {"down at(9,9) touch4(0)", "up touch4(3)"}},
+        {"click Canvas/StartView/ButtonPlay\nlaunch Game_63",
+         {"click(Canvas/StartView/ButtonPlay)", "launch(Game_63)"}},
+        {"pause on\npause off\nfocus on", {"pause(on)", "pause(off)", "focus(on)"}},
+        {"key space down\naccel 0 -1 0", {"space-down", "accel"}},
+        // Screenshots and dumps run after the frame that was just drawn, taking no frame of their own.
+        {"tap 5 5\nscreenshot a.png\ndump tree.json\nmove 1 1",
+         {"down at(5,5)", "up shot(a.png of frame 2) dump(tree.json)", "at(1,1)"}},
+        {"screenshot first.png\ntap 2 2", {"shot(first.png of frame 1)", "down at(2,2)", "up"}},
+        {"frames 1\nscreenshot b.png", {"shot(b.png of frame 1)"}},
+        {"move 3 3\nquit\ntap 1 1", {"at(3,3) quit"}},  // reached after the frame, so it quits there
+        {"quit\ntap 1 1", {"quit"}},
+        {"", {}},
+    };
+    for (const auto& testCase : cases) {
+        FakeHost host;
+        AutomationDriver driver(Parse(testCase.script), host);
+        EXPECT_EQ(host.Run(driver), testCase.frames) << testCase.script;
+        EXPECT_TRUE(driver.Done());
+        EXPECT_FALSE(driver.Failed()) << driver.Error();
+        // Nothing more happens once done.
+        EXPECT_EQ(host.Frame(driver), "") << testCase.script;
+    }
+}
+
+TEST(AutomationDriver, TapPressesAndReleasesOnConsecutiveFrames) {
+    FakeHost host;
+    AutomationDriver driver(Parse("tap 100 200"), host);
+    driver.BeforeFrame();
+    host.input.BeginFrame(1.0f / 60.0f);
+    EXPECT_TRUE(host.input.GetMouseButtonDown(0));
+    EXPECT_FLOAT_EQ(host.input.MousePosition().x, 100.0f);
+    driver.AfterFrame();
+    EXPECT_FALSE(driver.Done());
+    driver.BeforeFrame();
+    host.input.BeginFrame(1.0f / 60.0f);
+    EXPECT_TRUE(host.input.GetMouseButtonUp(0));
+    EXPECT_TRUE(host.input.PointerUp());
+    driver.AfterFrame();
+    EXPECT_TRUE(driver.Done());
+}
+
+TEST(AutomationDriver, WaitCountsGameTime) {
+    const struct {
+        const char* script;
+        double timeScale;
+        std::size_t framesBeforeTap;
+    } cases[] = {
+        {"wait 0.5\ntap 1 1", 1.0, 5},
+        {"wait 0.5\ntap 1 1", 0.5, 10},
+        {"wait 0.25\ntap 1 1", 1.0, 3},  // waits until the time is reached, never less
+        {"wait 0\ntap 1 1", 1.0, 0},
+    };
+    for (const auto& testCase : cases) {
+        FakeHost host;
+        host.timeScale = testCase.timeScale;
+        AutomationDriver driver(Parse(testCase.script), host);
+        const Frames frames = host.Run(driver);
+        ASSERT_EQ(frames.size(), testCase.framesBeforeTap + 2)
+            << testCase.script << " x" << testCase.timeScale;
+        EXPECT_EQ(frames[testCase.framesBeforeTap], "down at(1,1)") << testCase.script;
+    }
+
+    // One second at 60 frames a second is sixty frames, not sixty-one.
+    FakeHost host;
+    host.frameTime = 1.0f / 60.0f;
+    AutomationDriver driver(Parse("wait 1\nquit"), host);
+    EXPECT_EQ(host.Run(driver).size(), 60u);
+}
+
+TEST(AutomationDriver, FocusOffReleasesWhatIsHeld) {
+    FakeHost host;
+    AutomationDriver driver(Parse("down 4 4\nfocus off\nframes 1"), host);
+    EXPECT_EQ(host.Run(driver), (Frames{"down at(4,4)", "focus(off) up", ""}));
+    EXPECT_FALSE(host.input.GetMouseButton(0));
+}
+
+TEST(AutomationDriver, AFailedHostCallStopsTheScriptWithItsLine) {
+    FakeHost host;
+    host.failClick = "Canvas/Nope";
+    AutomationDriver driver(Parse("# menu\ntap 1 1\nclick Canvas/Nope\ntap 2 2\n"), host);
+    const Frames frames = host.Run(driver);
+    EXPECT_EQ(frames, (Frames{"down at(1,1)", "up", ""}));
+    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.Failed());
+    EXPECT_EQ(driver.Error(), "tour.script:3: no UI button at 'Canvas/Nope'");
+    EXPECT_EQ(driver.CurrentLine(), 3);
+    EXPECT_EQ(host.Frame(driver), "");
+}
+
+TEST(AutomationDriver, HostFailuresWithoutWordsAndThrowsAreReportedToo) {
+    {
+        FakeHost host;
+        host.failScreenshot = true;
+        AutomationDriver driver(Parse("frames 2\nscreenshot out/a.png"), host);
+        host.Run(driver);
+        EXPECT_EQ(driver.Error(), "tour.script:2: screenshot 'out/a.png' failed");
+    }
+    {
+        FakeHost host;
+        host.throwOnLaunch = true;
+        AutomationDriver driver(Parse("launch Game_63"), host);
+        host.Run(driver);
+        EXPECT_TRUE(driver.Failed());
+        EXPECT_EQ(driver.Error(), "tour.script:1: the host threw: scene table is empty");
+    }
+}
+
+TEST(AutomationDriver, CurrentLineFollowsTheRunningStep) {
+    FakeHost host;
+    AutomationDriver driver(Parse("\n\nframes 2\n# gap\ntap 1 1\n"), host);
+    EXPECT_EQ(driver.CurrentLine(), 3);
+    host.Frame(driver);
+    EXPECT_EQ(driver.CurrentLine(), 3);
+    host.Frame(driver);
+    EXPECT_EQ(driver.CurrentLine(), 5);
+    host.Run(driver);
+    EXPECT_EQ(driver.CurrentLine(), 0);
+}
+
+TEST(AutomationDriver, StepsAppendedFromCodeRunAfterTheScript) {
+    FakeHost host;
+    AutomationDriver driver(Script{"harness", {}}, host);
+    EXPECT_TRUE(driver.Done());
+    ScriptStep tap;
+    tap.command = ScriptCommand::Tap;
+    tap.position = Vector2{8, 9};
+    driver.Append(tap);
+    EXPECT_FALSE(driver.Done());
+    EXPECT_EQ(host.Run(driver), (Frames{"down at(8,9)", "up"}));
+
+    // After quit nothing is picked up again.
+    ScriptStep quit;
+    quit.command = ScriptCommand::Quit;
+    driver.Append(quit);
+    host.Run(driver);
+    EXPECT_TRUE(host.quit);
+    driver.Append(tap);
+    EXPECT_TRUE(driver.Done());
+}
+
+}  // namespace
+}  // namespace tb

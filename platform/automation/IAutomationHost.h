@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tb {
+
+class InputSystem;
+
+// What the automation driver needs from the engine. The engine implements it; tests use a fake.
+// A call that fails returns false and says why in `error`; the driver then stops the script.
+struct IAutomationHost {
+    virtual ~IAutomationHost() = default;
+    virtual InputSystem& Input() = 0;
+    // Scaled game time since start, in seconds.
+    virtual double GameTime() const = 0;
+    // Clicks the UI button found by its path of object names ("Canvas/StartView/ButtonPlay").
+    virtual bool Click(std::string_view path, std::string& error) = 0;
+    virtual bool Launch(std::string_view toyScene, std::string& error) = 0;
+    // Of the last presented frame.
+    virtual bool Screenshot(std::string_view file, std::string& error) = 0;
+    virtual bool Dump(std::string_view file, std::string& error) = 0;
+    virtual void SetFocus(bool on) = 0;
+    virtual void SetPause(bool on) = 0;
+    virtual void Quit() = 0;
+};
+
+}  // namespace tb

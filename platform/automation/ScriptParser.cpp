@@ -1,0 +1,258 @@
+#include "platform/automation/ScriptParser.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "platform/base/StringUtil.h"
+
+namespace tb {
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::vector<std::string_view> Tokens(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsSpace(text[i])) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !IsSpace(text[i])) ++i;
+        if (i > start) tokens.push_back(text.substr(start, i - start));
+    }
+    return tokens;
+}
+
+// A line that does not fit its command's shape; carries an optional hint about which word is wrong.
+struct BadLine {
+    std::string hint;
+};
+
+// Parses the arguments of one line. Each accessor reports the first problem it meets and later
+// calls then do nothing, so the command parsers read straight through.
+class LineReader {
+public:
+    LineReader(std::string_view rest, std::vector<std::string_view> args)
+        : rest_(rest), args_(std::move(args)) {}
+
+    bool Count(std::size_t n) {
+        if (args_.size() != n) Fail("");
+        return ok_;
+    }
+
+    float Float(std::size_t i) {
+        if (!ok_) return 0.0f;
+        const std::optional<float> value = ParseFloat(args_[i]);
+        if (!value) Fail("'" + std::string(args_[i]) + "' is not a number");
+        return value.value_or(0.0f);
+    }
+
+    int NonNegativeInt(std::size_t i, std::string_view what) {
+        if (!ok_) return 0;
+        const std::optional<int> value = ParseInt(args_[i]);
+        if (!value) {
+            Fail(ParseFloat(args_[i]) ? "'" + std::string(args_[i]) + "' is not a whole number"
+                                      : "'" + std::string(args_[i]) + "' is not a number");
+            return 0;
+        }
+        if (*value < 0) Fail(std::string(what) + " must not be negative");
+        return *value;
+    }
+
+    bool Choice(std::size_t i, std::string_view yes, std::string_view no) {
+        if (!ok_) return false;
+        const std::string word = ToLower(args_[i]);
+        if (word == yes) return true;
+        if (word != no)
+            Fail("'" + std::string(args_[i]) + "' is not " + std::string(yes) + " or " + std::string(no));
+        return false;
+    }
+
+    std::string Rest() {
+        if (rest_.empty()) Fail("");
+        return std::string(rest_);
+    }
+
+    std::string_view Arg(std::size_t i) const { return args_[i]; }
+    bool Ok() const { return ok_; }
+    const std::string& Hint() const { return hint_; }
+    void Fail(std::string hint) {
+        if (!ok_) return;
+        ok_ = false;
+        hint_ = std::move(hint);
+    }
+
+private:
+    std::string_view rest_;
+    std::vector<std::string_view> args_;
+    bool ok_ = true;
+    std::string hint_;
+};
+
+std::optional<TouchPhase> PhaseFromWord(std::string_view word) {
+    const std::string lower = ToLower(word);
+    if (lower == "began") return TouchPhase::Began;
+    if (lower == "moved") return TouchPhase::Moved;
+    if (lower == "stationary") return TouchPhase::Stationary;
+    if (lower == "ended") return TouchPhase::Ended;
+    if (lower == "cancelled" || lower == "canceled") return TouchPhase::Canceled;
+    return std::nullopt;
+}
+
+struct CommandShape {
+    std::string_view name;
+    ScriptCommand command;
+    std::string_view usage;
+};
+
+constexpr CommandShape kCommands[] = {
+    {"wait", ScriptCommand::Wait, "wait <seconds>"},
+    {"frames", ScriptCommand::Frames, "frames <n>"},
+    {"down", ScriptCommand::Down, "down <x> <y>"},
+    {"move", ScriptCommand::Move, "move <x> <y>"},
+    {"up", ScriptCommand::Up, "up <x> <y>"},
+    {"tap", ScriptCommand::Tap, "tap <x> <y>"},
+    {"touch", ScriptCommand::Touch, "touch <id> <began|moved|stationary|ended|cancelled> <x> <y>"},
+    {"click", ScriptCommand::Click, "click <object path>"},
+    {"launch", ScriptCommand::Launch, "launch <toy scene name>"},
+    {"focus", ScriptCommand::Focus, "focus <on|off>"},
+    {"pause", ScriptCommand::Pause, "pause <on|off>"},
+    {"screenshot", ScriptCommand::Screenshot, "screenshot <file>"},
+    {"dump", ScriptCommand::Dump, "dump <file>"},
+    {"quit", ScriptCommand::Quit, "quit"},
+    {"key", ScriptCommand::Key, "key <name> <down|up>"},
+    {"accel", ScriptCommand::Accel, "accel <x> <y> <z>"},
+};
+
+void ReadArguments(ScriptStep& step, LineReader& in) {
+    switch (step.command) {
+        case ScriptCommand::Wait:
+            if (in.Count(1)) {
+                step.seconds = in.Float(0);
+                if (in.Ok() && step.seconds < 0.0) in.Fail("seconds must not be negative");
+            }
+            return;
+        case ScriptCommand::Frames:
+            if (in.Count(1)) step.frames = in.NonNegativeInt(0, "n");
+            return;
+        case ScriptCommand::Down:
+        case ScriptCommand::Move:
+        case ScriptCommand::Up:
+        case ScriptCommand::Tap:
+            if (in.Count(2)) step.position = Vector2{in.Float(0), in.Float(1)};
+            return;
+        case ScriptCommand::Touch: {
+            if (!in.Count(4)) return;
+            step.fingerId = in.NonNegativeInt(0, "id");
+            if (!in.Ok()) return;
+            const std::optional<TouchPhase> phase = PhaseFromWord(in.Arg(1));
+            if (!phase) {
+                in.Fail("'" + std::string(in.Arg(1)) + "' is not a phase");
+                return;
+            }
+            step.phase = *phase;
+            step.position = Vector2{in.Float(2), in.Float(3)};
+            return;
+        }
+        case ScriptCommand::Click:
+        case ScriptCommand::Launch:
+        case ScriptCommand::Screenshot:
+        case ScriptCommand::Dump:
+            step.text = in.Rest();
+            return;
+        case ScriptCommand::Focus:
+        case ScriptCommand::Pause:
+            if (in.Count(1)) step.on = in.Choice(0, "on", "off");
+            return;
+        case ScriptCommand::Quit:
+            in.Count(0);
+            return;
+        case ScriptCommand::Key: {
+            if (!in.Count(2)) return;
+            const std::optional<KeyCode> key = KeyCodeFromName(in.Arg(0));
+            if (!key) {
+                in.Fail("'" + std::string(in.Arg(0)) + "' is not a key name");
+                return;
+            }
+            step.key = *key;
+            step.on = in.Choice(1, "down", "up");
+            return;
+        }
+        case ScriptCommand::Accel:
+            if (in.Count(3)) step.acceleration = Vector3{in.Float(0), in.Float(1), in.Float(2)};
+            return;
+    }
+}
+
+}  // namespace
+
+ScriptParseResult ParseScript(std::string_view text, std::string_view fileName) {
+    ScriptParseResult result;
+    result.fileName = std::string(fileName);
+    int lineNumber = 0;
+    std::size_t lineStart = 0;
+    while (lineStart <= text.size()) {
+        std::size_t lineEnd = text.find('\n', lineStart);
+        if (lineEnd == std::string_view::npos) lineEnd = text.size();
+        std::string_view line = text.substr(lineStart, lineEnd - lineStart);
+        lineStart = lineEnd + 1;
+        ++lineNumber;
+
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
+        line = Trim(line);
+        if (line.empty()) continue;
+
+        std::size_t wordEnd = 0;
+        while (wordEnd < line.size() && !IsSpace(line[wordEnd])) ++wordEnd;
+        const std::string word = ToLower(line.substr(0, wordEnd));
+        const std::string_view rest = Trim(line.substr(wordEnd));
+
+        const CommandShape* shape = nullptr;
+        for (const CommandShape& candidate : kCommands) {
+            if (candidate.name == word) shape = &candidate;
+        }
+        if (!shape) {
+            result.errors.push_back({result.fileName, lineNumber,
+                                     "unknown command '" + std::string(line.substr(0, wordEnd)) + "'"});
+            continue;
+        }
+
+        ScriptStep step;
+        step.command = shape->command;
+        step.line = lineNumber;
+        LineReader reader(rest, Tokens(rest));
+        ReadArguments(step, reader);
+        if (!reader.Ok()) {
+            std::string message =
+                "expected '" + std::string(shape->usage) + "', got '" + std::string(line) + "'";
+            if (!reader.Hint().empty()) message += " (" + reader.Hint() + ")";
+            result.errors.push_back({result.fileName, lineNumber, std::move(message)});
+            continue;
+        }
+        result.steps.push_back(std::move(step));
+    }
+    return result;
+}
+
+ScriptParseResult LoadScriptFile(const std::string& path) {
+    // A directory opens as a stream on Linux and then reads as nothing, so it is turned away first.
+    std::error_code ignored;
+    const bool isDirectory = std::filesystem::is_directory(path, ignored);
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    if (file && !isDirectory) text << file.rdbuf();
+    if (isDirectory || !file || file.bad()) {
+        ScriptParseResult result;
+        result.fileName = path;
+        result.errors.push_back({path, 0, "cannot read the script file"});
+        return result;
+    }
+    return ParseScript(text.str(), path);
+}
+
+}  // namespace tb

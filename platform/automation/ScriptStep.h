@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "platform/input/KeyCode.h"
+#include "platform/input/TouchPhase.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+
+namespace tb {
+
+enum class ScriptCommand {
+    Wait,        // seconds
+    Frames,      // frames
+    Down,        // position
+    Move,        // position
+    Up,          // position
+    Tap,         // position
+    Touch,       // fingerId, phase, position
+    Click,       // text: object path
+    Launch,      // text: toy scene name
+    Focus,       // on
+    Pause,       // on
+    Screenshot,  // text: file
+    Dump,        // text: file
+    Quit,        // no arguments
+    Key,         // key, on (true: down)
+    Accel        // acceleration
+};
+
+// One parsed line of an automation script. Only the fields its command names are meaningful.
+struct ScriptStep {
+    ScriptCommand command = ScriptCommand::Frames;
+    // 1-based line in the script file; 0 for steps made in code.
+    int line = 0;
+    double seconds = 0.0;
+    int frames = 0;
+    Vector2 position{};
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    std::string text;
+    bool on = false;
+    KeyCode key = KeyCode::None;
+    Vector3 acceleration{};
+};
+
+}  // namespace tb
