@@ -266,8 +266,9 @@ bool InputSystem::IsPointerOverUI(int pointerId) const {
 Touch InputSystem::GetTouch(int index) const {
     const std::vector<Touch>& list = touches_.List();
     if (index < 0 || index >= static_cast<int>(list.size())) {
-        LogWarning("Input: GetTouch(" + std::to_string(index) + ") with " + std::to_string(list.size()) +
-                   " touches");
+        Log::WriteOnce("Input.GetTouch", LogLevel::Warning,
+                       "Input: GetTouch(" + std::to_string(index) + ") with " + std::to_string(list.size()) +
+                           " touches");
         return Touch{};
     }
     return list[static_cast<std::size_t>(index)];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -65,7 +66,8 @@ public:
     // mouse position. Fingers made by the mouse never press it a second time.
     void SetTouchAsMouse(bool on) { touchAsMouse_ = on; }
     bool TouchAsMouse() const { return touchAsMouse_; }
-    // Set by the UI layer; pointerId -1 means the mouse or primary pointer, otherwise a finger id.
+    // Set by the UI layer, which clears it (nullptr) before it goes away; pointerId -1 means the
+    // mouse or primary pointer, otherwise a finger id.
     void SetOverUiQuery(std::function<bool(int pointerId)> query) { overUiQuery_ = std::move(query); }
     bool IsPointerOverUI(int pointerId = -1) const;
 
@@ -77,8 +79,9 @@ public:
     Vector2 MouseScrollDelta() const { return scrollDelta_; }
 
     int TouchCount() const { return static_cast<int>(touches_.List().size()); }
-    // By index into this frame's list, in order of first contact. A bad index logs and answers a
-    // touch with fingerId -1 in phase Canceled.
+    // By index into this frame's list, in order of first contact. A bad index answers a touch with
+    // fingerId -1 in phase Canceled, and logs the first time only, since callers tend to repeat it
+    // every frame.
     Touch GetTouch(int index) const;
     const std::vector<Touch>& Touches() const { return touches_.List(); }
 

@@ -13,7 +13,7 @@ struct Touch {
     Vector2 rawPosition{};
     // Position minus the previous frame's position; zero on Began.
     Vector2 deltaPosition{};
-    // Seconds (unscaled) since this finger last changed position; zero on Began.
+    // Unscaled seconds since the previous frame's sample of this finger; zero on Began.
     float deltaTime = 0.0f;
     // 1 for a single tap; counts up for quick taps near the same spot.
     int tapCount = 0;
