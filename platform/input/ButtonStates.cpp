@@ -47,6 +47,9 @@ void ButtonStates::ReleaseAll() {
 bool ButtonStates::Held(int index) const {
     return IsValid(index) && buttons_[static_cast<std::size_t>(index)].sources != 0;
 }
+bool ButtonStates::HeldBy(int index, std::uint8_t sourceBit) const {
+    return IsValid(index) && (buttons_[static_cast<std::size_t>(index)].sources & sourceBit) != 0;
+}
 bool ButtonStates::Down(int index) const {
     return IsValid(index) && buttons_[static_cast<std::size_t>(index)].down;
 }

@@ -21,6 +21,7 @@ public:
     void ReleaseAll();
 
     bool Held(int index) const;
+    bool HeldBy(int index, std::uint8_t sourceBit) const;
     bool Down(int index) const;
     bool Up(int index) const;
     bool AnyHeld() const;

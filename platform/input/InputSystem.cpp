@@ -161,11 +161,13 @@ bool InputSystem::WouldUndoEdge(const FocusLostEvent&) const {
 }
 
 void InputSystem::Apply(const MouseButtonEvent& event) {
+    // A repeated press of a held button (duplicate events) must not pin a second finger.
+    const bool wasHeld = mouseButtons_.HeldBy(event.button, kFromMouse);
     mousePosition_ = event.position;
     mouseButtons_.Set(event.button, kFromMouse, event.down);
     if (event.button != 0) return;
     if (event.down) {
-        if (!mouseAsTouch_) return;
+        if (!mouseAsTouch_ || wasHeld) return;
         if (keys_.Held(static_cast<int>(PinFingerKey))) {
             touches_.Begin(touches_.FreeId(MouseFingerId + 1), event.position, true, true);
         } else if (!touches_.Find(MouseFingerId)) {

@@ -382,6 +382,7 @@ TEST(InputSystem, CtrlClicksPinExtraFingers) {
     input.BeginFrame(kFrame);
     input.FeedMouseButton(0, true, Vector2{200, 100});
     input.BeginFrame(kFrame);
+    input.FeedMouseButton(0, true, Vector2{250, 100});  // a repeated press pins nothing more
     input.FeedMouseButton(0, false, Vector2{200, 100});
     input.BeginFrame(kFrame);
     EXPECT_EQ(FingerIds(input), (std::vector<int>{1, 2}));
