@@ -1,0 +1,71 @@
+#include "platform/engine/AutomationHost.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneDump.h"
+
+namespace tb {
+
+std::string AutomationHost::ResolveOutput(std::string_view file) const {
+    std::filesystem::path p{std::string(file)};
+    if (p.is_relative() && !outputDir_.empty()) p = std::filesystem::path(outputDir_) / p;
+    return p.string();
+}
+
+InputSystem& AutomationHost::Input() { return engine_.Input(); }
+
+double AutomationHost::GameTime() const { return engine_.Clock().time; }
+
+bool AutomationHost::Click(std::string_view path, std::string& error) {
+    if (!click_) {
+        error = "no UI layer to click '" + std::string(path) + "'";
+        return false;
+    }
+    return click_(path, error);
+}
+
+bool AutomationHost::Launch(std::string_view toyScene, std::string& error) {
+    if (launch_) return launch_(toyScene, error);
+    if (!engine_.Scenes().Find(toyScene)) {
+        error = "no scene named '" + std::string(toyScene) + "'";
+        return false;
+    }
+    engine_.Scenes().LoadSceneAsync(toyScene);
+    return true;
+}
+
+bool AutomationHost::Screenshot(std::string_view file, std::string& error) {
+    if (!screenshot_) {
+        error = "no renderer to take a screenshot";
+        return false;
+    }
+    return screenshot_(ResolveOutput(file), error);
+}
+
+bool AutomationHost::Dump(std::string_view file, std::string& error) {
+    const std::string path = ResolveOutput(file);
+    std::error_code ec;
+    const auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        error = "cannot write '" + path + "'";
+        return false;
+    }
+    out << DumpScenes(engine_).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (!out) {
+        error = "cannot write '" + path + "'";
+        return false;
+    }
+    return true;
+}
+
+void AutomationHost::SetFocus(bool on) { engine_.NotifyFocus(on); }
+
+void AutomationHost::SetPause(bool on) { engine_.NotifyPause(on); }
+
+void AutomationHost::Quit() { engine_.RequestQuit(); }
+
+}  // namespace tb

@@ -1,0 +1,222 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/EngineSubsystem.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Templates.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TimedCalls.h"
+#include "platform/engine/Transform.h"
+
+namespace tb {
+
+class InputSystem;
+class AutomationDriver;
+class AutomationHost;
+struct Script;
+
+struct EngineOptions {
+    // Headless runs advance every frame by exactly `frameDelta`, so they are deterministic.
+    bool headless = true;
+    double frameDelta = 1.0 / 60.0;
+    int screenWidth = 540;
+    int screenHeight = 960;
+};
+
+// One running game: scenes, clocks, deferred work and the modules plugged into the frame loop.
+// There is one current engine per process (tests make their own, one at a time).
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    const EngineOptions& Options() const { return options_; }
+    TimeState& Clock() { return time_; }
+    const TimeState& Clock() const { return time_; }
+    InputSystem& Input() { return *input_; }
+    SceneManager& Scenes() { return *scenes_; }
+    RoutineScheduler& Routines() { return routines_; }
+    TimedCalls& Calls() { return calls_; }
+    TemplateRegistry& Templates() { return templates_; }
+
+    template <class T>
+    T& AddSubsystem(std::unique_ptr<T> subsystem) {
+        T& ref = *subsystem;
+        InsertSubsystem(std::move(subsystem));
+        return ref;
+    }
+    template <class T>
+    T* GetSubsystem() const {
+        for (const auto& s : subsystems_) {
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        }
+        return nullptr;
+    }
+
+    // One whole frame, in the order of the frame loop.
+    void Frame();
+    // Runs frames until quit, or until the limits (0 = none) are reached. Returns the exit code.
+    int Run(int maxFrames = 0, double maxSeconds = 0);
+    void RunFrames(int frames);
+    // Runs frames until this much game time has passed.
+    void RunSeconds(float seconds);
+
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    // Quit notifications, then the registered quit handlers (saving), then the scenes go.
+    void Shutdown();
+    // Runs after OnApplicationQuit, in registration order (the save store saves here).
+    void AddQuitHandler(std::function<void()> handler) { quitHandlers_.push_back(std::move(handler)); }
+
+    // Focus and pause changes, delivered at the start of the next frame.
+    void NotifyFocus(bool focused);
+    void NotifyPause(bool paused);
+    bool Focused() const { return focused_; }
+
+    // Runs a script alongside the frames (the driver is stepped before and after each frame).
+    void RunScript(Script script);
+    AutomationDriver* Automation() const { return automation_.get(); }
+    AutomationHost& Automator() { return *automationHost_; }
+
+    // Deferred destruction; a delay counts game time.
+    void Destroy(Object* object, float delay = 0);
+    // Objects created inside a build scope get Awake/OnEnable when the outermost scope closes.
+    void BeginBuild();
+    void EndBuild();
+    bool Building() const { return buildDepth_ > 0; }
+
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // Components currently called every frame (for tests and benchmarks).
+    size_t UpdateListSize() const;
+
+    // Engine internals used by SceneObject and Component.
+    void ComponentBecameLive(Component* c);
+    void ComponentLeftLive(Component* c);
+    void QueueAwake(Component* c);
+    void ForEachLiveComponent(const std::function<void(Component&)>& fn);
+    // Destroys at once, with OnDisable/OnDestroy; only for scene switches and shutdown.
+    void DestroyImmediate(Object* object);
+    void NotifySceneUnloading(Scene& scene);
+
+private:
+    struct DelayedDestroy {
+        Ref<Object> target;
+        double due;
+    };
+    struct HookList {
+        std::vector<Component*> items;
+        size_t holes = 0;
+    };
+
+    void InsertSubsystem(std::unique_ptr<EngineSubsystem> subsystem);
+    void AdvanceClock();
+    void DeliverFocusAndPause();
+    void RunFixedSteps();
+    void RunStarts();
+    void RunHook(HookList& list, int Component::*slot, bool Component::*noHook, void (Component::*hook)());
+    void Register(HookList& list, Component* c, int Component::*slot, bool Component::*noHook);
+    void Unregister(HookList& list, Component* c, int Component::*slot);
+    void Compact(HookList& list, int Component::*slot);
+    void FlushDestroys();
+    void ActivateNow(Component* c);
+    void DestroyObjectTree(SceneObject* root);
+    void DestroyComponentNow(Component* c);
+    void FlushAwakes();
+
+    EngineOptions options_;
+    TimeState time_;
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<SceneManager> scenes_;
+    RoutineScheduler routines_;
+    TimedCalls calls_;
+    TemplateRegistry templates_;
+    std::vector<std::unique_ptr<EngineSubsystem>> subsystems_;
+    std::unique_ptr<AutomationHost> automationHost_;
+    std::unique_ptr<AutomationDriver> automation_;
+    std::vector<std::function<void()>> quitHandlers_;
+
+    HookList update_, lateUpdate_, fixedUpdate_;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Component>> awakeQueue_;
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<int> focusEvents_;  // 0/1 focus, 2/3 pause
+    int buildDepth_ = 0;
+    int targetFrameRate_ = 60;
+    double fixedAccumulator_ = 0;
+    double cappedDelta_ = 0;
+    bool focused_ = true;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    std::chrono::steady_clock::time_point lastFrameWall_;
+    std::chrono::steady_clock::time_point startWall_;
+    Engine* previous_ = nullptr;
+};
+
+// Destroys an object or component at the end of the frame (or after `delay` seconds of game time).
+void Destroy(Object* object, float delay = 0);
+template <class T>
+void Destroy(const Ref<T>& ref, float delay = 0) {
+    if (T* p = ref.Get()) Destroy(static_cast<Object*>(p), delay);
+}
+
+// Every object created while one is alive is built as a unit: its components' Awake and OnEnable
+// run when the scope closes, after the builder has set their fields.
+class BuildScope {
+public:
+    BuildScope();
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
+
+// Active components of the loaded scenes.
+template <class T>
+T* FindObjectOfType() {
+    T* found = nullptr;
+    if (Engine* e = Engine::Current()) {
+        for (Scene* s : e->Scenes().LoadedScenes()) {
+            for (SceneObject* o : s->AllObjects()) {
+                if (!o->ActiveInHierarchy() || o->IsDestroyPending()) continue;
+                if ((found = o->GetComponent<T>())) return found;
+            }
+        }
+    }
+    return found;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    std::vector<T*> out;
+    if (Engine* e = Engine::Current()) {
+        for (Scene* s : e->Scenes().LoadedScenes()) {
+            for (SceneObject* o : s->AllObjects()) {
+                if (!o->ActiveInHierarchy() || o->IsDestroyPending()) continue;
+                for (T* c : o->GetComponents<T>()) out.push_back(c);
+            }
+        }
+    }
+    return out;
+}
+
+// Finds an active object by name in the loaded scenes, or by a path of names from a root.
+SceneObject* FindObject(std::string_view nameOrPath);
+
+}  // namespace tb

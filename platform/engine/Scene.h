@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tb {
+
+class SceneObject;
+
+// One loaded scene: the objects it owns. Loading a scene in single mode destroys every scene but
+// the persistent one, which holds the objects marked to survive loads.
+class Scene {
+public:
+    Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    int BuildIndex() const { return buildIndex_; }
+    const std::string& Name() const { return name_; }
+    bool IsLoaded() const { return loaded_; }
+
+    std::vector<SceneObject*> RootObjects() const;
+    size_t ObjectCount() const { return objects_.size(); }
+    // Every object of the scene in storage order (not hierarchy order).
+    std::vector<SceneObject*> AllObjects() const;
+
+private:
+    friend class SceneObject;
+    friend class SceneManager;
+    friend class Transform;
+    friend class Engine;
+
+    void Adopt(std::unique_ptr<SceneObject> object);
+    std::unique_ptr<SceneObject> Release(SceneObject* object);
+
+    int buildIndex_;
+    std::string name_;
+    bool loaded_ = true;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+};
+
+}  // namespace tb
