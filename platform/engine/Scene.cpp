@@ -5,6 +5,8 @@
 
 namespace tb {
 
+Scene::Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
+
 Scene::~Scene() {
     // Normally empty by now (the manager destroys objects with their notifications first).
     while (!objects_.empty()) objects_.pop_back();

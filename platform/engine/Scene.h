@@ -12,7 +12,7 @@ class SceneObject;
 // the persistent one, which holds the objects marked to survive loads.
 class Scene {
 public:
-    Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
+    Scene(int buildIndex, std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
