@@ -27,7 +27,8 @@ std::filesystem::path DataDir::ResolvePath(std::string_view explicitDir) {
     if (std::string_view xdg = Env("XDG_DATA_HOME"); !xdg.empty() && fs::path(xdg).is_absolute()) {
         return fs::path(xdg) / "tamblo";
     }
-    if (std::string_view home = Env("HOME"); !home.empty()) return fs::path(home) / ".local" / "share" / "tamblo";
+    if (std::string_view home = Env("HOME"); !home.empty())
+        return fs::path(home) / ".local" / "share" / "tamblo";
     std::error_code error;
     fs::path temp = fs::temp_directory_path(error);
     if (error) temp = "/tmp";

@@ -9,7 +9,9 @@ namespace tb {
 
 JobHandle::JobHandle(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
-JobHandle::~JobHandle() { Complete(); }
+JobHandle::~JobHandle() {
+    Complete();
+}
 
 JobHandle::JobHandle(JobHandle&& other) noexcept = default;
 
@@ -33,6 +35,8 @@ void JobHandle::Complete() {
     state_.reset();
 }
 
-bool JobHandle::IsCompleted() const { return !state_ || state_->done.load(std::memory_order_acquire); }
+bool JobHandle::IsCompleted() const {
+    return !state_ || state_->done.load(std::memory_order_acquire);
+}
 
 }  // namespace tb

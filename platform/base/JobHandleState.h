@@ -1,7 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <tbb/task_group.h>
+
+#include <atomic>
 
 #include "platform/base/JobHandle.h"
 

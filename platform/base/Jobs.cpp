@@ -1,12 +1,13 @@
 #include "platform/base/Jobs.h"
 
+#include <tbb/global_control.h>
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <tbb/global_control.h>
-#include <tbb/parallel_for.h>
 
 #include "platform/base/JobHandleState.h"
 #include "platform/base/Log.h"
@@ -34,9 +35,13 @@ void RunGuarded(const char* what, Fn&& fn) {
 
 }  // namespace
 
-void Jobs::SetSerial(bool serial) { serialMode.store(serial, std::memory_order_relaxed); }
+void Jobs::SetSerial(bool serial) {
+    serialMode.store(serial, std::memory_order_relaxed);
+}
 
-bool Jobs::IsSerial() { return serialMode.load(std::memory_order_relaxed); }
+bool Jobs::IsSerial() {
+    return serialMode.load(std::memory_order_relaxed);
+}
 
 void Jobs::SetWorkerCount(int count) {
     count = std::max(count, 0);
@@ -71,7 +76,8 @@ void ParallelFor(int begin, int end, int batchSize, const std::function<void(int
     RunGuarded("parallel loop", [&] {
         tbb::parallel_for(tbb::blocked_range<long long>(0, batches, 1),
                           [&](const tbb::blocked_range<long long>& range) {
-                              for (long long index = range.begin(); index < range.end(); ++index) runBatch(index);
+                              for (long long index = range.begin(); index < range.end(); ++index)
+                                  runBatch(index);
                           });
     });
 }

@@ -56,25 +56,34 @@ TEST_F(JobsTest, BatchesAreTheSameInSerialAndParallelMode) {
     }
 }
 
-TEST_F(JobsTest, ParallelResultMatchesSerialAndUsesThreads) {
+TEST_F(JobsTest, ParallelResultMatchesSerial) {
     const int count = 100000;
-    auto run = [&](bool serial, std::set<std::thread::id>* threads) {
+    auto run = [&](bool serial) {
         tb::Jobs::SetSerial(serial);
         std::vector<float> values(count);
-        std::mutex mutex;
         tb::ParallelFor(0, count, 256, [&](int from, int to) {
             for (int i = from; i < to; ++i) values[i] = static_cast<float>(i) * 0.5f + 1.0f;
-            std::lock_guard lock(mutex);
-            threads->insert(std::this_thread::get_id());
         });
         return values;
     };
-    std::set<std::thread::id> serialThreads, parallelThreads;
-    EXPECT_EQ(run(true, &serialThreads), run(false, &parallelThreads));
-    EXPECT_EQ(serialThreads, std::set<std::thread::id>{std::this_thread::get_id()});
-    if (std::thread::hardware_concurrency() > 1) {
-        EXPECT_GT(parallelThreads.size(), 1u);
-    }
+    EXPECT_EQ(run(true), run(false));
+}
+
+TEST_F(JobsTest, ParallelBatchesRunAtTheSameTime) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one hardware thread";
+    // Each batch waits until two have been inside at once; batches run one after the other never
+    // get there and only leave at the deadline.
+    std::atomic<int> inside{0}, peak{0};
+    tb::ParallelFor(0, 2, 1, [&](int, int) {
+        const int now = ++inside;
+        int seen = peak.load();
+        while (now > seen && !peak.compare_exchange_weak(seen, now)) {
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (peak.load() < 2 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        --inside;
+    });
+    EXPECT_EQ(peak.load(), 2);
 }
 
 TEST_F(JobsTest, WorkerCountOfOneKeepsWorkOnOneThreadAtATime) {

@@ -28,14 +28,20 @@ std::string Dump(const BasicJsonType& value, int indent) {
 
 }  // namespace
 
-std::optional<Json> ParseJson(std::string_view text, std::string* error) { return Parse<Json>(text, error); }
+std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+    return Parse<Json>(text, error);
+}
 
 std::optional<OrderedJson> ParseOrderedJson(std::string_view text, std::string* error) {
     return Parse<OrderedJson>(text, error);
 }
 
-std::string DumpJson(const Json& value, int indent) { return Dump(value, indent); }
+std::string DumpJson(const Json& value, int indent) {
+    return Dump(value, indent);
+}
 
-std::string DumpJson(const OrderedJson& value, int indent) { return Dump(value, indent); }
+std::string DumpJson(const OrderedJson& value, int indent) {
+    return Dump(value, indent);
+}
 
 }  // namespace tb

@@ -99,9 +99,11 @@ bool ReadInteger(const BasicJsonType& value, T& out) {
     if (value.is_number_integer()) {
         auto number = value.template get<std::int64_t>();
         if constexpr (std::is_unsigned_v<T>) {
-            if (number < 0 || static_cast<std::uint64_t>(number) > std::numeric_limits<T>::max()) return false;
+            if (number < 0 || static_cast<std::uint64_t>(number) > std::numeric_limits<T>::max())
+                return false;
         } else {
-            if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max()) return false;
+            if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max())
+                return false;
         }
         out = static_cast<T>(number);
         return true;
@@ -195,29 +197,29 @@ bool ReadJsonValue(const BasicJsonType& value, T& out) {
 // is missing or of the wrong type (see ReadJsonValue), and ignores unknown members. Members may
 // themselves be records, vectors or maps; std::optional members are written as null when empty
 // (optionals inside containers are not supported).
-#define TB_JSON_FIELDS(Type, ...)                                                                      \
-    template <class BasicJsonType,                                                                     \
-              std::enable_if_t<::tb::detail::IsBasicJson<BasicJsonType>::value, int> = 0>              \
-    void to_json(BasicJsonType& tbJson, const Type& tbRecord) {                       \
-        tbJson = BasicJsonType::object();                                                              \
-        (void)tbRecord;                                                                                \
-        TB_JSON_FOR_EACH(TB_JSON_WRITE_MEMBER, __VA_ARGS__)                                            \
-    }                                                                                                  \
-    template <class BasicJsonType,                                                                     \
-              std::enable_if_t<::tb::detail::IsBasicJson<BasicJsonType>::value, int> = 0>              \
-    void from_json(const BasicJsonType& tbJson, Type& tbRecord) {                     \
-        if (!tbJson.is_object()) {                                                                     \
-            throw BasicJsonType::type_error::create(302, "a record needs a JSON object", &tbJson);    \
-        }                                                                                              \
-        (void)tbRecord;                                                                                \
-        TB_JSON_FOR_EACH(TB_JSON_READ_MEMBER, __VA_ARGS__)                                             \
-    }                                                                                                  \
+#define TB_JSON_FIELDS(Type, ...)                                                                  \
+    template <class BasicJsonType,                                                                 \
+              std::enable_if_t<::tb::detail::IsBasicJson<BasicJsonType>::value, int> = 0>          \
+    void to_json(BasicJsonType& tbJson, const Type& tbRecord) {                                    \
+        tbJson = BasicJsonType::object();                                                          \
+        (void)tbRecord;                                                                            \
+        TB_JSON_FOR_EACH(TB_JSON_WRITE_MEMBER, __VA_ARGS__)                                        \
+    }                                                                                              \
+    template <class BasicJsonType,                                                                 \
+              std::enable_if_t<::tb::detail::IsBasicJson<BasicJsonType>::value, int> = 0>          \
+    void from_json(const BasicJsonType& tbJson, Type& tbRecord) {                                  \
+        if (!tbJson.is_object()) {                                                                 \
+            throw BasicJsonType::type_error::create(302, "a record needs a JSON object", &tbJson); \
+        }                                                                                          \
+        (void)tbRecord;                                                                            \
+        TB_JSON_FOR_EACH(TB_JSON_READ_MEMBER, __VA_ARGS__)                                         \
+    }                                                                                              \
     static_assert(true, "TB_JSON_FIELDS ends with a semicolon")
 
 #define TB_JSON_WRITE_MEMBER(member) ::tb::detail::WriteJsonValue(tbJson[#member], tbRecord.member);
 #define TB_JSON_READ_MEMBER(member) ::tb::ReadJsonField(tbJson, #member, tbRecord.member);
 
-// Applies `macro` to each argument; the nested rescans allow up to 256 arguments.
+// Applies `macro` to each argument; the nested rescans allow up to 64 members.
 #define TB_JSON_FOR_EACH(macro, ...) __VA_OPT__(TB_JSON_EXPAND(TB_JSON_FOR_EACH_STEP(macro, __VA_ARGS__)))
 #define TB_JSON_FOR_EACH_STEP(macro, first, ...) \
     macro(first) __VA_OPT__(TB_JSON_FOR_EACH_AGAIN TB_JSON_PARENS(macro, __VA_ARGS__))

@@ -55,15 +55,21 @@ void Emit(LogState& state, LogLevel level, std::string_view line) {
 
 }  // namespace
 
-void Log::SetEnabled(bool enabled) { State().enabled.store(enabled, std::memory_order_relaxed); }
+void Log::SetEnabled(bool enabled) {
+    State().enabled.store(enabled, std::memory_order_relaxed);
+}
 
-bool Log::IsEnabled() { return State().enabled.load(std::memory_order_relaxed); }
+bool Log::IsEnabled() {
+    return State().enabled.load(std::memory_order_relaxed);
+}
 
 void Log::SetMinLevel(LogLevel level) {
     State().minLevel.store(static_cast<int>(level), std::memory_order_relaxed);
 }
 
-LogLevel Log::MinLevel() { return static_cast<LogLevel>(State().minLevel.load(std::memory_order_relaxed)); }
+LogLevel Log::MinLevel() {
+    return static_cast<LogLevel>(State().minLevel.load(std::memory_order_relaxed));
+}
 
 LogSink Log::SetSink(LogSink sink) {
     LogState& state = State();

@@ -47,7 +47,8 @@ TEST(LogTest, SwitchAndMinimumLevelFilterLines) {
 
 TEST(LogTest, CaptureRestoresPreviousState) {
     std::vector<std::string> outer;
-    tb::LogSink previous = tb::Log::SetSink([&](tb::LogLevel, std::string_view line) { outer.emplace_back(line); });
+    tb::LogSink previous =
+        tb::Log::SetSink([&](tb::LogLevel, std::string_view line) { outer.emplace_back(line); });
     tb::Log::SetEnabled(false);
     tb::Log::SetMinLevel(tb::LogLevel::Error);
     {
@@ -82,7 +83,8 @@ TEST(LogTest, OnceKeyIsUsedOnlyWhenTheLineIsWritten) {
 }
 
 TEST(LogTest, ThrowingSinkDoesNotEscape) {
-    tb::LogSink previous = tb::Log::SetSink([](tb::LogLevel, std::string_view) { throw std::runtime_error("x"); });
+    tb::LogSink previous =
+        tb::Log::SetSink([](tb::LogLevel, std::string_view) { throw std::runtime_error("x"); });
     EXPECT_NO_THROW(tb::LogError("boom"));
     tb::Log::SetSink(std::move(previous));
 }

@@ -12,7 +12,9 @@ struct ScopedLogCapture::Buffer {
 };
 
 ScopedLogCapture::ScopedLogCapture()
-    : buffer_(std::make_shared<Buffer>()), previousEnabled_(Log::IsEnabled()), previousMinLevel_(Log::MinLevel()) {
+    : buffer_(std::make_shared<Buffer>()),
+      previousEnabled_(Log::IsEnabled()),
+      previousMinLevel_(Log::MinLevel()) {
     previousSink_ = Log::SetSink([buffer = buffer_](LogLevel level, std::string_view line) {
         std::lock_guard lock(buffer->mutex);
         buffer->lines.push_back(LogLine{level, std::string(line)});

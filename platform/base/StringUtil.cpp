@@ -8,7 +8,9 @@ namespace tb {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // std::from_chars rejects a leading '+', which people do write; a sign after it stays invalid.
 std::string_view SkipPlus(std::string_view text) {
@@ -40,7 +42,8 @@ std::vector<std::string> Split(std::string_view text, char separator, bool skipE
     std::size_t start = 0;
     while (true) {
         std::size_t stop = text.find(separator, start);
-        std::string_view piece = text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start);
+        std::string_view piece =
+            text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start);
         if (!skipEmpty || !piece.empty()) pieces.emplace_back(piece);
         if (stop == std::string_view::npos) break;
         start = stop + 1;
@@ -48,9 +51,13 @@ std::vector<std::string> Split(std::string_view text, char separator, bool skipE
     return pieces;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.starts_with(prefix);
+}
 
-bool EndsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.ends_with(suffix);
+}
 
 std::string ToLower(std::string_view text) {
     std::string lower(text);
@@ -60,7 +67,9 @@ std::string ToLower(std::string_view text) {
     return lower;
 }
 
-std::optional<int> ParseInt(std::string_view text) { return ParseWhole<int>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseWhole<int>(text);
+}
 
 std::optional<float> ParseFloat(std::string_view text) {
     std::optional<float> value = ParseWhole<float>(text);

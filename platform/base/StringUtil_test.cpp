@@ -25,10 +25,21 @@ TEST(StringUtilTest, ParseIntNeedsTheWholeText) {
         std::optional<int> expected;
     };
     const Case cases[] = {
-        {"42", 42},         {"-7", -7},         {"+7", 7},          {"0", 0},
-        {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}, {"2147483648", std::nullopt},
-        {"", std::nullopt}, {"+", std::nullopt}, {"-", std::nullopt}, {" 1", std::nullopt},
-        {"1 ", std::nullopt}, {"2b", std::nullopt}, {"1.0", std::nullopt}, {"+-1", std::nullopt},
+        {"42", 42},
+        {"-7", -7},
+        {"+7", 7},
+        {"0", 0},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"2b", std::nullopt},
+        {"1.0", std::nullopt},
+        {"+-1", std::nullopt},
         {"0x10", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(tb::ParseInt(c.text), c.expected) << '"' << c.text << '"';
@@ -40,8 +51,8 @@ TEST(StringUtilTest, ParseFloatNeedsAFiniteWholeNumber) {
         std::optional<float> expected;
     };
     const Case cases[] = {
-        {"1.0", 1.0f},      {"-2.5e3", -2500.0f}, {"+0.25", 0.25f},   {".5", 0.5f},
-        {"3", 3.0f},        {"", std::nullopt},   {"2b", std::nullopt}, {" 1", std::nullopt},
+        {"1.0", 1.0f},         {"-2.5e3", -2500.0f},  {"+0.25", 0.25f},       {".5", 0.5f},
+        {"3", 3.0f},           {"", std::nullopt},    {"2b", std::nullopt},   {" 1", std::nullopt},
         {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e39", std::nullopt}, {"1,5", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(tb::ParseFloat(c.text), c.expected) << '"' << c.text << '"';

@@ -1,0 +1,313 @@
+#include "platform/prefs/SqlitePrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <system_error>
+
+#include "platform/base/Log.h"
+
+namespace tb {
+
+namespace {
+
+using Failure = SqlitePrefsStore::Failure;
+
+struct Problem {
+    Failure failure = Failure::None;
+    std::string reason;
+    explicit operator bool() const { return failure != Failure::None; }
+};
+
+Problem FromCode(const SqliteConnection& db, const char* step, int resultCode) {
+    return {IsCorruptionCode(resultCode) ? Failure::Corrupt : Failure::Unavailable,
+            Str(step, ": ", db.LastError(), " (code ", resultCode, ")")};
+}
+
+// SQLite runs its own recovery on the -wal and -shm files beside anything it opens, so a file
+// that is plainly not a database is turned away before SQLite sees it. A 0-byte file is new.
+Problem CheckHeader(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return {};
+    const auto size = std::filesystem::file_size(file, error);
+    if (error || size == 0) return {};
+    static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                        'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    char header[sizeof(kMagic)] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {Failure::Unavailable, "header: cannot read the file"};
+    in.read(header, sizeof(header));
+    if (in.gcount() != static_cast<std::streamsize>(sizeof(header)) ||
+        std::memcmp(header, kMagic, sizeof(kMagic)) != 0) {
+        return {Failure::Corrupt, "not a database file"};
+    }
+    return {};
+}
+
+enum class Schema { Empty, Prefs };
+
+// Read-only: runs before anything is written, so a file that fails here is left byte for byte
+// as it was found.
+Problem CheckFile(SqliteConnection& db, Schema& schema) {
+    int rc = SQLITE_OK;
+    {
+        SqliteStatement check = db.Prepare("PRAGMA quick_check", &rc);
+        if (!check) return FromCode(db, "check", rc);
+        rc = check.Step();
+        if (rc != SQLITE_ROW) return FromCode(db, "check", rc);
+        if (check.ColumnText(0) != "ok") return {Failure::Corrupt, Str("damaged: ", check.ColumnText(0))};
+    }
+    bool hasPrefs = false;
+    bool hasOthers = false;
+    {
+        SqliteStatement objects = db.Prepare("SELECT type, name FROM sqlite_master", &rc);
+        if (!objects) return FromCode(db, "schema", rc);
+        while ((rc = objects.Step()) == SQLITE_ROW) {
+            if (objects.ColumnText(0) == "table" && objects.ColumnText(1) == "prefs") {
+                hasPrefs = true;
+            } else {
+                hasOthers = true;
+            }
+        }
+        if (rc != SQLITE_DONE) return FromCode(db, "schema", rc);
+    }
+    if (!hasPrefs) {
+        // An empty database (a 0-byte file included) is simply new; anything else is not ours.
+        if (hasOthers) return {Failure::Corrupt, "a database without a prefs table"};
+        schema = Schema::Empty;
+        return {};
+    }
+    std::set<std::string, std::less<>> columns;
+    {
+        SqliteStatement info = db.Prepare("PRAGMA table_info(prefs)", &rc);
+        if (!info) return FromCode(db, "schema", rc);
+        while ((rc = info.Step()) == SQLITE_ROW) columns.emplace(info.ColumnText(1));
+        if (rc != SQLITE_DONE) return FromCode(db, "schema", rc);
+    }
+    for (const char* column : {"key", "type", "value"}) {
+        if (columns.find(column) == columns.end()) {
+            return {Failure::Corrupt, Str("the prefs table has no column ", column)};
+        }
+    }
+    schema = Schema::Prefs;
+    return {};
+}
+
+// Rows whose value does not match their type tag are skipped, not deleted: the file keeps them.
+Problem LoadRows(SqliteConnection& db, PrefsMap& values, int& skipped) {
+    int rc = SQLITE_OK;
+    SqliteStatement rows = db.Prepare("SELECT key, type, value FROM prefs", &rc);
+    if (!rows) return FromCode(db, "load", rc);
+    while ((rc = rows.Step()) == SQLITE_ROW) {
+        if (rows.ColumnType(0) == SQLITE_NULL) {
+            ++skipped;
+            continue;
+        }
+        std::string key(rows.ColumnText(0));
+        const int valueType = rows.ColumnType(2);
+        const std::int64_t type = rows.ColumnType(1) == SQLITE_INTEGER ? rows.ColumnInt(1) : 0;
+        if (type == static_cast<int>(PrefsType::Int) && valueType == SQLITE_INTEGER &&
+            rows.ColumnInt(2) >= std::numeric_limits<int>::min() &&
+            rows.ColumnInt(2) <= std::numeric_limits<int>::max()) {
+            values.insert_or_assign(std::move(key), static_cast<int>(rows.ColumnInt(2)));
+        } else if (type == static_cast<int>(PrefsType::Float) &&
+                   (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER)) {
+            values.insert_or_assign(std::move(key), static_cast<float>(rows.ColumnDouble(2)));
+        } else if (type == static_cast<int>(PrefsType::String) && valueType == SQLITE_TEXT) {
+            values.insert_or_assign(std::move(key), std::string(rows.ColumnText(2)));
+        } else {
+            ++skipped;
+        }
+    }
+    if (rc != SQLITE_DONE) return FromCode(db, "load", rc);
+    return {};
+}
+
+Problem CheckAndLoad(SqliteConnection& db, const std::filesystem::path& file, Schema& schema,
+                     PrefsMap& values) {
+    // Until the file has passed, closing must not fold a log into it (or delete the log).
+    sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (Problem problem = CheckFile(db, schema)) return problem;
+    if (schema == Schema::Prefs) {
+        int skipped = 0;
+        if (Problem problem = LoadRows(db, values, skipped)) return problem;
+        if (skipped > 0)
+            LogWarning("preferences: ", skipped, " unreadable entries in ", file.string(), " ignored");
+    }
+    sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return {};
+}
+
+// Percent-encodes a path for a file: URI, where '?', '#' and '%' would otherwise be syntax.
+std::string FileUri(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    const std::string path = (error ? file : absolute).string();
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            uri.push_back(static_cast<char>(c));
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri.push_back('%');
+            uri.push_back(kHex[c >> 4]);
+            uri.push_back(kHex[c & 15]);
+        }
+    }
+    return uri;
+}
+
+constexpr std::string_view kUpsert =
+    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+
+}  // namespace
+
+SqlitePrefsStore::OpenResult SqlitePrefsStore::Open(const std::filesystem::path& file) {
+    OpenResult result;
+    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore());
+    store->file_ = file;
+    SqliteConnection& db = store->db_;
+    auto fail = [&](Problem problem) {
+        result.failure = problem.failure;
+        result.reason = std::move(problem.reason);
+        return std::move(result);
+    };
+
+    if (Problem problem = CheckHeader(file)) return fail(std::move(problem));
+    int rc = db.Open(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
+    if (rc != SQLITE_OK) return fail(FromCode(db, "open", rc));
+    sqlite3_busy_timeout(db.Handle(), 2000);
+
+    Schema schema = Schema::Empty;
+    PrefsMap values;
+    if (Problem problem = CheckAndLoad(db, file, schema, values)) return fail(std::move(problem));
+
+    {
+        SqliteStatement journal = db.Prepare("PRAGMA journal_mode=WAL", &rc);
+        if (!journal) return fail(FromCode(db, "journal mode", rc));
+        rc = journal.Step();
+        if (rc != SQLITE_ROW) return fail(FromCode(db, "journal mode", rc));
+        if (journal.ColumnText(0) != "wal") {
+            LogWarning("preferences: ", file.string(), " stays in ", journal.ColumnText(0), " journal mode");
+        }
+    }
+    if ((rc = db.Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK)
+        return fail(FromCode(db, "synchronous", rc));
+    if (schema == Schema::Empty) {
+        rc = db.Exec(
+            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+            "PRAGMA user_version = 1;");
+        if (rc != SQLITE_OK) return fail(FromCode(db, "create", rc));
+    }
+
+    store->upsert_ = db.Prepare(kUpsert, &rc);
+    if (!store->upsert_) return fail(FromCode(db, "prepare", rc));
+    store->deleteOne_ = db.Prepare("DELETE FROM prefs WHERE key = ?1", &rc);
+    if (!store->deleteOne_) return fail(FromCode(db, "prepare", rc));
+    store->deleteAll_ = db.Prepare("DELETE FROM prefs", &rc);
+    if (!store->deleteAll_) return fail(FromCode(db, "prepare", rc));
+
+    store->cache_.Assign(std::move(values));
+    result.store = std::move(store);
+    return result;
+}
+
+std::optional<PrefsMap> SqlitePrefsStore::ReadOnly(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error) || CheckHeader(file)) return std::nullopt;
+    // A plain read-only open sees the newest writes (WAL included) but needs the -shm file; the
+    // immutable open needs nothing beside the file and sees what has been checkpointed.
+    const std::string targets[] = {file.string(), FileUri(file) + "?immutable=1"};
+    const int flags[] = {SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                         SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SqliteConnection db;
+        if (db.Open(targets[attempt], flags[attempt]) != SQLITE_OK) continue;
+        Schema schema = Schema::Empty;
+        PrefsMap values;
+        if (!CheckAndLoad(db, file, schema, values)) return values;
+    }
+    return std::nullopt;
+}
+
+int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue) const {
+    return cache_.GetInt(key, defaultValue);
+}
+
+void SqlitePrefsStore::SetInt(std::string_view key, int value) {
+    Write(key, value);
+}
+
+float SqlitePrefsStore::GetFloat(std::string_view key, float defaultValue) const {
+    return cache_.GetFloat(key, defaultValue);
+}
+
+void SqlitePrefsStore::SetFloat(std::string_view key, float value) {
+    Write(key, value);
+}
+
+std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return cache_.GetString(key, defaultValue);
+}
+
+void SqlitePrefsStore::SetString(std::string_view key, std::string_view value) {
+    Write(key, std::string(value));
+}
+
+bool SqlitePrefsStore::HasKey(std::string_view key) const {
+    return cache_.HasKey(key);
+}
+
+void SqlitePrefsStore::DeleteKey(std::string_view key) {
+    deleteOne_.Reset();
+    deleteOne_.BindText(1, key);
+    int rc = deleteOne_.Step();
+    deleteOne_.Reset();
+    if (rc != SQLITE_DONE) ReportFailure("delete", rc);
+    cache_.DeleteKey(key);
+}
+
+void SqlitePrefsStore::DeleteAll() {
+    deleteAll_.Reset();
+    int rc = deleteAll_.Step();
+    deleteAll_.Reset();
+    if (rc != SQLITE_DONE) ReportFailure("delete all", rc);
+    cache_.DeleteAll();
+}
+
+void SqlitePrefsStore::Save() {
+    int rc = db_.Checkpoint();
+    // BUSY only means another connection is reading; the next checkpoint catches up.
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) ReportFailure("checkpoint", rc);
+}
+
+void SqlitePrefsStore::Write(std::string_view key, PrefsValue value) {
+    upsert_.Reset();
+    upsert_.BindText(1, key);
+    upsert_.BindInt(2, static_cast<int>(TypeOf(value)));
+    if (const int* number = std::get_if<int>(&value)) {
+        upsert_.BindInt(3, *number);
+    } else if (const float* real = std::get_if<float>(&value)) {
+        upsert_.BindDouble(3, *real);
+    } else {
+        upsert_.BindText(3, std::get<std::string>(value));
+    }
+    int rc = upsert_.Step();
+    upsert_.Reset();
+    if (rc != SQLITE_DONE) ReportFailure("write", rc);
+    cache_.Set(key, std::move(value));
+}
+
+void SqlitePrefsStore::ReportFailure(const char* what, int resultCode) {
+    LogOnce(Str("prefs.failure.", what), LogLevel::Warning,
+            Str("preferences: ", what, " failed in ", file_.string(), ": ", db_.LastError(), " (code ",
+                resultCode, "); changes are kept for this session only"));
+}
+
+}  // namespace tb

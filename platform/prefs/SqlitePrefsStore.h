@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/prefs/IPrefsStore.h"
+#include "platform/prefs/MemoryPrefsStore.h"
+#include "platform/prefs/PrefsValue.h"
+#include "platform/prefs/SqliteConnection.h"
+#include "platform/prefs/SqliteStatement.h"
+
+namespace tb {
+
+// Preferences in one SQLite file: table prefs (key TEXT PRIMARY KEY, type INTEGER, value), in WAL
+// mode with synchronous=NORMAL. Every Set and Delete is one statement in autocommit mode, hence
+// its own transaction: a crash loses at most the last write, never half of one. Reads are served
+// from a copy of the table loaded at open and never touch the disk. Use OpenPrefs() for the
+// fallback policy around corrupt or unreachable files.
+class SqlitePrefsStore final : public IPrefsStore {
+public:
+    enum class Failure {
+        None,
+        // Not a database, damaged, or a database of another shape: safe to move aside.
+        Corrupt,
+        // Could not be opened or written right now (permissions, locks, I/O): leave it alone.
+        Unavailable,
+    };
+
+    struct OpenResult {
+        std::unique_ptr<SqlitePrefsStore> store;
+        Failure failure = Failure::None;
+        std::string reason;
+    };
+
+    // Opens or creates `file`. A file that fails is closed again untouched: nothing is written
+    // to it before it has been read and checked.
+    static OpenResult Open(const std::filesystem::path& file);
+
+    // Every valid entry of `file`, read without writing to it or beside it (for a folder that
+    // cannot be written); nothing when it cannot be read.
+    static std::optional<PrefsMap> ReadOnly(const std::filesystem::path& file);
+
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    void SetInt(std::string_view key, int value) override;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    void SetFloat(std::string_view key, float value) override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    // A passive WAL checkpoint: folds committed writes into the main file without waiting.
+    void Save() override;
+
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    SqlitePrefsStore() = default;
+
+    void Write(std::string_view key, PrefsValue value);
+    // Logs a failed statement once per kind, so a full disk does not flood the log every frame.
+    void ReportFailure(const char* what, int resultCode);
+
+    std::filesystem::path file_;
+    MemoryPrefsStore cache_;
+    // Declared before the statements, so they are finalized before it closes.
+    SqliteConnection db_;
+    SqliteStatement upsert_;
+    SqliteStatement deleteOne_;
+    SqliteStatement deleteAll_;
+};
+
+}  // namespace tb

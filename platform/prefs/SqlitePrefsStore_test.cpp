@@ -1,0 +1,186 @@
+#include "platform/prefs/SqlitePrefsStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "platform/base/ScopedLogCapture.h"
+#include "platform/prefs/TestTempDir.h"
+
+namespace {
+
+// Runs SQL on the file through a connection of its own, as another process would.
+void RawExec(const std::string& target, const char* sql,
+             int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(target.c_str(), &db, flags, nullptr), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+std::string RawValueText(const std::string& target, const char* key, int flags) {
+    sqlite3* db = nullptr;
+    std::string result = "<none>";
+    if (sqlite3_open_v2(target.c_str(), &db, flags, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT CAST(value AS TEXT) FROM prefs WHERE key = ?1", -1, &statement,
+                               nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+            if (sqlite3_step(statement) == SQLITE_ROW) {
+                result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+class SqlitePrefsStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<tb::SqlitePrefsStore> Open() {
+        auto result = tb::SqlitePrefsStore::Open(file_);
+        EXPECT_TRUE(result.store) << result.reason;
+        return std::move(result.store);
+    }
+
+    tb::test::TestTempDir dir_;
+    std::filesystem::path file_ = dir_ / "prefs.sqlite3";
+};
+
+TEST_F(SqlitePrefsStoreTest, ValuesSurviveReopeningWithTheirTypes) {
+    {
+        auto store = Open();
+        store->SetInt("PlayNumber", 12);
+        store->SetFloat("music", 0.3f);
+        store->SetString("DataPlayer", std::string("{\"a\":1}\0tail", 12));
+        store->SetInt("gone", 1);
+        store->DeleteKey("gone");
+        store->SetString("replaced", "text");
+        store->SetInt("replaced", 4);
+
+        // A second store on the same file while the first is still open.
+        auto second = Open();
+        EXPECT_EQ(second->GetInt("PlayNumber"), 12);
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("PlayNumber"), 12);
+    EXPECT_EQ(store->GetFloat("music"), 0.3f);
+    EXPECT_EQ(store->GetString("DataPlayer"), std::string("{\"a\":1}\0tail", 12));
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_EQ(store->GetInt("replaced"), 4);
+    EXPECT_EQ(store->GetString("replaced", "d"), "d");
+    EXPECT_EQ(store->GetFloat("PlayNumber", -1.0f), -1.0f) << "type survives the file";
+
+    store->DeleteAll();
+    EXPECT_FALSE(Open()->HasKey("PlayNumber"));
+}
+
+TEST_F(SqlitePrefsStoreTest, FileUsesWalAndTheDocumentedTable) {
+    Open()->SetInt("k", 1);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
+    sqlite3_finalize(statement);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, type, typeof(value) FROM prefs", -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "k");
+    EXPECT_EQ(sqlite3_column_int(statement, 1), 1);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 2)), "integer");
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+TEST_F(SqlitePrefsStoreTest, EveryWriteIsCommittedAtOnceAndReadsComeFromTheCache) {
+    auto store = Open();
+    store->SetString("DataPlayer", "v1");
+    // Another connection sees the write without Save: it is committed.
+    EXPECT_EQ(RawValueText(file_.string(), "DataPlayer", SQLITE_OPEN_READONLY), "v1");
+
+    // A change made behind the store's back is not seen: reads never go to the disk.
+    RawExec(file_.string(), "UPDATE prefs SET value = 'changed' WHERE key = 'DataPlayer'");
+    EXPECT_EQ(store->GetString("DataPlayer"), "v1");
+}
+
+TEST_F(SqlitePrefsStoreTest, SaveFoldsTheLogIntoTheMainFile) {
+    auto store = Open();
+    store->SetInt("PlayNumber", 5);
+    // An immutable open reads the main file only, ignoring the write-ahead log.
+    const std::string immutable = "file:" + file_.string() + "?immutable=1";
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    EXPECT_EQ(RawValueText(immutable, "PlayNumber", flags), "<none>");
+    store->Save();
+    EXPECT_EQ(RawValueText(immutable, "PlayNumber", flags), "5");
+}
+
+TEST_F(SqlitePrefsStoreTest, RowsThatDoNotMatchTheirTypeAreSkippedButKept) {
+    Open()->SetInt("good", 1);
+    RawExec(file_.string(),
+            "INSERT INTO prefs VALUES ('int-as-text', 1, 'x'), ('huge', 1, 9999999999), ('bad-type', 7, 1),"
+            "('float-as-int', 2, 3), ('str-as-blob', 3, x'00')");
+    tb::ScopedLogCapture capture;
+    auto store = Open();
+    EXPECT_EQ(capture.Count(tb::LogLevel::Warning, "4 unreadable entries"), 1u);
+    EXPECT_EQ(store->GetInt("good"), 1);
+    EXPECT_FALSE(store->HasKey("int-as-text"));
+    EXPECT_FALSE(store->HasKey("huge"));
+    EXPECT_EQ(store->GetFloat("float-as-int"), 3.0f)
+        << "an integer stored under a float tag is still a number";
+    EXPECT_EQ(RawValueText(file_.string(), "huge", SQLITE_OPEN_READONLY), "9999999999");
+}
+
+TEST_F(SqlitePrefsStoreTest, OpenClassifiesWhatItCannotUse) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> prepare;
+        tb::SqlitePrefsStore::Failure expected;
+    };
+    const Case cases[] = {
+        {"garbage", [](const auto& f) { tb::test::WriteBytes(f, std::vector<char>(4096, 'G')); },
+         tb::SqlitePrefsStore::Failure::Corrupt},
+        {"other tables", [](const auto& f) { RawExec(f.string(), "CREATE TABLE scores (n INTEGER)"); },
+         tb::SqlitePrefsStore::Failure::Corrupt},
+        {"wrong columns", [](const auto& f) { RawExec(f.string(), "CREATE TABLE prefs (k TEXT, v TEXT)"); },
+         tb::SqlitePrefsStore::Failure::Corrupt},
+        {"folder in the way", [](const auto& f) { std::filesystem::create_directories(f); },
+         tb::SqlitePrefsStore::Failure::Unavailable},
+    };
+    for (const Case& c : cases) {
+        tb::test::TestTempDir dir;
+        const auto file = dir / "prefs.sqlite3";
+        c.prepare(file);
+        const auto before =
+            std::filesystem::is_regular_file(file) ? tb::test::ReadBytes(file) : std::vector<char>();
+        auto result = tb::SqlitePrefsStore::Open(file);
+        EXPECT_FALSE(result.store) << c.name;
+        EXPECT_EQ(result.failure, c.expected) << c.name << ": " << result.reason;
+        EXPECT_FALSE(result.reason.empty()) << c.name;
+        if (!before.empty()) {
+            EXPECT_EQ(tb::test::ReadBytes(file), before) << c.name << " was modified";
+        }
+    }
+}
+
+TEST_F(SqlitePrefsStoreTest, ReadOnlyLoadsWithoutWriting) {
+    {
+        auto store = Open();
+        store->SetString("lock_castle", "lock_castle");
+        store->SetFloat("f", 2.5f);
+    }
+    const auto before = tb::test::ReadBytes(file_);
+    auto values = tb::SqlitePrefsStore::ReadOnly(file_);
+    ASSERT_TRUE(values);
+    EXPECT_EQ(std::get<std::string>(values->at("lock_castle")), "lock_castle");
+    EXPECT_EQ(std::get<float>(values->at("f")), 2.5f);
+    EXPECT_EQ(tb::test::ReadBytes(file_), before);
+    EXPECT_FALSE(tb::SqlitePrefsStore::ReadOnly(dir_ / "missing.sqlite3"));
+}
+
+}  // namespace
