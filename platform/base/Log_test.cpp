@@ -72,12 +72,16 @@ TEST(LogTest, CaptureRestoresPreviousState) {
 }
 
 TEST(LogTest, OnceKeyIsUsedOnlyWhenTheLineIsWritten) {
+    // Keys are spent for the whole process, so each run of this test takes fresh ones.
+    static int run = 0;
+    const std::string key = tb::Str("test.once.", ++run);
+    const std::string other = key + ".other";
     tb::ScopedLogCapture capture;
     tb::Log::SetEnabled(false);
-    tb::LogOnce("test.once.key", tb::LogLevel::Warning, "missing shader Foo");
+    tb::LogOnce(key, tb::LogLevel::Warning, "missing shader Foo");
     tb::Log::SetEnabled(true);
-    for (int i = 0; i < 3; ++i) tb::LogOnce("test.once.key", tb::LogLevel::Warning, "missing shader Foo");
-    tb::LogOnce("test.once.other", tb::LogLevel::Warning, "missing shader Bar");
+    for (int i = 0; i < 3; ++i) tb::LogOnce(key, tb::LogLevel::Warning, "missing shader Foo");
+    tb::LogOnce(other, tb::LogLevel::Warning, "missing shader Bar");
     EXPECT_EQ(capture.Count(tb::LogLevel::Warning, "Foo"), 1u);
     EXPECT_EQ(capture.Count(tb::LogLevel::Warning, "Bar"), 1u);
 }
