@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tamblo {
+
+// Everything the `tamblo` executable can be told on its command line.
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    int frames = 0;           // 0: no limit
+    double seconds = 0;       // 0: no limit (game time)
+    std::string scene;        // a name or a build index; empty: the boot scene
+    bool listScenes = false;
+    std::string dataDir;
+    std::string script;
+    std::optional<unsigned> seed;
+    std::string screenshot;   // a PNG of the last frame, written at exit
+    int width = 540;
+    int height = 960;
+    std::string shotsDir;     // where a script's relative screenshot and dump paths go
+    std::string buildSettings;
+    bool adsOff = false;
+    std::optional<std::pair<int, int>> safeArea;  // top, bottom insets in pixels
+};
+
+struct CommandLineResult {
+    CommandLine options;
+    std::string error;  // empty when the line parsed
+    bool Ok() const { return error.empty(); }
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace tamblo

@@ -1,0 +1,27 @@
+#include "app/SceneTable.h"
+
+#include "platform/engine/Engine.h"
+
+namespace tamblo {
+
+namespace {
+
+// Stands in for the boot and home scenes until the shell exists: one named object, so a run has
+// something to show in a dump.
+void BuildPlaceholder(tb::Scene&) { tb::SceneObject::Create("Placeholder"); }
+
+}  // namespace
+
+const std::vector<SceneRow>& SceneTable() {
+    static const std::vector<SceneRow> rows = {
+        {0, "Boot", BuildPlaceholder},
+        {1, "Home", BuildPlaceholder},
+    };
+    return rows;
+}
+
+void RegisterScenes(tb::SceneManager& scenes) {
+    for (const SceneRow& row : SceneTable()) scenes.Register(row.buildIndex, row.name, row.build);
+}
+
+}  // namespace tamblo

@@ -1,0 +1,31 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/SceneTable.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const tamblo::CommandLineResult parsed = tamblo::ParseCommandLine(args);
+    if (!parsed.Ok()) {
+        std::fprintf(stderr, "tamblo: %s\n\n%s", parsed.error.c_str(), tamblo::UsageText().c_str());
+        return 2;
+    }
+    const tamblo::CommandLine& options = parsed.options;
+    if (options.help) {
+        std::fputs(tamblo::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.listScenes) {
+        for (const auto& row : tamblo::SceneTable()) std::printf("%d %s\n", row.buildIndex, row.name.c_str());
+        return 0;
+    }
+    tamblo::Game game(options);
+    if (!game.StartError().empty()) {
+        std::fputs(game.StartError().c_str(), stderr);
+        return 2;
+    }
+    return game.Run();
+}
