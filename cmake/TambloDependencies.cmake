@@ -6,6 +6,7 @@ find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(TBB REQUIRED)
+find_package(SDL2 REQUIRED)
 
 if(TAMBLO_TESTS)
   find_package(GTest REQUIRED)
