@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/mesh/Mesh.h"
+
+namespace tb {
+
+// Meshes built from numbers, since the game ships no model files. Every mesh is centred on the
+// origin (unless said otherwise), has normals, tangents and UVs, and is wound like every mesh
+// (clockwise from the front). Solids are closed: welded by position, every edge is shared by
+// exactly two triangles. Segment counts below their minimum are raised to it.
+namespace ProceduralMesh {
+
+// 24 vertices, flat faces; each face's UVs span [0, 1]².
+std::shared_ptr<Mesh> Box(Vector3 size = Vector3::one());
+// A box whose edges and corners are quarter circles of `radius` (clamped to half the smallest
+// side), `segments` steps per quarter.
+std::shared_ptr<Mesh> RoundedBox(Vector3 size, float radius, int segments = 6);
+// Longitude and latitude rings; u runs around +Y, v from the bottom pole up.
+std::shared_ptr<Mesh> UvSphere(float radius = 0.5f, int longitudeSegments = 32, int latitudeSegments = 16);
+// A subdivided icosahedron: evenly spread triangles (each subdivision quadruples them).
+std::shared_ptr<Mesh> IcoSphere(float radius = 0.5f, int subdivisions = 3);
+// Along +Y, flat caps with hard edges.
+std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 1.0f, int segments = 32);
+// Along +Y; `height` is the whole length, hemispheres included (at least 2·radius).
+std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.0f, int segments = 32, int capRings = 8);
+// Lying in the XZ plane around +Y.
+std::shared_ptr<Mesh> Torus(float majorRadius = 0.5f, float minorRadius = 0.2f, int majorSegments = 48,
+                            int minorSegments = 24);
+// Revolves a profile of (radius, height) points about +Y. The outside is on the right of the
+// profile walked from its first point to its last, so a profile running bottom to top at a positive
+// radius faces outwards. A point repeated twice makes a hard crease; points at radius 0 close the
+// surface there. Closed when the profile starts and ends on the axis.
+std::shared_ptr<Mesh> Lathe(std::span<const Vector2> profile, int segments = 32);
+// A flat grid in the XZ plane facing +Y, `segmentsX` × `segmentsZ` quads; UVs span [0, 1]².
+std::shared_ptr<Mesh> Plane(float width = 1.0f, float depth = 1.0f, int segmentsX = 1, int segmentsZ = 1);
+// One bubble of a pop-it sheet, facing +Y with its base at y = 0: a spherical cap of base radius
+// `rimRadius` and the given height (height == rimRadius is a hemisphere), standing on a flat ring
+// `rimWidth` wide, with a crease where they meet. Open underneath (the sheet is below it).
+std::shared_ptr<Mesh> DomeBubble(float rimRadius = 0.5f, float height = 0.35f, int radialSegments = 32,
+                                 int rings = 8, float rimWidth = 0.1f);
+
+}  // namespace ProceduralMesh
+
+}  // namespace tb

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <tuple>
+
+#include "platform/mesh/ProceduralMesh.h"
+
+namespace tb {
+namespace {
+
+struct Shape {
+    const char* name;
+    std::function<std::shared_ptr<Mesh>()> make;
+    bool solid;
+    Vector3 size;  // expected bounds size
+};
+
+// Positions welded on a fine grid, since generators split vertices along seams and creases.
+std::vector<int> Weld(const Mesh& mesh) {
+    std::map<std::tuple<long, long, long>, int> ids;
+    std::vector<int> out;
+    for (const Vector3& p : mesh.Vertices()) {
+        const auto key = std::make_tuple(std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f));
+        auto [it, added] = ids.emplace(key, static_cast<int>(ids.size()));
+        out.push_back(it->second);
+    }
+    return out;
+}
+
+class ProceduralShapes : public testing::TestWithParam<Shape> {};
+
+TEST_P(ProceduralShapes, ArraysMatchAndIndicesAreInRange) {
+    auto mesh = GetParam().make();
+    const size_t n = mesh->Vertices().size();
+    ASSERT_GT(n, 0u);
+    EXPECT_EQ(mesh->Normals().size(), n);
+    EXPECT_EQ(mesh->Tangents().size(), n);
+    EXPECT_EQ(mesh->UV().size(), n);
+    ASSERT_EQ(mesh->Triangles().size() % 3, 0u);
+    for (uint32_t i : mesh->Triangles()) ASSERT_LT(i, n);
+    for (const Vector3& nrm : mesh->Normals()) EXPECT_NEAR(nrm.Magnitude(), 1.0f, 1e-3f);
+    for (size_t i = 0; i < n; ++i) {
+        const Vector4 t = mesh->Tangents()[i];
+        EXPECT_NEAR(Vector3::Dot(Vector3(t.x, t.y, t.z), mesh->Normals()[i]), 0.0f, 1e-3f);
+    }
+}
+
+TEST_P(ProceduralShapes, BoundsMatchTheRequestedSize) {
+    auto mesh = GetParam().make();
+    const Bounds b = mesh->GetBounds();
+    const Vector3 s = b.Size();
+    EXPECT_NEAR(s.x, GetParam().size.x, 1e-3f);
+    EXPECT_NEAR(s.y, GetParam().size.y, 1e-3f);
+    EXPECT_NEAR(s.z, GetParam().size.z, 1e-3f);
+}
+
+// Every triangle's winding (clockwise from the front) agrees with the normals its vertices carry.
+TEST_P(ProceduralShapes, WindingAgreesWithNormals) {
+    auto mesh = GetParam().make();
+    const auto& v = mesh->Vertices();
+    const auto& nr = mesh->Normals();
+    const auto& t = mesh->Triangles();
+    for (size_t i = 0; i < t.size(); i += 3) {
+        const Vector3 face = Vector3::Cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+        if (face.SqrMagnitude() < 1e-14f) continue;
+        const Vector3 avg = nr[t[i]] + nr[t[i + 1]] + nr[t[i + 2]];
+        ASSERT_GT(Vector3::Dot(face, avg), 0.0f) << GetParam().name << " triangle " << i / 3;
+    }
+}
+
+TEST_P(ProceduralShapes, SolidsAreClosedWithOutwardNormals) {
+    if (!GetParam().solid) GTEST_SKIP() << "open surface";
+    auto mesh = GetParam().make();
+    const std::vector<int> id = Weld(*mesh);
+    const auto& v = mesh->Vertices();
+    const auto& t = mesh->Triangles();
+    std::map<std::pair<int, int>, int> directed;
+    double volume = 0;
+    for (size_t i = 0; i < t.size(); i += 3) {
+        const int a = id[t[i]], b = id[t[i + 1]], c = id[t[i + 2]];
+        if (a == b || b == c || c == a) continue;
+        ++directed[{a, b}];
+        ++directed[{b, c}];
+        ++directed[{c, a}];
+        // Signed volume of the tetrahedron with the origin: positive in sum when the faces (their
+        // Cross(b - a, c - a) normals) point outwards.
+        volume += Vector3::Dot(v[t[i]], Vector3::Cross(v[t[i + 1]], v[t[i + 2]])) / 6.0;
+    }
+    for (const auto& [edge, count] : directed) {
+        ASSERT_EQ(count, 1) << GetParam().name << ": edge used twice in one direction";
+        const auto back = directed.find({edge.second, edge.first});
+        ASSERT_TRUE(back != directed.end()) << GetParam().name << ": open edge";
+    }
+    // With the winding agreeing with the normals (the test above), this makes the normals outward.
+    EXPECT_GT(volume, 0.0) << "faces point inwards";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ProceduralShapes,
+    testing::Values(
+        Shape{"Box", [] { return ProceduralMesh::Box({2, 1, 0.5f}); }, true, {2, 1, 0.5f}},
+        Shape{"RoundedBox", [] { return ProceduralMesh::RoundedBox({2, 1, 1.5f}, 0.25f, 6); }, true, {2, 1, 1.5f}},
+        Shape{"RoundedBoxFullRadius", [] { return ProceduralMesh::RoundedBox({1, 1, 1}, 5.0f, 4); }, true,
+              {1, 1, 1}},
+        Shape{"UvSphere", [] { return ProceduralMesh::UvSphere(0.5f, 24, 12); }, true, {1, 1, 1}},
+        Shape{"IcoSphere", [] { return ProceduralMesh::IcoSphere(1.0f, 2); }, true, {2, 2, 2}},
+        Shape{"Cylinder", [] { return ProceduralMesh::Cylinder(0.5f, 2.0f, 16); }, true, {1, 2, 1}},
+        Shape{"Capsule", [] { return ProceduralMesh::Capsule(0.5f, 3.0f, 16, 6); }, true, {1, 3, 1}},
+        Shape{"Torus", [] { return ProceduralMesh::Torus(1.0f, 0.25f, 32, 12); }, true, {2.5f, 0.5f, 2.5f}},
+        Shape{"Plane", [] { return ProceduralMesh::Plane(4, 2, 8, 4); }, false, {4, 0, 2}},
+        Shape{"DomeBubble", [] { return ProceduralMesh::DomeBubble(0.5f, 0.3f, 24, 6, 0.1f); }, false,
+              {1.2f, 0.3f, 1.2f}}),
+    [](const testing::TestParamInfo<Shape>& p) { return std::string(p.param.name); });
+
+TEST(ProceduralMesh, LatheOfAClosedProfileIsSolidAndFacesOut) {
+    const Vector2 profile[] = {{0, 0}, {1, 0}, {1, 0}, {0.6f, 1}, {0.6f, 1}, {0, 1}};
+    auto mesh = ProceduralMesh::Lathe(profile, 12);
+    const auto id = Weld(*mesh);
+    std::map<std::pair<int, int>, int> directed;
+    const auto& t = mesh->Triangles();
+    for (size_t i = 0; i < t.size(); i += 3) {
+        const int a = id[t[i]], b = id[t[i + 1]], c = id[t[i + 2]];
+        if (a == b || b == c || c == a) continue;
+        ++directed[{a, b}];
+        ++directed[{b, c}];
+        ++directed[{c, a}];
+    }
+    for (const auto& [edge, count] : directed) {
+        EXPECT_EQ(count, 1);
+        EXPECT_TRUE(directed.count({edge.second, edge.first}));
+    }
+    // The creases keep the bottom cap flat: its normals point straight down.
+    int down = 0;
+    for (size_t i = 0; i < mesh->Vertices().size(); ++i) {
+        if (std::fabs(mesh->Vertices()[i].y) < 1e-6f && mesh->Normals()[i].y < -0.999f) ++down;
+    }
+    EXPECT_GE(down, 13 * 2);
+}
+
+TEST(ProceduralMesh, DomeBubbleApexIsAtItsHeightAndRimIsFlat) {
+    auto mesh = ProceduralMesh::DomeBubble(0.5f, 0.5f, 16, 8, 0.2f);
+    float top = -1;
+    for (const Vector3& p : mesh->Vertices()) top = std::max(top, p.y);
+    EXPECT_NEAR(top, 0.5f, 1e-5f);
+    for (size_t i = 0; i < mesh->Vertices().size(); ++i) {
+        const Vector3 p = mesh->Vertices()[i];
+        if (std::hypot(p.x, p.z) > 0.55f) {
+            EXPECT_NEAR(mesh->Normals()[i].y, 1.0f, 1e-4f);
+        }
+    }
+}
+
+TEST(ProceduralMesh, SegmentCountsBelowTheMinimumAreRaised) {
+    EXPECT_GT(ProceduralMesh::UvSphere(1, 0, 0)->Triangles().size(), 0u);
+    EXPECT_GT(ProceduralMesh::Torus(1, 0.2f, -5, 1)->Triangles().size(), 0u);
+    EXPECT_GT(ProceduralMesh::Plane(1, 1, 0, 0)->Triangles().size(), 0u);
+}
+
+}  // namespace
+}  // namespace tb
