@@ -123,12 +123,11 @@ TweenSystem* TweenSystem::Get() {
 
 void TweenSystem::Animate(float dt, float unscaledDt) {
     ++phase_;
-    inPhase_ = true;
-    // Tweens made during the phase are past this count, and stamped with the phase besides.
+    // Tweens made during the phase (by callbacks) lie past this count: they start next frame. The
+    // phase stamp keeps a tween switched between scaled and unscaled mid-phase from moving twice.
     const size_t count = running_.size();
     for (size_t i = 0; i < count; ++i) Advance(running_[i], dt, false);
     for (size_t i = 0; i < count; ++i) Advance(running_[i], unscaledDt, true);
-    inPhase_ = false;
     Collect();
 }
 
@@ -364,8 +363,6 @@ TweenId TweenSystem::Create(TweenChannel channel, TweenMotion motion, float dura
     r.channel = channel;
     r.motion = motion;
     r.duration = duration;
-    // Made inside the phase (from a callback): it starts with the next frame.
-    if (inPhase_) r.lastPhase = phase_;
     running_.push_back(index);
     ++alive_;
     return {index, r.generation};

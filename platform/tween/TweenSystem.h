@@ -105,7 +105,6 @@ private:
     std::vector<uint32_t> reclaim_;  // killed, waiting for the end of the phase
     size_t alive_ = 0;
     uint32_t phase_ = 0;
-    bool inPhase_ = false;
     int silent_ = 0;  // rewinds move tweens without telling anyone
 };
 
