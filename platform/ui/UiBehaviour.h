@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/Component.h"
+#include "platform/ui/PointerEventData.h"
+
+namespace tb {
+
+class RectTransform;
+class Canvas;
+
+// Which pointer events a UI component answers. An event goes to the nearest object, from the one
+// hit upwards, that has a component answering it: so in a list of buttons inside a scroll view,
+// a click reaches the button and a drag the scroll view.
+enum UiEvents : uint32_t {
+    UiEventNone = 0,
+    UiEventEnter = 1u << 0,
+    UiEventExit = 1u << 1,
+    UiEventDown = 1u << 2,
+    UiEventUp = 1u << 3,
+    UiEventClick = 1u << 4,
+    UiEventInitializePotentialDrag = 1u << 5,
+    UiEventBeginDrag = 1u << 6,
+    UiEventDrag = 1u << 7,
+    UiEventEndDrag = 1u << 8,
+    UiEventScroll = 1u << 9,
+};
+
+// Base of the UI's components: the pointer hooks the event system calls, and quick access to the
+// rectangle and canvas. A subclass says which hooks it answers through HandledEvents().
+class UiBehaviour : public Component {
+public:
+    virtual uint32_t HandledEvents() const { return UiEventNone; }
+    bool Handles(uint32_t event) const { return (HandledEvents() & event) != 0; }
+
+    virtual void OnPointerEnter(PointerEventData&) {}
+    virtual void OnPointerExit(PointerEventData&) {}
+    virtual void OnPointerDown(PointerEventData&) {}
+    virtual void OnPointerUp(PointerEventData&) {}
+    virtual void OnPointerClick(PointerEventData&) {}
+    virtual void OnInitializePotentialDrag(PointerEventData&) {}
+    virtual void OnBeginDrag(PointerEventData&) {}
+    virtual void OnDrag(PointerEventData&) {}
+    virtual void OnEndDrag(PointerEventData&) {}
+    virtual void OnScroll(PointerEventData&) {}
+
+    // Null when the object was not made with a RectTransform.
+    RectTransform* Rect() const;
+    // The nearest canvas above (or on) this object.
+    Canvas* GetCanvas() const;
+};
+
+}  // namespace tb
