@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/SceneTable.h"
+#include "core/settings/BuildSettings.h"
 #include "platform/automation/ScriptParser.h"
 #include "platform/base/DataDir.h"
 #include "platform/base/Log.h"
@@ -16,6 +17,8 @@ namespace tamblo {
 
 Game::Game(const CommandLine& options) : options_(options) {
     if (options_.seed) tb::Random::InitState(*options_.seed);
+    BuildSettings::SetCurrent(BuildSettings::FromFile(
+        options_.buildSettings.empty() ? BuildSettings::DefaultFile() : std::filesystem::path(options_.buildSettings)));
 
     const tb::DataDir dataDir = tb::DataDir::Resolve(options_.dataDir);
     tb::Application::SetPersistentDataPath(dataDir.Path().string());

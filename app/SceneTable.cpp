@@ -1,12 +1,13 @@
 #include "app/SceneTable.h"
 
 #include "platform/engine/Engine.h"
+#include "shell/boot/BootScene.h"
 
 namespace tamblo {
 
 namespace {
 
-// Stands in for the boot and home scenes until the shell exists: one named object, so a run has
+// Stands in for the home scene until the shell builds it: one named object, so a run has
 // something to show in a dump.
 void BuildPlaceholder(tb::Scene&) { tb::SceneObject::Create("Placeholder"); }
 
@@ -14,7 +15,7 @@ void BuildPlaceholder(tb::Scene&) { tb::SceneObject::Create("Placeholder"); }
 
 const std::vector<SceneRow>& SceneTable() {
     static const std::vector<SceneRow> rows = {
-        {0, "Boot", BuildPlaceholder},
+        {0, "Boot", BuildBootScene},
         {1, "Home", BuildPlaceholder},
     };
     return rows;
