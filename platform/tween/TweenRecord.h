@@ -124,21 +124,23 @@ struct TweenRecord {
     float period = 0;
 
     double position = 0;  // time since it began playing, delay and finished loops included
-    float timeline = 0;   // sequences: the timeline position reached by the last update
-    int shownLoop = -1;   // sequences: the loop of that position; -1 before the first update
+    double inverseDuration = 0;  // set when it starts, after which the duration no longer changes
     uint32_t renders = 0;  // bumped on every update, so a callback that moved the tween is noticed
     uint32_t lastPhase = 0;
     TweenId parent;  // the sequence that owns it
 
-    Ref<Object> target;
-    Ref<SceneObject> targetOwner;  // set when the target is a component: its object may be pending destruction
-    Ref<Transform> subject;        // the Transform of a shortcut
-
+    // What every update reads comes first, so a frame touches as few cache lines as it can.
     Vector4 start;
     Vector4 end;
+    CustomAccess access;
+    Ref<Transform> subject;  // the Transform of a shortcut
+    Ref<Object> target;
+    Ref<SceneObject> targetOwner;  // set when the target is a component: its object may be pending destruction
+
     Vector4 given;  // the end value (or offset, or look-at point) as passed in
     float params[3] = {0, 0, 0};
-    CustomAccess access;
+    float timeline = 0;  // sequences: the timeline position reached by the last update
+    int shownLoop = -1;  // sequences: the loop of that position; -1 before the first update
     std::unique_ptr<TweenExtras> extras;
 
     TweenExtras& Extras();

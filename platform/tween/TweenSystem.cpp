@@ -60,10 +60,12 @@ Place Locate(const TweenRecord& r, double t) {
         p.completedLoops = r.loops;
         return p;
     }
-    const double n = std::min(std::floor((t + EndSlack) / d), 1e9);
-    p.loop = static_cast<int>(n);
-    p.frac = static_cast<float>(std::clamp((t - n * d) / d, 0.0, 1.0));
-    p.completedLoops = p.loop;
+    // t is never negative, so truncation is the floor (and far cheaper than calling it).
+    const double loops = std::min((t + EndSlack) * r.inverseDuration, 1e9);
+    const auto n = static_cast<int>(loops);
+    p.loop = n;
+    p.frac = static_cast<float>(std::clamp((t - n * d) * r.inverseDuration, 0.0, 1.0));
+    p.completedLoops = n;
     return p;
 }
 
@@ -135,12 +137,11 @@ void TweenSystem::Advance(uint32_t index, float dt, bool unscaledPass) {
     TweenRecord& r = pool_[index];
     if (r.state != TweenState::Alive || r.unscaled != unscaledPass || r.lastPhase == phase_ || r.InSequence()) return;
     r.lastPhase = phase_;
-    if (TargetGone(r)) {
+    if (r.playing && !r.completed && dt > 0.0f) {
+        Seek(index, r.position + dt);  // which drops it if its target is gone
+    } else if (TargetGone(r)) {
         KillNow(index, false);
-        return;
     }
-    if (!r.playing || r.completed || !(dt > 0.0f)) return;
-    Seek(index, r.position + dt);
 }
 
 void TweenSystem::Shutdown(Engine& /*engine*/) { DropEverything(); }
@@ -199,16 +200,20 @@ bool TweenSystem::Seek(uint32_t index, double position) {
     }
     if (!r.started) {
         r.started = true;
-        if (!r.isSequence) detail::TweenValues::Capture(r);
-        if (!Fire(index, &TweenCallbacks::onStart) || !ours()) return false;
+        r.inverseDuration = r.duration > 0.0f ? 1.0 / r.duration : 0.0;
+        if (!r.isSequence) {
+            detail::TweenValues::Capture(r);
+            if (!ours()) return false;
+        }
+        if (Fire(index, &TweenCallbacks::onStart) && !ours()) return false;
     }
     const Place place = Locate(r, position - r.delay);
     if (!Show(index, place.loop, place.frac, renders) || !ours()) return false;
-    if (!Fire(index, &TweenCallbacks::onUpdate) || !ours()) return false;
+    if (Fire(index, &TweenCallbacks::onUpdate) && !ours()) return false;
     if (place.completedLoops < r.completedLoops) r.completedLoops = place.completedLoops;
     while (r.completedLoops < place.completedLoops) {
         ++r.completedLoops;
-        if (!Fire(index, &TweenCallbacks::onStepComplete) || !ours()) return false;
+        if (Fire(index, &TweenCallbacks::onStepComplete) && !ours()) return false;
     }
     if (!place.finished) {
         r.completed = false;
@@ -216,7 +221,7 @@ bool TweenSystem::Seek(uint32_t index, double position) {
     }
     if (r.completed) return true;
     r.completed = true;
-    if (!Fire(index, &TweenCallbacks::onComplete) || !ours()) return false;
+    if (Fire(index, &TweenCallbacks::onComplete) && !ours()) return false;
     if (r.autoKill && !r.InSequence()) {
         KillNow(index, true);
         return false;
@@ -260,18 +265,16 @@ bool TweenSystem::TargetGone(const TweenRecord& r) const {
 
 bool TweenSystem::Fire(uint32_t index, Slot slot) {
     TweenRecord& r = pool_[index];
+    if (silent_ != 0 || !r.extras) return false;
+    std::function<void()>& stored = r.extras->callbacks.*slot;
+    if (!stored) return false;
+    // Run a moved-out copy: the callback may replace itself or kill its tween.
     const uint32_t generation = r.generation;
-    if (silent_ == 0 && r.extras) {
-        std::function<void()>& stored = r.extras->callbacks.*slot;
-        if (stored) {
-            // Run a moved-out copy: the callback may replace itself or kill its tween.
-            std::function<void()> fn = std::move(stored);
-            stored = nullptr;
-            fn();
-            if (!stored && r.generation == generation) stored = std::move(fn);
-        }
-    }
-    return r.generation == generation && r.state == TweenState::Alive;
+    std::function<void()> fn = std::move(stored);
+    stored = nullptr;
+    fn();
+    if (!stored && r.generation == generation) stored = std::move(fn);
+    return true;
 }
 
 // ---- sequences ---------------------------------------------------------------------------------------

@@ -90,6 +90,7 @@ private:
     void CompleteNow(uint32_t index);
     void RewindNow(uint32_t index);
     void KillNow(uint32_t index, bool notify);
+    // True when a callback ran, after which the caller must check the tween is still its own.
     bool Fire(uint32_t index, Slot slot);
     bool TargetGone(const detail::TweenRecord& r) const;
     float Eased(detail::TweenRecord& r, float raw) const;
