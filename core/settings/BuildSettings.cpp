@@ -107,31 +107,30 @@ BuildSettings BuildSettings::FromJsonText(std::string_view text, std::string_vie
         return settings;
     }
     const tb::Json& root = *parsed;
-    const tb::Json empty = tb::Json::object();
-    auto section = [&](const char* name) -> const tb::Json& {
-        auto it = root.find(name);
-        if (it != root.end() && it->is_object()) return *it;
-        tb::LogWarning("Build settings ", source, ": '", name, "' is missing or not an object; using the built-in values");
-        return empty;
+    // A missing section is one warning, not one per setting in it.
+    auto section = [&](const tb::Json& parent, const char* name, const char* where) -> const tb::Json* {
+        auto it = parent.find(name);
+        if (it != parent.end() && it->is_object()) return &*it;
+        tb::LogWarning("Build settings ", source, ": '", where, name,
+                       "' is missing or not an object; using the built-in values");
+        return nullptr;
     };
 
-    const tb::Json& ads = section("ads");
-    Take(ads, "sdk_key", "ads/", IsSdkKey, settings.adSdkKey_, source);
-    Take(ads, "account", "ads/", IsAccount, settings.adAccount_, source);
-    Take(ads, "interstitial_id", "ads/", IsAdUnitId, settings.interstitialId_, source);
-    Take(ads, "rewarded_id", "ads/", IsAdUnitId, settings.rewardedId_, source);
-    Take(ads, "banner_id", "ads/", IsAdUnitId, settings.bannerId_, source);
-    Take(ads, "app_open_id", "ads/", IsAdUnitId, settings.appOpenId_, source);
-
-    const tb::Json& attribution = section("attribution");
-    Take(attribution, "app_token", "attribution/", IsAppToken, settings.attributionAppToken_, source);
-    auto events = attribution.find("event_tokens");
-    const tb::Json& tokens = events != attribution.end() && events->is_object() ? *events : empty;
-    if (&tokens == &empty) {
-        tb::LogWarning("Build settings ", source, ": 'attribution/event_tokens' is missing or not an object; using the built-in values");
-    } else {
-        for (const char* event : kAttributionEvents) {
-            Take(tokens, event, "attribution/event_tokens/", IsEventToken, settings.attributionTokens_[event], source);
+    if (const tb::Json* ads = section(root, "ads", "")) {
+        Take(*ads, "sdk_key", "ads/", IsSdkKey, settings.adSdkKey_, source);
+        Take(*ads, "account", "ads/", IsAccount, settings.adAccount_, source);
+        Take(*ads, "interstitial_id", "ads/", IsAdUnitId, settings.interstitialId_, source);
+        Take(*ads, "rewarded_id", "ads/", IsAdUnitId, settings.rewardedId_, source);
+        Take(*ads, "banner_id", "ads/", IsAdUnitId, settings.bannerId_, source);
+        Take(*ads, "app_open_id", "ads/", IsAdUnitId, settings.appOpenId_, source);
+    }
+    if (const tb::Json* attribution = section(root, "attribution", "")) {
+        Take(*attribution, "app_token", "attribution/", IsAppToken, settings.attributionAppToken_, source);
+        if (const tb::Json* tokens = section(*attribution, "event_tokens", "attribution/")) {
+            for (const char* event : kAttributionEvents) {
+                Take(*tokens, event, "attribution/event_tokens/", IsEventToken, settings.attributionTokens_[event],
+                     source);
+            }
         }
     }
 
