@@ -18,8 +18,12 @@ float Pow(float t, int n) {
     return r;
 }
 
-float InPow(float t, int n) { return Pow(t, n); }
-float OutPow(float t, int n) { return 1.0f - Pow(1.0f - t, n); }
+float InPow(float t, int n) {
+    return Pow(t, n);
+}
+float OutPow(float t, int n) {
+    return 1.0f - Pow(1.0f - t, n);
+}
 float InOutPow(float t, int n) {
     return t < 0.5f ? Pow(2.0f, n - 1) * Pow(t, n) : 1.0f - Pow(-2.0f * t + 2.0f, n) * 0.5f;
 }
@@ -77,7 +81,9 @@ float InOutElastic(float t, float amplitude, float period) {
     return 0.5f * a * std::exp2(-10.0f * u) * wave + 1.0f;
 }
 
-float InBack(float t, float s) { return t * t * ((s + 1.0f) * t - s); }
+float InBack(float t, float s) {
+    return t * t * ((s + 1.0f) * t - s);
+}
 float OutBack(float t, float s) {
     const float u = t - 1.0f;
     return u * u * ((s + 1.0f) * u + s) + 1.0f;
@@ -114,62 +120,98 @@ float EvaluateEase(Ease ease, float t, float overshoot, float period) {
     if (!(t > 0.0f)) t = 0.0f;  // also catches NaN
     if (t > 1.0f) t = 1.0f;
     switch (ease) {
-        case Ease::Flash: return FlashCurve(t, overshoot, period);
-        case Ease::InFlash: return FlashCurve(t * t, overshoot, period);
-        case Ease::OutFlash: return FlashCurve(OutPow(t, 2), overshoot, period);
-        case Ease::InOutFlash: return FlashCurve(InOutPow(t, 2), overshoot, period);
-        default: break;
+        case Ease::Flash:
+            return FlashCurve(t, overshoot, period);
+        case Ease::InFlash:
+            return FlashCurve(t * t, overshoot, period);
+        case Ease::OutFlash:
+            return FlashCurve(OutPow(t, 2), overshoot, period);
+        case Ease::InOutFlash:
+            return FlashCurve(InOutPow(t, 2), overshoot, period);
+        default:
+            break;
     }
     // Exact ends, so a finished tween lands exactly on its end value whatever the curve's rounding.
     if (t == 0.0f) return 0.0f;
     if (t == 1.0f) return 1.0f;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * HalfPi);
-        case Ease::OutSine: return std::sin(t * HalfPi);
-        case Ease::InOutSine: return -0.5f * (std::cos(Pi * t) - 1.0f);
-        case Ease::InQuad: return InPow(t, 2);
-        case Ease::OutQuad: return OutPow(t, 2);
-        case Ease::InOutQuad: return InOutPow(t, 2);
-        case Ease::InCubic: return InPow(t, 3);
-        case Ease::OutCubic: return OutPow(t, 3);
-        case Ease::InOutCubic: return InOutPow(t, 3);
-        case Ease::InQuart: return InPow(t, 4);
-        case Ease::OutQuart: return OutPow(t, 4);
-        case Ease::InOutQuart: return InOutPow(t, 4);
-        case Ease::InQuint: return InPow(t, 5);
-        case Ease::OutQuint: return OutPow(t, 5);
-        case Ease::InOutQuint: return InOutPow(t, 5);
-        case Ease::InExpo: return std::exp2(10.0f * t - 10.0f);
-        case Ease::OutExpo: return 1.0f - std::exp2(-10.0f * t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * HalfPi);
+        case Ease::OutSine:
+            return std::sin(t * HalfPi);
+        case Ease::InOutSine:
+            return -0.5f * (std::cos(Pi * t) - 1.0f);
+        case Ease::InQuad:
+            return InPow(t, 2);
+        case Ease::OutQuad:
+            return OutPow(t, 2);
+        case Ease::InOutQuad:
+            return InOutPow(t, 2);
+        case Ease::InCubic:
+            return InPow(t, 3);
+        case Ease::OutCubic:
+            return OutPow(t, 3);
+        case Ease::InOutCubic:
+            return InOutPow(t, 3);
+        case Ease::InQuart:
+            return InPow(t, 4);
+        case Ease::OutQuart:
+            return OutPow(t, 4);
+        case Ease::InOutQuart:
+            return InOutPow(t, 4);
+        case Ease::InQuint:
+            return InPow(t, 5);
+        case Ease::OutQuint:
+            return OutPow(t, 5);
+        case Ease::InOutQuint:
+            return InOutPow(t, 5);
+        case Ease::InExpo:
+            return std::exp2(10.0f * t - 10.0f);
+        case Ease::OutExpo:
+            return 1.0f - std::exp2(-10.0f * t);
         case Ease::InOutExpo:
-            return t < 0.5f ? 0.5f * std::exp2(20.0f * t - 10.0f) : 1.0f - 0.5f * std::exp2(-20.0f * t + 10.0f);
-        case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
-        case Ease::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+            return t < 0.5f ? 0.5f * std::exp2(20.0f * t - 10.0f)
+                            : 1.0f - 0.5f * std::exp2(-20.0f * t + 10.0f);
+        case Ease::InCirc:
+            return 1.0f - std::sqrt(1.0f - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
         case Ease::InOutCirc:
             return t < 0.5f ? 0.5f * (1.0f - std::sqrt(1.0f - 4.0f * t * t))
                             : 0.5f * (std::sqrt(1.0f - (-2.0f * t + 2.0f) * (-2.0f * t + 2.0f)) + 1.0f);
-        case Ease::InElastic: return InElastic(t, overshoot, period);
-        case Ease::OutElastic: return OutElastic(t, overshoot, period);
-        case Ease::InOutElastic: return InOutElastic(t, overshoot, period);
-        case Ease::InBack: return InBack(t, overshoot);
-        case Ease::OutBack: return OutBack(t, overshoot);
-        case Ease::InOutBack: return InOutBack(t, overshoot);
-        case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
-        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InElastic:
+            return InElastic(t, overshoot, period);
+        case Ease::OutElastic:
+            return OutElastic(t, overshoot, period);
+        case Ease::InOutElastic:
+            return InOutElastic(t, overshoot, period);
+        case Ease::InBack:
+            return InBack(t, overshoot);
+        case Ease::OutBack:
+            return OutBack(t, overshoot);
+        case Ease::InOutBack:
+            return InOutBack(t, overshoot);
+        case Ease::InBounce:
+            return 1.0f - OutBounce(1.0f - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
         case Ease::InOutBounce:
-            return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t)) : 0.5f * (1.0f + OutBounce(2.0f * t - 1.0f));
-        default: return t;
+            return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t))
+                            : 0.5f * (1.0f + OutBounce(2.0f * t - 1.0f));
+        default:
+            return t;
     }
 }
 
 const char* EaseName(Ease ease) {
     static constexpr const char* names[] = {
-        "Linear",     "InSine",     "OutSine",     "InOutSine",     "InQuad",    "OutQuad",   "InOutQuad",
-        "InCubic",    "OutCubic",   "InOutCubic",  "InQuart",       "OutQuart",  "InOutQuart", "InQuint",
-        "OutQuint",   "InOutQuint", "InExpo",      "OutExpo",       "InOutExpo", "InCirc",    "OutCirc",
-        "InOutCirc",  "InElastic",  "OutElastic",  "InOutElastic",  "InBack",    "OutBack",   "InOutBack",
-        "InBounce",   "OutBounce",  "InOutBounce", "Flash",         "InFlash",   "OutFlash",  "InOutFlash",
+        "Linear",    "InSine",     "OutSine",     "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
+        "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",      "OutQuart",  "InOutQuart", "InQuint",
+        "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",      "InOutExpo", "InCirc",     "OutCirc",
+        "InOutCirc", "InElastic",  "OutElastic",  "InOutElastic", "InBack",    "OutBack",    "InOutBack",
+        "InBounce",  "OutBounce",  "InOutBounce", "Flash",        "InFlash",   "OutFlash",   "InOutFlash",
     };
     const auto i = static_cast<unsigned>(ease);
     return i < sizeof(names) / sizeof(names[0]) ? names[i] : "Unknown";

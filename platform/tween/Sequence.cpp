@@ -7,7 +7,9 @@
 namespace tb {
 
 namespace {
-TweenSystem* System(detail::TweenId id) { return id.generation != 0 ? TweenSystem::Find() : nullptr; }
+TweenSystem* System(detail::TweenId id) {
+    return id.generation != 0 ? TweenSystem::Find() : nullptr;
+}
 }  // namespace
 
 Sequence Sequence::Append(TweenHandle tween) const {

@@ -8,10 +8,12 @@
 namespace tb {
 
 // A timeline of tweens and callbacks that plays as one tween: it has its own delay, loops, ease
-// (over the whole timeline; Linear unless set), callbacks and kill. A tween placed in a sequence
-// belongs to it from then on: it no longer runs by itself, its start value is read when the
-// timeline reaches it, and it dies with the sequence. Place tweens before the sequence starts
-// (that is, in the frame it was made) and set their delay and loops before placing them.
+// (over the whole timeline; Linear unless set, so placed times stay true), callbacks and kill. A
+// tween placed in a sequence belongs to it from then on: it no longer runs by itself, its start
+// value is read when the timeline reaches it, it dies with the sequence, and of its controls only
+// a plain Kill still acts. Place tweens before the sequence starts (that is, in the frame it was
+// made) and set their delay and loops before placing them. Restart loops replay the parts from
+// the start values they read the first time; Incremental loops play as Restart.
 class Sequence : public TweenControls<Sequence> {
 public:
     Sequence() = default;

@@ -19,7 +19,8 @@ using detail::TweenRecord;
 constexpr uint8_t AllAxes = 7;
 
 // The record of a fresh shortcut tween on `t`, or null when no engine runs.
-TweenRecord* Make(Transform& t, TweenChannel channel, TweenMotion motion, float duration, detail::TweenId& id) {
+TweenRecord* Make(Transform& t, TweenChannel channel, TweenMotion motion, float duration,
+                  detail::TweenId& id) {
     TweenSystem* system = TweenSystem::Get();
     if (!system) return nullptr;
     id = system->Create(channel, motion, duration);
@@ -54,11 +55,13 @@ TweenHandle Turn(Transform& t, TweenChannel channel, Vector3 euler, float durati
 
 TweenHandle TurnTo(Transform& t, TweenChannel channel, Quaternion end, float duration) {
     detail::TweenId id;
-    if (TweenRecord* r = Make(t, channel, TweenMotion::Slerp, duration, id)) r->given = {end.x, end.y, end.z, end.w};
+    if (TweenRecord* r = Make(t, channel, TweenMotion::Slerp, duration, id))
+        r->given = {end.x, end.y, end.z, end.w};
     return TweenHandle(id);
 }
 
-TweenHandle Punch(Transform& t, TweenChannel channel, Vector3 punch, float duration, int vibrato, float elasticity) {
+TweenHandle Punch(Transform& t, TweenChannel channel, Vector3 punch, float duration, int vibrato,
+                  float elasticity) {
     detail::TweenId id;
     if (TweenRecord* r = Make(t, channel, TweenMotion::Punch, duration, id)) {
         r->given = punch;
@@ -68,7 +71,8 @@ TweenHandle Punch(Transform& t, TweenChannel channel, Vector3 punch, float durat
     return TweenHandle(id);
 }
 
-TweenHandle Shake(Transform& t, TweenChannel channel, float duration, Vector3 strength, int vibrato, float randomness) {
+TweenHandle Shake(Transform& t, TweenChannel channel, float duration, Vector3 strength, int vibrato,
+                  float randomness) {
     detail::TweenId id;
     if (TweenRecord* r = Make(t, channel, TweenMotion::Shake, duration, id)) {
         r->Extras().points = detail::TweenWobble::ShakeKeys(strength, vibrato, randomness);
@@ -76,7 +80,8 @@ TweenHandle Shake(Transform& t, TweenChannel channel, float duration, Vector3 st
     return TweenHandle(id);
 }
 
-TweenHandle Walk(Transform& t, TweenChannel channel, std::vector<Vector3> waypoints, float duration, PathType type) {
+TweenHandle Walk(Transform& t, TweenChannel channel, std::vector<Vector3> waypoints, float duration,
+                 PathType type) {
     detail::TweenId id;
     if (TweenRecord* r = Make(t, channel, TweenMotion::Path, duration, id)) {
         r->Extras().points = std::move(waypoints);

@@ -46,9 +46,12 @@ TweenHandle Jump(Transform& t, Vector3 end, float jumpPower, int numJumps, float
 // A kick by `punch` that swings back `vibrato` times while dying down, ending where it began.
 // Elasticity (0..1) is how far the swings go past the rest value. Local position, scale, and
 // local rotation (punch in Euler degrees).
-TweenHandle PunchPosition(Transform& t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-TweenHandle PunchScale(Transform& t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-TweenHandle PunchRotation(Transform& t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+TweenHandle PunchPosition(Transform& t, Vector3 punch, float duration, int vibrato = 10,
+                          float elasticity = 1.0f);
+TweenHandle PunchScale(Transform& t, Vector3 punch, float duration, int vibrato = 10,
+                       float elasticity = 1.0f);
+TweenHandle PunchRotation(Transform& t, Vector3 punch, float duration, int vibrato = 10,
+                          float elasticity = 1.0f);
 
 // A random shake of `vibrato` swings that dies down and ends where it began. Each swing turns by
 // up to `randomness` degrees (0..180) from the opposite of the last one. The offsets are drawn
@@ -56,16 +59,22 @@ TweenHandle PunchRotation(Transform& t, Vector3 punch, float duration, int vibra
 // units for position and scale and in degrees for rotation, per axis with the Vector3 overloads.
 TweenHandle ShakePosition(Transform& t, float duration, float strength = 1.0f, int vibrato = 10,
                           float randomness = 90.0f);
-TweenHandle ShakePosition(Transform& t, float duration, Vector3 strength, int vibrato = 10, float randomness = 90.0f);
+TweenHandle ShakePosition(Transform& t, float duration, Vector3 strength, int vibrato = 10,
+                          float randomness = 90.0f);
 TweenHandle ShakeRotation(Transform& t, float duration, float strength = 90.0f, int vibrato = 10,
                           float randomness = 90.0f);
-TweenHandle ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato = 10, float randomness = 90.0f);
-TweenHandle ShakeScale(Transform& t, float duration, float strength = 1.0f, int vibrato = 10, float randomness = 90.0f);
-TweenHandle ShakeScale(Transform& t, float duration, Vector3 strength, int vibrato = 10, float randomness = 90.0f);
+TweenHandle ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato = 10,
+                          float randomness = 90.0f);
+TweenHandle ShakeScale(Transform& t, float duration, float strength = 1.0f, int vibrato = 10,
+                       float randomness = 90.0f);
+TweenHandle ShakeScale(Transform& t, float duration, Vector3 strength, int vibrato = 10,
+                       float randomness = 90.0f);
 
 // From the position found at the start through every waypoint, at an even speed. With
 // SetRelative the waypoints are offsets from that start.
-TweenHandle Path(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type = PathType::Linear);
-TweenHandle LocalPath(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type = PathType::Linear);
+TweenHandle Path(Transform& t, std::vector<Vector3> waypoints, float duration,
+                 PathType type = PathType::Linear);
+TweenHandle LocalPath(Transform& t, std::vector<Vector3> waypoints, float duration,
+                      PathType type = PathType::Linear);
 
 }  // namespace tb::Tweens

@@ -85,15 +85,21 @@ public:
     // OnStart once, when the delay is over; OnUpdate after every change of value; OnStepComplete at
     // the end of every loop; OnComplete once at the end of the last one; OnKill when it goes,
     // however it goes (except when its target was destroyed).
-    Self OnStart(std::function<void()> fn) const { return On(detail::TweenOps::Callback::Start, std::move(fn)); }
-    Self OnUpdate(std::function<void()> fn) const { return On(detail::TweenOps::Callback::Update, std::move(fn)); }
+    Self OnStart(std::function<void()> fn) const {
+        return On(detail::TweenOps::Callback::Start, std::move(fn));
+    }
+    Self OnUpdate(std::function<void()> fn) const {
+        return On(detail::TweenOps::Callback::Update, std::move(fn));
+    }
     Self OnStepComplete(std::function<void()> fn) const {
         return On(detail::TweenOps::Callback::StepComplete, std::move(fn));
     }
     Self OnComplete(std::function<void()> fn) const {
         return On(detail::TweenOps::Callback::Complete, std::move(fn));
     }
-    Self OnKill(std::function<void()> fn) const { return On(detail::TweenOps::Callback::Kill, std::move(fn)); }
+    Self OnKill(std::function<void()> fn) const {
+        return On(detail::TweenOps::Callback::Kill, std::move(fn));
+    }
 
     // With complete, jumps to the end first (OnComplete runs); a plain kill runs only OnKill.
     void Kill(bool complete = false) const { detail::TweenOps::Kill(id_, complete); }

@@ -30,7 +30,8 @@ Found Look(TweenId id) {
 // A sequence lays out its tweens by their delay and loops when they are placed.
 bool Unplaced(const TweenRecord& r, const char* what) {
     if (!r.InSequence()) return true;
-    LogWarning(what, " on a tween already placed in a sequence has no effect; set it before placing the tween");
+    LogWarning(what,
+               " on a tween already placed in a sequence has no effect; set it before placing the tween");
     return false;
 }
 
@@ -112,11 +113,21 @@ void SetCallback(TweenId id, Callback which, std::function<void()> fn) {
     if (auto f = Look(id)) {
         TweenCallbacks& c = f.record->Extras().callbacks;
         switch (which) {
-            case Callback::Start: c.onStart = std::move(fn); break;
-            case Callback::Update: c.onUpdate = std::move(fn); break;
-            case Callback::StepComplete: c.onStepComplete = std::move(fn); break;
-            case Callback::Complete: c.onComplete = std::move(fn); break;
-            case Callback::Kill: c.onKill = std::move(fn); break;
+            case Callback::Start:
+                c.onStart = std::move(fn);
+                break;
+            case Callback::Update:
+                c.onUpdate = std::move(fn);
+                break;
+            case Callback::StepComplete:
+                c.onStepComplete = std::move(fn);
+                break;
+            case Callback::Complete:
+                c.onComplete = std::move(fn);
+                break;
+            case Callback::Kill:
+                c.onKill = std::move(fn);
+                break;
         }
     }
 }
@@ -149,7 +160,9 @@ void Goto(TweenId id, float seconds, bool andPlay) {
     if (auto f = Look(id)) f.system->Goto(id, seconds, andPlay);
 }
 
-bool IsActive(TweenId id) { return static_cast<bool>(Look(id)); }
+bool IsActive(TweenId id) {
+    return static_cast<bool>(Look(id));
+}
 
 bool IsPlaying(TweenId id) {
     auto f = Look(id);

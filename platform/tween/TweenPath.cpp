@@ -43,8 +43,8 @@ void TweenPath::Measure(const std::vector<Vector3>& points, PathType type, std::
     }
 }
 
-Vector3 TweenPath::Evaluate(const std::vector<Vector3>& points, const std::vector<float>& lengths, PathType type,
-                            float progress) {
+Vector3 TweenPath::Evaluate(const std::vector<Vector3>& points, const std::vector<float>& lengths,
+                            PathType type, float progress) {
     if (points.empty()) return Vector3::zero();
     if (points.size() == 1 || lengths.size() < 2) return points.back();
     const float total = lengths.back();

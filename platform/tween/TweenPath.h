@@ -15,8 +15,8 @@ public:
     // point (Linear) or at each of a fixed number of samples per span (CatmullRom).
     static void Measure(const std::vector<Vector3>& points, PathType type, std::vector<float>& lengths);
     // The point at `progress` (clamped to 0..1) of the measured length.
-    static Vector3 Evaluate(const std::vector<Vector3>& points, const std::vector<float>& lengths, PathType type,
-                            float progress);
+    static Vector3 Evaluate(const std::vector<Vector3>& points, const std::vector<float>& lengths,
+                            PathType type, float progress);
     // The smooth curve's point at `u` (0..1) of span `span` (from points[span] to points[span + 1]).
     static Vector3 CatmullRom(const std::vector<Vector3>& points, int span, float u);
 

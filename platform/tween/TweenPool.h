@@ -23,7 +23,9 @@ public:
     void Release(uint32_t index);
 
     TweenRecord& operator[](uint32_t index) { return chunks_[index >> ChunkShift][index & ChunkMask]; }
-    const TweenRecord& operator[](uint32_t index) const { return chunks_[index >> ChunkShift][index & ChunkMask]; }
+    const TweenRecord& operator[](uint32_t index) const {
+        return chunks_[index >> ChunkShift][index & ChunkMask];
+    }
 
     // The record the id names, or null once that tween is gone.
     TweenRecord* Find(TweenId id);

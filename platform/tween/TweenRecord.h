@@ -123,9 +123,9 @@ struct TweenRecord {
     float overshoot = Eases::DefaultOvershoot;
     float period = 0;
 
-    double position = 0;  // time since it began playing, delay and finished loops included
+    double position = 0;         // time since it began playing, delay and finished loops included
     double inverseDuration = 0;  // set when it starts, after which the duration no longer changes
-    uint32_t renders = 0;  // bumped on every update, so a callback that moved the tween is noticed
+    uint32_t renders = 0;        // bumped on every update, so a callback that moved the tween is noticed
     uint32_t lastPhase = 0;
     TweenId parent;  // the sequence that owns it
 
@@ -135,7 +135,8 @@ struct TweenRecord {
     CustomAccess access;
     Ref<Transform> subject;  // the Transform of a shortcut
     Ref<Object> target;
-    Ref<SceneObject> targetOwner;  // set when the target is a component: its object may be pending destruction
+    Ref<SceneObject>
+        targetOwner;  // set when the target is a component: its object may be pending destruction
 
     Vector4 given;  // the end value (or offset, or look-at point) as passed in
     float params[3] = {0, 0, 0};

@@ -69,7 +69,9 @@ Place Locate(const TweenRecord& r, double t) {
     return p;
 }
 
-bool IsTransformChannel(TweenChannel c) { return c != TweenChannel::None && c != TweenChannel::Custom; }
+bool IsTransformChannel(TweenChannel c) {
+    return c != TweenChannel::None && c != TweenChannel::Custom;
+}
 
 class Silence {
 public:
@@ -115,7 +117,8 @@ TweenSystem* TweenSystem::Get() {
     if (TweenSystem* system = Find()) return system;
     Engine* engine = Engine::Current();
     if (!engine) {
-        LogOnce("tween.no-engine", LogLevel::Error, "A tween was asked for with no engine running; it was not made");
+        LogOnce("tween.no-engine", LogLevel::Error,
+                "A tween was asked for with no engine running; it was not made");
         return nullptr;
     }
     return &Install(*engine);
@@ -135,7 +138,8 @@ void TweenSystem::Animate(float dt, float unscaledDt) {
 
 void TweenSystem::Advance(uint32_t index, float dt, bool unscaledPass) {
     TweenRecord& r = pool_[index];
-    if (r.state != TweenState::Alive || r.unscaled != unscaledPass || r.lastPhase == phase_ || r.InSequence()) return;
+    if (r.state != TweenState::Alive || r.unscaled != unscaledPass || r.lastPhase == phase_ || r.InSequence())
+        return;
     r.lastPhase = phase_;
     if (r.playing && !r.completed && dt > 0.0f) {
         Seek(index, r.position + dt);  // which drops it if its target is gone
@@ -144,7 +148,9 @@ void TweenSystem::Advance(uint32_t index, float dt, bool unscaledPass) {
     }
 }
 
-void TweenSystem::Shutdown(Engine& /*engine*/) { DropEverything(); }
+void TweenSystem::Shutdown(Engine& /*engine*/) {
+    DropEverything();
+}
 
 void TweenSystem::DropEverything() {
     for (size_t i = 0; i < running_.size(); ++i) KillNow(running_[i], false);
@@ -306,6 +312,7 @@ bool TweenSystem::DriveSequence(uint32_t index, int loop, float timeline, uint32
     }
     while (at < loop) {
         const float end = endOf(at);
+        s.shownLoop = at;
         if (!Drive(index, from, end, fresh, renders)) return false;
         ++at;
         if (yoyo) {
@@ -318,9 +325,9 @@ bool TweenSystem::DriveSequence(uint32_t index, int loop, float timeline, uint32
             fresh = true;
         }
     }
+    s.shownLoop = loop;
     if (!Drive(index, from, timeline, fresh, renders)) return false;
     if (!Ours(index, generation, renders)) return false;
-    s.shownLoop = loop;
     s.timeline = timeline;
     return true;
 }
@@ -334,6 +341,9 @@ bool TweenSystem::Drive(uint32_t index, float from, float to, bool fresh, uint32
     const bool forward = to >= from;
     for (size_t k = 0; k < count; ++k) {
         SequenceItem& item = items[forward ? k : count - 1 - k];
+        // Record how far the pass has come, so a callback that moves the sequence (completes or
+        // restarts it) carries on from here rather than repeating what already ran.
+        s.timeline = forward ? std::clamp(item.at, from, to) : std::clamp(item.at, to, from);
         if (item.tween.generation == 0) {
             const bool crossed = forward ? ((from < item.at && item.at <= to) || (fresh && item.at == from))
                                          : (to <= item.at && item.at < from);
@@ -346,7 +356,8 @@ bool TweenSystem::Drive(uint32_t index, float from, float to, bool fresh, uint32
         if (forward && to < item.at) continue;
         TweenRecord* child = pool_.Find(item.tween);
         if (!child || (!forward && !child->started)) continue;
-        const double local = std::clamp(static_cast<double>(to) - item.at, 0.0, static_cast<double>(item.span));
+        const double local =
+            std::clamp(static_cast<double>(to) - item.at, 0.0, static_cast<double>(item.span));
         if (child->started && child->position == local) continue;
         Seek(item.tween.index, local);
         if (!Ours(index, generation, renders)) return false;
@@ -474,8 +485,11 @@ void TweenSystem::From(TweenId id, bool applyNow) {
         case TweenMotion::None:
         case TweenMotion::Punch:
         case TweenMotion::Shake:
-        case TweenMotion::Path: LogWarning("From() does not apply to sequences, punches, shakes or paths"); return;
-        default: break;
+        case TweenMotion::Path:
+            LogWarning("From() does not apply to sequences, punches, shakes or paths");
+            return;
+        default:
+            break;
     }
     r.reversed = true;
     if (applyNow && !r.fromCaptured && !TargetGone(r)) {
@@ -508,8 +522,9 @@ int TweenSystem::KillTarget(const Object* target, bool complete) {
 }
 
 int TweenSystem::KillId(std::string_view id, bool complete) {
-    return KillMatching([id](const TweenRecord& r) { return r.extras && !r.extras->id.empty() && r.extras->id == id; },
-                        complete);
+    return KillMatching(
+        [id](const TweenRecord& r) { return r.extras && !r.extras->id.empty() && r.extras->id == id; },
+        complete);
 }
 
 int TweenSystem::KillAll(bool complete) {

@@ -10,12 +10,20 @@ namespace tb::detail {
 
 namespace {
 
-Vector4 Pack(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-Quaternion Unpack(Vector4 v) { return {v.x, v.y, v.z, v.w}; }
-Vector3 Xyz(Vector4 v) { return {v.x, v.y, v.z}; }
+Vector4 Pack(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quaternion Unpack(Vector4 v) {
+    return {v.x, v.y, v.z, v.w};
+}
+Vector3 Xyz(Vector4 v) {
+    return {v.x, v.y, v.z};
+}
 
 // a·(1 − t) + b·t rather than a + (b − a)·t: at t = 1 it gives b exactly.
-float Mix(float a, float b, float t) { return a * (1.0f - t) + b * t; }
+float Mix(float a, float b, float t) {
+    return a * (1.0f - t) + b * t;
+}
 Vector4 Mix(Vector4 a, Vector4 b, float t) {
     return {Mix(a.x, b.x, t), Mix(a.y, b.y, t), Mix(a.z, b.z, t), Mix(a.w, b.w, t)};
 }
@@ -79,12 +87,18 @@ Vector4 TweenValues::Read(TweenRecord& r) {
                     }
                 },
                 r.access);
-        case TweenChannel::Position: return t->Position();
-        case TweenChannel::LocalPosition: return t->LocalPosition();
-        case TweenChannel::LocalScale: return t->LocalScale();
-        case TweenChannel::Rotation: return euler ? Vector4(t->EulerAngles()) : Pack(t->Rotation());
-        case TweenChannel::LocalRotation: return euler ? Vector4(t->LocalEulerAngles()) : Pack(t->LocalRotation());
-        case TweenChannel::None: break;
+        case TweenChannel::Position:
+            return t->Position();
+        case TweenChannel::LocalPosition:
+            return t->LocalPosition();
+        case TweenChannel::LocalScale:
+            return t->LocalScale();
+        case TweenChannel::Rotation:
+            return euler ? Vector4(t->EulerAngles()) : Pack(t->Rotation());
+        case TweenChannel::LocalRotation:
+            return euler ? Vector4(t->LocalEulerAngles()) : Pack(t->LocalRotation());
+        case TweenChannel::None:
+            break;
     }
     return {};
 }
@@ -103,8 +117,12 @@ void TweenValues::Write(TweenRecord& r, Vector4 value) {
                 r.access);
             return;
         case TweenChannel::Rotation:
-        case TweenChannel::LocalRotation: WriteRotation(r, Unpack(value)); return;
-        default: WriteVector(r, Xyz(value)); return;
+        case TweenChannel::LocalRotation:
+            WriteRotation(r, Unpack(value));
+            return;
+        default:
+            WriteVector(r, Xyz(value));
+            return;
     }
 }
 
@@ -112,12 +130,17 @@ void TweenValues::WriteVector(TweenRecord& r, Vector3 value) {
     Transform& t = *r.subject.Get();
     const bool all = (r.axisMask & 7) == 7;
     switch (r.channel) {
-        case TweenChannel::Position: t.SetPosition(all ? value : Masked(t.Position(), value, r.axisMask)); break;
+        case TweenChannel::Position:
+            t.SetPosition(all ? value : Masked(t.Position(), value, r.axisMask));
+            break;
         case TweenChannel::LocalPosition:
             t.SetLocalPosition(all ? value : Masked(t.LocalPosition(), value, r.axisMask));
             break;
-        case TweenChannel::LocalScale: t.SetLocalScale(all ? value : Masked(t.LocalScale(), value, r.axisMask)); break;
-        default: break;
+        case TweenChannel::LocalScale:
+            t.SetLocalScale(all ? value : Masked(t.LocalScale(), value, r.axisMask));
+            break;
+        default:
+            break;
     }
 }
 
@@ -138,7 +161,9 @@ void TweenValues::Capture(TweenRecord& r) {
     switch (r.motion) {
         case TweenMotion::Lerp:
         case TweenMotion::EulerLerp:
-        case TweenMotion::Jump: r.end = r.relative ? current + r.given : r.given; break;
+        case TweenMotion::Jump:
+            r.end = r.relative ? current + r.given : r.given;
+            break;
         case TweenMotion::Slerp: {
             const Quaternion q = Unpack(current);
             if (r.form == GivenForm::LookPoint) {
@@ -146,11 +171,13 @@ void TweenValues::Capture(TweenRecord& r) {
                 const Vector3 up{r.params[0], r.params[1], r.params[2]};
                 const Quaternion look = Quaternion::LookRotation(Xyz(r.given) - from, up);
                 // A local rotation faces the point when its parent's rotation is taken off.
-                Transform* parent = r.channel == TweenChannel::LocalRotation ? r.subject.Get()->Parent() : nullptr;
+                Transform* parent =
+                    r.channel == TweenChannel::LocalRotation ? r.subject.Get()->Parent() : nullptr;
                 r.end = Pack(parent ? Quaternion::Inverse(parent->Rotation()) * look : look);
             } else if (r.form == GivenForm::Euler) {
                 const Vector3 euler = Xyz(r.given);
-                r.end = Pack(r.relative ? Quaternion::Euler(q.EulerAngles() + euler) : Quaternion::Euler(euler));
+                r.end =
+                    Pack(r.relative ? Quaternion::Euler(q.EulerAngles() + euler) : Quaternion::Euler(euler));
             } else {
                 r.end = r.relative ? Pack(q * Unpack(r.given)) : r.given;
             }
@@ -167,7 +194,9 @@ void TweenValues::Capture(TweenRecord& r) {
             r.end = points.back();
             break;
         }
-        default: r.end = current; break;  // punch, shake and the added rotations start and end here
+        default:
+            r.end = current;
+            break;  // punch, shake and the added rotations start and end here
     }
 }
 
@@ -230,7 +259,8 @@ void TweenValues::Apply(TweenRecord& r, float eased, int increments) {
             WriteVector(r, v);
             return;
         }
-        case TweenMotion::None: return;
+        case TweenMotion::None:
+            return;
     }
 }
 

@@ -28,18 +28,22 @@ TweenHandle Custom(std::function<T()> getter, std::function<void(T)> setter, Vec
 }  // namespace
 
 TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
-    return Custom<float>(std::move(getter), std::move(setter), {end, 0, 0, 0}, duration, detail::TweenMotion::Lerp);
+    return Custom<float>(std::move(getter), std::move(setter), {end, 0, 0, 0}, duration,
+                         detail::TweenMotion::Lerp);
 }
 
-TweenHandle To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float duration) {
+TweenHandle To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+               float duration) {
     return Custom<Vector2>(std::move(getter), std::move(setter), end, duration, detail::TweenMotion::Lerp);
 }
 
-TweenHandle To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration) {
+TweenHandle To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+               float duration) {
     return Custom<Vector3>(std::move(getter), std::move(setter), end, duration, detail::TweenMotion::Lerp);
 }
 
-TweenHandle To(std::function<Vector4()> getter, std::function<void(Vector4)> setter, Vector4 end, float duration) {
+TweenHandle To(std::function<Vector4()> getter, std::function<void(Vector4)> setter, Vector4 end,
+               float duration) {
     return Custom<Vector4>(std::move(getter), std::move(setter), end, duration, detail::TweenMotion::Lerp);
 }
 

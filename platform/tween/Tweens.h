@@ -26,9 +26,12 @@ namespace tb::Tweens {
 //   return Tweens::To([&m] { return m.GetColor(); }, [&m](Color c) { m.SetColor(c); }, end, d)
 //       .SetTarget(&m);
 TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
-TweenHandle To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float duration);
-TweenHandle To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration);
-TweenHandle To(std::function<Vector4()> getter, std::function<void(Vector4)> setter, Vector4 end, float duration);
+TweenHandle To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+               float duration);
+TweenHandle To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+               float duration);
+TweenHandle To(std::function<Vector4()> getter, std::function<void(Vector4)> setter, Vector4 end,
+               float duration);
 TweenHandle To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
 // Along the shortest arc.
 TweenHandle To(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Quaternion end,

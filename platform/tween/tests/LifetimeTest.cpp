@@ -131,7 +131,10 @@ TEST_F(LifetimeTest, DestroyedTargetsDropTheirTweensWithoutATrace) {
     Transform& t = obj->GetTransform();
     int writes = 0;
     auto count = [&writes](float) { ++writes; };
-    Tweens::To([] { return 0.0f; }, count, 1, 1).SetTarget(gauge).OnComplete(Note("complete")).OnKill(Note("kill"));
+    Tweens::To([] { return 0.0f; }, count, 1, 1)
+        .SetTarget(gauge)
+        .OnComplete(Note("complete"))
+        .OnKill(Note("kill"));
     Tweens::Value(0, 1, 1, count).SetTarget(&t).OnUpdate(Note("update"));
     Tweens::LocalMove(t, {1, 2, 3}, 1).OnComplete(Note("complete"));
     Frames(10);

@@ -19,11 +19,11 @@ protected:
 TEST_F(SequenceTest, PlacementDecidesWhenEachPartPlays) {
     auto seq = Tweens::NewSequence()
                    .Append(Step("a", 0.5f))
-                   .Join(Step("b", 0.25f))             // with a, at 0
-                   .Append(Step("c", 0.25f))           // after the longest so far, at 0.5
-                   .Insert(0.25f, Step("d", 0.25f))    // at 0.25
-                   .AppendInterval(0.25f)              // 0.75 .. 1.0 empty
-                   .AppendCallback(NoteFrame("cb"))    // at 1.0
+                   .Join(Step("b", 0.25f))           // with a, at 0
+                   .Append(Step("c", 0.25f))         // after the longest so far, at 0.5
+                   .Insert(0.25f, Step("d", 0.25f))  // at 0.25
+                   .AppendInterval(0.25f)            // 0.75 .. 1.0 empty
+                   .AppendCallback(NoteFrame("cb"))  // at 1.0
                    .InsertCallback(0, NoteFrame("cb0"))
                    .OnComplete(NoteFrame("seq.complete"));
     EXPECT_FLOAT_EQ(seq.Duration(), 1.0f);
@@ -34,7 +34,8 @@ TEST_F(SequenceTest, PlacementDecidesWhenEachPartPlays) {
 }
 
 TEST_F(SequenceTest, PrependAndPrependIntervalPushEverythingLater) {
-    auto seq = Tweens::NewSequence().Append(Step("a", 0.25f)).PrependInterval(0.25f).Prepend(Step("p", 0.25f));
+    auto seq =
+        Tweens::NewSequence().Append(Step("a", 0.25f)).PrependInterval(0.25f).Prepend(Step("p", 0.25f));
     EXPECT_FLOAT_EQ(seq.Duration(), 0.75f);
     Frames(50);
     EXPECT_EQ(Take(), (Log{"p.start@1", "p.complete@15", "a.start@30", "a.complete@45"}));
@@ -141,6 +142,25 @@ TEST_F(SequenceTest, ACallbackMayKillTheSequenceMidway) {
     EXPECT_EQ(Take(), (Log{"a.start@1", "a.complete@15"}));
     EXPECT_EQ(v, 0);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(SequenceTest, APartMayCompleteItsOwnSequenceWithoutRepeatingWhatRan) {
+    float progress = 0;
+    auto seq = std::make_shared<Sequence>();
+    // The long part, placed first, completes the sequence at 0.3 s, after "a" has run.
+    auto longPart = Step("long", 1, &progress).OnUpdate([seq, &progress] {
+        if (progress >= 0.3f) seq->Complete();
+    });
+    *seq = Tweens::NewSequence()
+               .Insert(0, longPart)
+               .InsertCallback(0.25f, Note("a"))
+               .Insert(0.5f, Step("y", 0.5f))
+               .InsertCallback(0.5f, Note("b"))
+               .OnComplete(Note("seq.complete"));
+    Frames(20);
+    EXPECT_EQ(Take(), (Log{"long.start@1", "a", "long.complete@18", "y.start@18", "y.complete@18", "b",
+                           "seq.complete"}));
+    EXPECT_FALSE(seq->IsActive());
 }
 
 TEST_F(SequenceTest, APartWhoseTargetDiesIsSkippedAndTheRestPlaysOn) {

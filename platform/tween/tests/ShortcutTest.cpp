@@ -79,7 +79,7 @@ TEST_F(ShortcutTest, RotateModes) {
         Vector3 forwardAtHalf;
     };
     const Case cases[] = {
-        {RotateMode::Fast, {0, 360, 0}, {0, 0, 1}},           // already there: no turn at all
+        {RotateMode::Fast, {0, 360, 0}, {0, 0, 1}},            // already there: no turn at all
         {RotateMode::FastBeyond360, {0, 360, 0}, {0, 0, -1}},  // a full spin, half of it at half time
         {RotateMode::Fast, {0, 90, 0}, {0.70710678f, 0, 0.70710678f}},
         {RotateMode::WorldAxisAdd, {0, 180, 0}, {1, 0, 0}},
@@ -140,9 +140,9 @@ TEST_F(ShortcutTest, PunchesSwingAndComeBackToRest) {
         highest = std::max(highest, t.LocalPosition().y - 1);
         lowest = std::min(lowest, t.LocalPosition().y - 1);
     }
-    EXPECT_GT(highest, 0.8f);                   // the first swing almost reaches the punch
-    EXPECT_LT(lowest, 0.0f);                    // later swings pass the rest value
-    EXPECT_GT(lowest, -0.5f * highest);         // but only by the elasticity's share
+    EXPECT_GT(highest, 0.8f);            // the first swing almost reaches the punch
+    EXPECT_LT(lowest, 0.0f);             // later swings pass the rest value
+    EXPECT_GT(lowest, -0.5f * highest);  // but only by the elasticity's share
     engine.Frame();
     EXPECT_EQ(t.LocalPosition(), Vector3(1, 1, 1));
 
@@ -216,7 +216,8 @@ TEST_F(ShortcutTest, ValueTweensOfEveryType) {
     Quaternion q;
     Tweens::To([&] { return v2; }, [&](Vector2 x) { v2 = x; }, Vector2(2, 4), 0.5f).SetEase(Ease::Linear);
     Tweens::To([&] { return v3; }, [&](Vector3 x) { v3 = x; }, Vector3(2, 4, 6), 0.5f).SetEase(Ease::Linear);
-    Tweens::To([&] { return v4; }, [&](Vector4 x) { v4 = x; }, Vector4(2, 4, 6, 8), 0.5f).SetEase(Ease::Linear);
+    Tweens::To([&] { return v4; }, [&](Vector4 x) { v4 = x; }, Vector4(2, 4, 6, 8), 0.5f)
+        .SetEase(Ease::Linear);
     Tweens::To([&] { return c; }, [&](Color x) { c = x; }, Color::white(), 0.5f).SetEase(Ease::Linear);
     Tweens::To([&] { return q; }, [&](Quaternion x) { q = x; }, Quaternion::AngleAxis(90, {1, 0, 0}), 0.5f)
         .SetEase(Ease::Linear);
@@ -232,7 +233,9 @@ TEST_F(ShortcutTest, ValueTweensOfEveryType) {
     EXPECT_EQ(c, Color::white());
 
     ScopedLogCapture log;
-    EXPECT_FALSE(Tweens::To(std::function<float()>(), [](float) {}, 1, 1).IsActive());
+    EXPECT_FALSE(Tweens::To(
+                     std::function<float()>(), [](float) {}, 1, 1)
+                     .IsActive());
     EXPECT_FALSE(Tweens::Value(0, 1, 1, nullptr).IsActive());
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
 }

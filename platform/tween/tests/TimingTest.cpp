@@ -35,7 +35,9 @@ TEST_F(TimingTest, ATweenMadeBeforeThePhaseMovesByThatFramesDelta) {
 TEST_F(TimingTest, ATweenMadeDuringThePhaseStartsNextFrame) {
     float late = -1;
     int calls = 0;
-    Tweens::Value(0, 1, 0, [](float) {}).OnComplete([&] { Linear(late, 0, 1, 1, &calls).OnStart(Note("start")); });
+    Tweens::Value(0, 1, 0, [](float) {}).OnComplete([&] {
+        Linear(late, 0, 1, 1, &calls).OnStart(Note("start"));
+    });
     engine.Frame();
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(events.empty());

@@ -56,6 +56,8 @@ protected:
 
 using Log = std::vector<std::string>;
 
-inline float Dt() { return 1.0f / 60.0f; }
+inline float Dt() {
+    return 1.0f / 60.0f;
+}
 
 }  // namespace tb::testing
