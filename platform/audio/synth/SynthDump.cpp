@@ -1,0 +1,62 @@
+// Writes every synthesised sound to a WAV file, to listen to them or look at their spectra:
+//   tamblo_synth_dump OUT_DIR [SEED]
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/audio/synth/SynthCatalog.h"
+
+namespace {
+
+template <class T>
+void Put(std::ofstream& out, T value) {
+    out.write(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// 32-bit float WAV, as the clips are.
+bool WriteWav(const std::filesystem::path& path, const tb::AudioClip& clip) {
+    std::ofstream out(path, std::ios::binary);
+    if (!out) return false;
+    const auto bytes = static_cast<uint32_t>(clip.Samples().size() * sizeof(float));
+    const auto channels = static_cast<uint16_t>(clip.Channels());
+    const auto rate = static_cast<uint32_t>(clip.SampleRate());
+    out.write("RIFF", 4);
+    Put<uint32_t>(out, 36 + bytes);
+    out.write("WAVEfmt ", 8);
+    Put<uint32_t>(out, 16);
+    Put<uint16_t>(out, 3);  // IEEE float
+    Put<uint16_t>(out, channels);
+    Put<uint32_t>(out, rate);
+    Put<uint32_t>(out, rate * channels * 4);
+    Put<uint16_t>(out, static_cast<uint16_t>(channels * 4));
+    Put<uint16_t>(out, 32);
+    out.write("data", 4);
+    Put<uint32_t>(out, bytes);
+    out.write(reinterpret_cast<const char*>(clip.Samples().data()), bytes);
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUT_DIR [SEED]\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path dir = argv[1];
+    const auto seed = static_cast<uint32_t>(argc > 2 ? std::stoul(argv[2]) : 0);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    int failures = 0;
+    for (const auto& entry : tb::Synth::Catalog()) {
+        const auto clip = entry.make(seed);
+        const auto path = dir / (std::string(entry.name) + ".wav");
+        if (!WriteWav(path, *clip)) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            ++failures;
+        }
+    }
+    return failures ? 1 : 0;
+}
