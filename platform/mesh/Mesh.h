@@ -114,7 +114,8 @@ public:
 
     uint32_t DirtyMask() const { return dirty_; }
     bool IsDirty(MeshArray array) const { return (dirty_ & static_cast<uint32_t>(array)) != 0; }
-    void ClearDirty() { dirty_ = 0; }
+    // The renderer calls this once it holds an up-to-date copy.
+    void ClearDirty() const { dirty_ = 0; }
     // Increases with every change of any array: renderers cache world bounds against it.
     uint32_t Version() const { return version_; }
 
@@ -140,7 +141,7 @@ private:
     mutable Bounds bounds_;
     mutable bool boundsStale_ = false;
     bool dynamic_ = false;
-    uint32_t dirty_ = static_cast<uint32_t>(MeshArray::All);
+    mutable uint32_t dirty_ = static_cast<uint32_t>(MeshArray::All);
     uint32_t version_ = 1;
     mutable std::unique_ptr<MeshGpuData> gpu_;
 };

@@ -1,0 +1,254 @@
+#include "platform/render/BuiltinShaders.h"
+
+#include <string>
+
+#include "platform/render/Shader.h"
+
+namespace tb {
+
+namespace {
+
+int Id(const char* name) { return Shader::PropertyToID(name); }
+
+const char* kLitVertex = R"(
+layout(location = 0) in vec3 in_Position;
+layout(location = 1) in vec3 in_Normal;
+layout(location = 3) in vec2 in_UV;
+layout(location = 5) in vec4 in_Color;
+uniform mat4 tb_ObjectToWorld;
+uniform mat3 tb_NormalMatrix;
+uniform mat4 tb_MatrixVP;
+uniform vec4 _MainTex_ST;
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    vec4 world = tb_ObjectToWorld * vec4(in_Position, 1.0);
+    v_world = world.xyz;
+    v_normal = tb_NormalMatrix * in_Normal;
+    v_uv = in_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_color = in_Color;
+    gl_Position = tb_MatrixVP * world;
+}
+)";
+
+// Soft, friendly shading for toys: lighting in linear space with wrapped diffuse (no harsh
+// terminator), a hemisphere ambient, normalised Blinn highlights and a rim that lifts silhouettes.
+const char* kLitFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform vec4 _EmissionColor;
+uniform vec4 _RimColor;
+uniform float _RimPower;
+uniform float _Glossiness;
+uniform float _Specular;
+uniform float _Wrap;
+uniform float _VertexColor;
+uniform vec3 tb_CameraPos;
+uniform vec3 tb_LightDir;
+uniform vec3 tb_LightColor;
+uniform vec3 tb_AmbientSky;
+uniform vec3 tb_AmbientGround;
+out vec4 fragColor;
+vec3 toLinear(vec3 c) { return c * c; }
+void main() {
+    vec3 n = normalize(v_normal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 v = normalize(tb_CameraPos - v_world);
+    vec3 l = normalize(tb_LightDir);
+    vec4 base = _Color * texture(_MainTex, v_uv) * mix(vec4(1.0), v_color, _VertexColor);
+    vec3 albedo = toLinear(base.rgb);
+    float ndl = dot(n, l);
+    float diffuse = clamp((ndl + _Wrap) / (1.0 + _Wrap), 0.0, 1.0);
+    diffuse *= diffuse * (3.0 - 2.0 * diffuse);
+    vec3 ambient = toLinear(mix(tb_AmbientGround, tb_AmbientSky, n.y * 0.5 + 0.5));
+    vec3 light = toLinear(tb_LightColor);
+    float shininess = exp2(10.0 * _Glossiness + 1.0);
+    vec3 h = normalize(l + v);
+    float spec = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0;
+    spec *= _Specular * smoothstep(-0.1, 0.2, ndl);
+    float rim = pow(1.0 - max(dot(n, v), 0.0), _RimPower);
+    vec3 color = albedo * (ambient + light * diffuse) + light * spec
+               + toLinear(_RimColor.rgb) * _RimColor.a * rim + toLinear(_EmissionColor.rgb);
+    fragColor = vec4(sqrt(max(color, 0.0)), base.a);
+}
+)";
+
+const char* kUnlitVertex = R"(
+layout(location = 0) in vec3 in_Position;
+layout(location = 3) in vec2 in_UV;
+layout(location = 5) in vec4 in_Color;
+uniform mat4 tb_ObjectToWorld;
+uniform mat4 tb_MatrixVP;
+uniform vec4 tb_UvRect;
+uniform vec4 tb_RendererColor;
+uniform vec4 _MainTex_ST;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    vec2 uv = mix(tb_UvRect.xy, tb_UvRect.zw, in_UV);
+    v_uv = uv * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_color = in_Color * tb_RendererColor;
+    gl_Position = tb_MatrixVP * (tb_ObjectToWorld * vec4(in_Position, 1.0));
+}
+)";
+
+const char* kUnlitFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+out vec4 fragColor;
+void main() {
+    fragColor = _Color * texture(_MainTex, v_uv) * v_color;
+}
+)";
+
+const char* kParticleVertex = R"(
+layout(location = 0) in vec3 in_Position;
+layout(location = 3) in vec2 in_UV;
+layout(location = 4) in vec2 in_UV2;
+layout(location = 5) in vec4 in_Color;
+uniform mat4 tb_ObjectToWorld;
+uniform mat4 tb_MatrixV;
+uniform mat4 tb_MatrixVP;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    // Corners grow from the particle's centre along the camera's right and up axes.
+    vec3 centre = (tb_ObjectToWorld * vec4(in_Position, 1.0)).xyz;
+    vec2 corner = in_UV * 2.0 - 1.0;
+    float s = sin(in_UV2.y), c = cos(in_UV2.y);
+    corner = vec2(c * corner.x - s * corner.y, s * corner.x + c * corner.y);
+    vec3 right = vec3(tb_MatrixV[0][0], tb_MatrixV[1][0], tb_MatrixV[2][0]);
+    vec3 up = vec3(tb_MatrixV[0][1], tb_MatrixV[1][1], tb_MatrixV[2][1]);
+    vec3 world = centre + (right * corner.x + up * corner.y) * (in_UV2.x * 0.5);
+    v_uv = in_UV;
+    v_color = in_Color;
+    gl_Position = tb_MatrixVP * vec4(world, 1.0);
+}
+)";
+
+const char* kParticleFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _Round;
+out vec4 fragColor;
+void main() {
+    vec4 c = _Color * texture(_MainTex, v_uv) * v_color;
+    // Without a texture a particle is a soft disc.
+    float d = length(v_uv * 2.0 - 1.0);
+    c.a *= mix(1.0, 1.0 - smoothstep(0.35, 1.0, d), _Round);
+    fragColor = c;
+}
+)";
+
+const char* kUiVertex = R"(
+layout(location = 0) in vec2 in_Position;
+layout(location = 1) in vec2 in_UV;
+layout(location = 2) in vec4 in_Color;
+uniform mat4 tb_MatrixVP;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = in_UV;
+    v_color = in_Color;
+    gl_Position = tb_MatrixVP * vec4(in_Position, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(_MainTex, v_uv) * v_color;
+}
+)";
+
+const char* kSdfFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _MainTex;
+uniform float _SdfSoftness;
+out vec4 fragColor;
+void main() {
+    float d = texture(_MainTex, v_uv).a;
+    float s = max(_SdfSoftness, 0.7 * fwidth(d));
+    fragColor = vec4(v_color.rgb, v_color.a * smoothstep(0.5 - s, 0.5 + s, d));
+}
+)";
+
+const char* kBlitCopy = R"(
+in vec2 v_uv;
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(_MainTex, v_uv);
+}
+)";
+
+Shader::Options LitOptions() {
+    Shader::Options o;
+    o.defaults.Set(Id("_Color"), Color::white());
+    o.defaults.Set(Id("_MainTex_ST"), Vector4(1, 1, 0, 0));
+    o.defaults.Set(Id("_Glossiness"), 0.5f);
+    o.defaults.Set(Id("_Specular"), 0.35f);
+    o.defaults.Set(Id("_Wrap"), 0.5f);
+    o.defaults.Set(Id("_RimColor"), Color(1, 1, 1, 0.25f));
+    o.defaults.Set(Id("_RimPower"), 3.0f);
+    o.defaults.Set(Id("_EmissionColor"), Color::black());
+    o.defaults.Set(Id("_VertexColor"), 1.0f);
+    return o;
+}
+
+Shader::Options TransparentOptions(int queue, CullMode cull) {
+    Shader::Options o;
+    o.renderQueue = queue;
+    o.state.srcBlend = BlendFactor::SrcAlpha;
+    o.state.dstBlend = BlendFactor::OneMinusSrcAlpha;
+    o.state.zWrite = false;
+    o.state.cull = cull;
+    o.defaults.Set(Id("_Color"), Color::white());
+    o.defaults.Set(Id("_MainTex_ST"), Vector4(1, 1, 0, 0));
+    return o;
+}
+
+}  // namespace
+
+void RegisterBuiltinShaders() {
+    Shader::Register("Standard", kLitVertex, kLitFragment, LitOptions());
+    Shader::Register("Lit", kLitVertex, kLitFragment, LitOptions());
+    {
+        Shader::Options o;
+        o.defaults.Set(Id("_Color"), Color::white());
+        o.defaults.Set(Id("_MainTex_ST"), Vector4(1, 1, 0, 0));
+        Shader::Register("Unlit", kUnlitVertex, kUnlitFragment, o);
+    }
+    Shader::Register("Unlit/Transparent", kUnlitVertex, kUnlitFragment,
+                     TransparentOptions(RenderQueue::Transparent, CullMode::Back));
+    Shader::Register("Sprite", kUnlitVertex, kUnlitFragment, TransparentOptions(RenderQueue::Transparent, CullMode::Off));
+    {
+        Shader::Options o = TransparentOptions(RenderQueue::Transparent, CullMode::Off);
+        o.defaults.Set(Id("_Round"), 1.0f);
+        Shader::Register("Particles", kParticleVertex, kParticleFragment, o);
+    }
+    {
+        Shader::Options o = TransparentOptions(RenderQueue::Overlay, CullMode::Off);
+        o.state.zTest = false;
+        Shader::Register("UI/Default", kUiVertex, kUiFragment, o);
+        o.defaults.Set(Id("_SdfSoftness"), 0.0f);
+        Shader::Register("UI/SDF", kUiVertex, kSdfFragment, o);
+    }
+    Shader::RegisterBlit("Blit/Copy", kBlitCopy);
+}
+
+}  // namespace tb

@@ -1,0 +1,863 @@
+#include "platform/render/GlDevice.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/base/Log.h"
+#include "platform/mesh/Mesh.h"
+#include "platform/render/DrawList2D.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture2D.h"
+
+namespace tb {
+
+namespace {
+
+using Token = std::weak_ptr<int>;
+
+// Vertex input locations every shader can rely on (see Shader.h).
+enum Attribute : GLuint { kPosition = 0, kNormal = 1, kTangent = 2, kUV = 3, kUV2 = 4, kColor = 5 };
+
+struct GlMesh : MeshGpuData {
+    Token owner;
+    GLuint vao = 0;
+    GLuint buffers[7] = {};  // one per array, in MeshArray bit order
+    size_t sizes[7] = {};
+    ~GlMesh() override {
+        if (owner.expired()) return;
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(7, buffers);
+    }
+};
+
+struct GlTexture : TextureGpuData {
+    Token owner;
+    GLuint texture = 0;
+    GLuint fbo = 0;
+    GLuint depth = 0;
+    uint32_t contentVersion = 0;
+    uint32_t samplerVersion = 0;
+    bool complete = true;
+    ~GlTexture() override {
+        if (owner.expired()) return;
+        glDeleteTextures(1, &texture);
+        if (fbo) glDeleteFramebuffers(1, &fbo);
+        if (depth) glDeleteRenderbuffers(1, &depth);
+    }
+};
+
+struct FormatInfo {
+    GLenum internal, format, type;
+};
+
+FormatInfo Info(Texture::Format f) {
+    switch (f) {
+        case Texture::Format::R8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
+        case Texture::Format::RGBA16F: return {GL_RGBA16F, GL_RGBA, GL_FLOAT};
+        case Texture::Format::RG16F: return {GL_RG16F, GL_RG, GL_FLOAT};
+        case Texture::Format::R16F: return {GL_R16F, GL_RED, GL_FLOAT};
+        case Texture::Format::RGBA32F: return {GL_RGBA32F, GL_RGBA, GL_FLOAT};
+        default: return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+    }
+}
+
+GLenum Factor(int f) {
+    switch (static_cast<BlendFactor>(f)) {
+        case BlendFactor::Zero: return GL_ZERO;
+        case BlendFactor::One: return GL_ONE;
+        case BlendFactor::DstColor: return GL_DST_COLOR;
+        case BlendFactor::SrcColor: return GL_SRC_COLOR;
+        case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::DstAlpha: return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::SrcAlphaSaturate: return GL_SRC_ALPHA_SATURATE;
+        case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    }
+    return GL_ONE;
+}
+
+std::string WithPrelude(const std::string& src) {
+    const size_t first = src.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && src.compare(first, 8, "#version") == 0) return src;
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n" + src;
+}
+
+GLuint Compile(GLenum stage, const std::string& src, std::string& log) {
+    const GLuint s = glCreateShader(stage);
+    const std::string full = WithPrelude(src);
+    const char* text = full.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        GLint len = 0;
+        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
+        std::string info(static_cast<size_t>(std::max(len, 1)), '\0');
+        glGetShaderInfoLog(s, len, nullptr, info.data());
+        log += (stage == GL_VERTEX_SHADER ? "vertex: " : "fragment: ") + std::string(info.c_str());
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+// The inverse transpose of the upper 3×3, up to a positive scale (shaders normalise).
+void NormalMatrix(const Matrix4x4& m, float out[9], bool& mirrored) {
+    const float a = m(0, 0), b = m(0, 1), c = m(0, 2);
+    const float d = m(1, 0), e = m(1, 1), f = m(1, 2);
+    const float g = m(2, 0), h = m(2, 1), i = m(2, 2);
+    const float c00 = e * i - f * h, c01 = f * g - d * i, c02 = d * h - e * g;
+    const float c10 = c * h - b * i, c11 = a * i - c * g, c12 = b * g - a * h;
+    const float c20 = b * f - c * e, c21 = c * d - a * f, c22 = a * e - b * d;
+    const float det = a * c00 + b * c01 + c * c02;
+    mirrored = det < 0.0f;
+    const float s = mirrored ? -1.0f : 1.0f;
+    // Column-major: column j holds row j of the cofactor matrix transposed back, i.e. cofactors of column j.
+    out[0] = c00 * s; out[1] = c10 * s; out[2] = c20 * s;
+    out[3] = c01 * s; out[4] = c11 * s; out[5] = c21 * s;
+    out[6] = c02 * s; out[7] = c12 * s; out[8] = c22 * s;
+}
+
+}  // namespace
+
+struct GlDevice::Program : ShaderGpuData {
+    struct Slot {
+        GLint location;
+        GLenum type;
+        int propertyId;
+        int unit;
+        GLint texelSize;
+    };
+    Token owner;
+    GLuint id = 0;
+    bool failed = false;
+    GLint objectToWorld = -1, normalMatrix = -1, uvRect = -1, rendererColor = -1;
+    GLint matV = -1, matP = -1, matVP = -1, cameraPos = -1, screenParams = -1;
+    GLint lightDir = -1, lightColor = -1, ambientSky = -1, ambientGround = -1, time = -1;
+    std::vector<Slot> slots;
+    uint32_t cameraStamp = 0;
+    const Material* lastMaterial = nullptr;
+    uint32_t lastMaterialVersion = 0;
+    const Texture* lastOverride = nullptr;
+    uint32_t lastFrame = 0;
+    ~Program() override {
+        if (!owner.expired() && id) glDeleteProgram(id);
+    }
+};
+
+std::unique_ptr<GlDevice> GlDevice::CreateForCurrentContext(int msaaSamples) {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!version) return nullptr;
+    int major = 0;
+    if (std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) {
+        LogWarning("GlDevice: '", version, "' is not OpenGL ES 3");
+        return nullptr;
+    }
+    LogInfo("GlDevice: ", version, " on ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return std::unique_ptr<GlDevice>(new GlDevice(msaaSamples));
+}
+
+GlDevice::GlDevice(int msaaSamples) : alive_(std::make_shared<int>(0)) {
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples_ = std::clamp(msaaSamples, 1, std::max(1, static_cast<int>(maxSamples)));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // Meshes missing an array read these constants instead.
+    glVertexAttrib4f(kColor, 1, 1, 1, 1);
+    glVertexAttrib4f(kNormal, 0, 0, -1, 0);
+    glVertexAttrib4f(kTangent, 1, 0, 0, 1);
+    glGenVertexArrays(1, &emptyVao_);
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glGenBuffers(1, &uiIbo_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+    glBindVertexArray(0);
+    currentVao_ = 0;
+}
+
+GlDevice::~GlDevice() {
+    DeleteScreenTargets();
+    glDeleteVertexArrays(1, &emptyVao_);
+    glDeleteVertexArrays(1, &uiVao_);
+    glDeleteBuffers(1, &uiVbo_);
+    glDeleteBuffers(1, &uiIbo_);
+    alive_.reset();
+}
+
+void GlDevice::DeleteScreenTargets() {
+    GLuint fbos[2] = {msaaFbo_, frameFbo_};
+    GLuint rbos[3] = {msaaColor_, msaaDepth_, frameDepth_};
+    glDeleteFramebuffers(2, fbos);
+    glDeleteRenderbuffers(3, rbos);
+    glDeleteTextures(1, &frameColor_);
+    msaaFbo_ = frameFbo_ = msaaColor_ = msaaDepth_ = frameDepth_ = frameColor_ = 0;
+    boundFbo_ = ~0u;
+}
+
+void GlDevice::CreateScreenTargets(int width, int height) {
+    DeleteScreenTargets();
+    screenW_ = width;
+    screenH_ = height;
+    glGenTextures(1, &frameColor_);
+    glBindTexture(GL_TEXTURE_2D, frameColor_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    boundTextures_[0] = 0;
+    glGenFramebuffers(1, &frameFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameColor_, 0);
+    if (samples_ > 1) {
+        glGenRenderbuffers(1, &msaaColor_);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
+        glGenRenderbuffers(1, &msaaDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, width, height);
+        glGenFramebuffers(1, &msaaFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            LogWarning("GlDevice: no multisampled screen target; drawing without antialiasing");
+            samples_ = 1;
+            CreateScreenTargets(width, height);
+            return;
+        }
+    } else {
+        glGenRenderbuffers(1, &frameDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, frameDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, frameDepth_);
+    }
+    boundFbo_ = ~0u;
+}
+
+void GlDevice::BeginFrame(int screenWidth, int screenHeight) {
+    ++frameStamp_;
+    screenWidth = std::max(1, screenWidth);
+    screenHeight = std::max(1, screenHeight);
+    if (screenWidth != screenW_ || screenHeight != screenH_ || !frameFbo_) CreateScreenTargets(screenWidth, screenHeight);
+    // Another user of the context (or a test) may have changed state behind our back.
+    currentProgram_ = ~0u;
+    glUseProgram(0);
+    blendState_ = srcState_ = dstState_ = depthTestState_ = depthWriteState_ = cullState_ = frontState_ = -1;
+    scissorState_ = -1;
+    boundTextures_.fill(~0u);
+}
+
+void GlDevice::BindFramebuffer(unsigned fbo) {
+    if (fbo == boundFbo_) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    boundFbo_ = fbo;
+}
+
+void GlDevice::SetTarget(const RenderTexture* target) {
+    targetIsScreen_ = target == nullptr;
+    if (!target) {
+        BindFramebuffer(samples_ > 1 ? msaaFbo_ : frameFbo_);
+        return;
+    }
+    BindFramebuffer(TargetFramebuffer(*target));
+}
+
+void GlDevice::SetViewport(int x, int y, int width, int height) { glViewport(x, y, width, height); }
+
+void GlDevice::Clear(bool color, bool depth, Color c) {
+    GLbitfield bits = 0;
+    if (color) {
+        glClearColor(c.r, c.g, c.b, c.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (depth) {
+        if (depthWriteState_ != 1) {
+            glDepthMask(GL_TRUE);
+            depthWriteState_ = 1;
+        }
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (scissorState_ != 0) {
+        glDisable(GL_SCISSOR_TEST);
+        scissorState_ = 0;
+    }
+    if (bits) glClear(bits);
+}
+
+void GlDevice::SetCamera(const CameraUniforms& camera) {
+    camera_ = camera;
+    ++cameraStamp_;
+}
+
+unsigned GlDevice::TextureId(const Texture& texture) {
+    auto* data = static_cast<GlTexture*>(texture.GpuData());
+    if (data && data->owner.lock() != alive_) data = nullptr;
+    if (!data) {
+        auto fresh = std::make_unique<GlTexture>();
+        fresh->owner = alive_;
+        glGenTextures(1, &fresh->texture);
+        data = fresh.get();
+        texture.SetGpuData(std::move(fresh));
+    }
+    const bool contentChanged = data->contentVersion != texture.ContentVersion();
+    const bool samplerChanged = data->samplerVersion != texture.SamplerVersion();
+    if (!contentChanged && !samplerChanged) return data->texture;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, data->texture);
+    boundTextures_[0] = data->texture;
+    const FormatInfo fi = Info(texture.GetFormat());
+    if (contentChanged) {
+        const void* pixels = nullptr;
+        if (const auto* t2d = dynamic_cast<const Texture2D*>(&texture)) {
+            pixels = Texture::IsFloatFormat(texture.GetFormat()) ? static_cast<const void*>(t2d->PixelFloats().data())
+                                                                 : static_cast<const void*>(t2d->PixelBytes().data());
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(fi.internal), texture.Width(), texture.Height(), 0, fi.format,
+                     fi.type, pixels);
+        if (texture.GetFormat() == Texture::Format::R8) {
+            const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
+        }
+        if (const auto* rt = dynamic_cast<const RenderTexture*>(&texture)) {
+            if (!data->fbo) glGenFramebuffers(1, &data->fbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, data->fbo);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, data->texture, 0);
+            if (rt->DepthBits() > 0) {
+                if (!data->depth) glGenRenderbuffers(1, &data->depth);
+                glBindRenderbuffer(GL_RENDERBUFFER, data->depth);
+                glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, rt->Width(), rt->Height());
+                glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, data->depth);
+            }
+            data->complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+            if (!data->complete) {
+                LogOnce(Str("GlDevice.fbo:", static_cast<int>(texture.GetFormat())), LogLevel::Error,
+                        "GlDevice: render textures of this format cannot be drawn into here");
+            }
+            // New storage starts out cleared rather than holding whatever the driver left.
+            glClearColor(0, 0, 0, 0);
+            glDisable(GL_SCISSOR_TEST);
+            scissorState_ = 0;
+            glDepthMask(GL_TRUE);
+            depthWriteState_ = 1;
+            glClear(GL_COLOR_BUFFER_BIT | (rt->DepthBits() > 0 ? GL_DEPTH_BUFFER_BIT : 0));
+            glBindFramebuffer(GL_FRAMEBUFFER, boundFbo_ == ~0u ? 0 : boundFbo_);
+        }
+        data->contentVersion = texture.ContentVersion();
+    }
+    const bool point = texture.GetFilter() == Texture::Filter::Point;
+    const GLint filter = point ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = texture.GetWrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    data->samplerVersion = texture.SamplerVersion();
+    return data->texture;
+}
+
+unsigned GlDevice::TargetFramebuffer(const RenderTexture& target) {
+    TextureId(target);
+    return static_cast<GlTexture*>(target.GpuData())->fbo;
+}
+
+GlDevice::Program* GlDevice::UseProgram(const Shader& shader, int pass) {
+    auto* program = static_cast<Program*>(shader.GpuData(pass));
+    if (program && program->owner.lock() != alive_) program = nullptr;
+    if (!program) {
+        auto fresh = std::make_unique<Program>();
+        fresh->owner = alive_;
+        program = fresh.get();
+        shader.SetGpuData(pass, std::move(fresh));
+        const Shader::Pass& p = shader.GetPass(pass);
+        std::string log;
+        const GLuint vs = Compile(GL_VERTEX_SHADER, p.vertexSource, log);
+        const GLuint fs = Compile(GL_FRAGMENT_SHADER, p.fragmentSource, log);
+        if (vs && fs) {
+            program->id = glCreateProgram();
+            glAttachShader(program->id, vs);
+            glAttachShader(program->id, fs);
+            const char* names[] = {"in_Position", "in_Normal", "in_Tangent", "in_UV", "in_UV2", "in_Color"};
+            for (GLuint i = 0; i < 6; ++i) glBindAttribLocation(program->id, i, names[i]);
+            glLinkProgram(program->id);
+            GLint ok = 0;
+            glGetProgramiv(program->id, GL_LINK_STATUS, &ok);
+            if (!ok) {
+                GLint len = 0;
+                glGetProgramiv(program->id, GL_INFO_LOG_LENGTH, &len);
+                std::string info(static_cast<size_t>(std::max(len, 1)), '\0');
+                glGetProgramInfoLog(program->id, len, nullptr, info.data());
+                log += "link: " + std::string(info.c_str());
+                glDeleteProgram(program->id);
+                program->id = 0;
+            }
+        }
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        if (!program->id) {
+            program->failed = true;
+            shader.MarkFailed();
+            LogOnce(Str("Shader.compile:", shader.Name(), ":", pass), LogLevel::Error,
+                    Str("Shader '", shader.Name(), "' pass ", pass, " does not compile; it draws nothing. ", log));
+            return nullptr;
+        }
+        glUseProgram(program->id);
+        currentProgram_ = program->id;
+        GLint count = 0;
+        glGetProgramiv(program->id, GL_ACTIVE_UNIFORMS, &count);
+        int unit = 0;
+        std::vector<std::pair<std::string, GLint>> texelSizes;
+        for (GLint i = 0; i < count; ++i) {
+            char nameBuf[256];
+            GLsizei len = 0;
+            GLint size = 0;
+            GLenum type = 0;
+            glGetActiveUniform(program->id, static_cast<GLuint>(i), sizeof(nameBuf), &len, &size, &type, nameBuf);
+            std::string name(nameBuf, static_cast<size_t>(len));
+            if (auto b = name.find('['); b != std::string::npos) name.resize(b);
+            const GLint loc = glGetUniformLocation(program->id, name.c_str());
+            if (loc < 0) continue;
+            if (name.rfind("tb_", 0) == 0) {
+                struct Builtin {
+                    const char* n;
+                    GLint Program::*slot;
+                };
+                static const Builtin builtins[] = {
+                    {"tb_ObjectToWorld", &Program::objectToWorld}, {"tb_NormalMatrix", &Program::normalMatrix},
+                    {"tb_UvRect", &Program::uvRect}, {"tb_RendererColor", &Program::rendererColor},
+                    {"tb_MatrixV", &Program::matV}, {"tb_MatrixP", &Program::matP},
+                    {"tb_MatrixVP", &Program::matVP}, {"tb_CameraPos", &Program::cameraPos},
+                    {"tb_ScreenParams", &Program::screenParams}, {"tb_LightDir", &Program::lightDir},
+                    {"tb_LightColor", &Program::lightColor}, {"tb_AmbientSky", &Program::ambientSky},
+                    {"tb_AmbientGround", &Program::ambientGround}, {"tb_Time", &Program::time},
+                };
+                for (const Builtin& bi : builtins) {
+                    if (name == bi.n) program->*(bi.slot) = loc;
+                }
+                continue;
+            }
+            if (name.size() > 10 && name.compare(name.size() - 10, 10, "_TexelSize") == 0) {
+                texelSizes.emplace_back(name.substr(0, name.size() - 10), loc);
+                continue;
+            }
+            Program::Slot slot{loc, type, Shader::PropertyToID(name), -1, -1};
+            if (type == GL_SAMPLER_2D && unit < 16) {
+                slot.unit = unit++;
+                glUniform1i(loc, slot.unit);
+            }
+            program->slots.push_back(slot);
+        }
+        for (const auto& [base, loc] : texelSizes) {
+            const int id = Shader::PropertyToID(base);
+            for (Program::Slot& s : program->slots) {
+                if (s.propertyId == id && s.unit >= 0) s.texelSize = loc;
+            }
+        }
+        // Prefer the shader's own info; "_MainTex_ST" missing from the defaults is the identity.
+        if (program->uvRect >= 0) glUniform4f(program->uvRect, 0, 0, 1, 1);
+        if (program->rendererColor >= 0) glUniform4f(program->rendererColor, 1, 1, 1, 1);
+    }
+    if (program->failed) return nullptr;
+    if (currentProgram_ != program->id) {
+        glUseProgram(program->id);
+        currentProgram_ = program->id;
+    }
+    if (program->cameraStamp != cameraStamp_) {
+        program->cameraStamp = cameraStamp_;
+        const CameraUniforms& c = camera_;
+        if (program->matV >= 0) glUniformMatrix4fv(program->matV, 1, GL_FALSE, c.view.Data());
+        if (program->matP >= 0) glUniformMatrix4fv(program->matP, 1, GL_FALSE, c.projection.Data());
+        if (program->matVP >= 0) glUniformMatrix4fv(program->matVP, 1, GL_FALSE, c.viewProjection.Data());
+        if (program->cameraPos >= 0) glUniform3f(program->cameraPos, c.cameraPosition.x, c.cameraPosition.y, c.cameraPosition.z);
+        if (program->screenParams >= 0) {
+            glUniform4f(program->screenParams, c.screenParams.x, c.screenParams.y, c.screenParams.z, c.screenParams.w);
+        }
+        if (program->lightDir >= 0) glUniform3f(program->lightDir, c.lightDirection.x, c.lightDirection.y, c.lightDirection.z);
+        if (program->lightColor >= 0) glUniform3f(program->lightColor, c.lightColor.x, c.lightColor.y, c.lightColor.z);
+        if (program->ambientSky >= 0) glUniform3f(program->ambientSky, c.ambientSky.x, c.ambientSky.y, c.ambientSky.z);
+        if (program->ambientGround >= 0) {
+            glUniform3f(program->ambientGround, c.ambientGround.x, c.ambientGround.y, c.ambientGround.z);
+        }
+        if (program->time >= 0) glUniform4f(program->time, c.time.x, c.time.y, c.time.z, c.time.w);
+    }
+    return program;
+}
+
+bool GlDevice::BindMaterial(Program& program, const Material& material, const Texture* mainOverride) {
+    static const int mainTexId = Shader::PropertyToID("_MainTex");
+    const bool same = program.lastMaterial == &material && program.lastMaterialVersion == material.Properties().Version() &&
+                      program.lastOverride == mainOverride && program.lastFrame == frameStamp_;
+    const MaterialProperties& props = material.Properties();
+    const MaterialProperties& defaults = material.GetShader()->Defaults();
+    for (const Program::Slot& s : program.slots) {
+        if (s.unit >= 0) {
+            // Textures are checked every time: their pixels may change without the material changing.
+            const Texture* tex = nullptr;
+            std::shared_ptr<Texture> held;
+            if (s.propertyId == mainTexId && mainOverride) {
+                tex = mainOverride;
+            } else {
+                held = props.GetTexture(s.propertyId);
+                if (!held) held = defaults.GetTexture(s.propertyId);
+                tex = held.get();
+            }
+            if (!tex) tex = Texture2D::White().get();
+            const unsigned id = TextureId(*tex);
+            if (boundTextures_[static_cast<size_t>(s.unit)] != id) {
+                glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(s.unit));
+                glBindTexture(GL_TEXTURE_2D, id);
+                boundTextures_[static_cast<size_t>(s.unit)] = id;
+            }
+            if (s.texelSize >= 0 && !same) {
+                const Vector4 ts = tex->TexelSize();
+                glUniform4f(s.texelSize, ts.x, ts.y, ts.z, ts.w);
+            }
+            continue;
+        }
+        if (same) continue;
+        const MaterialProperties::Value* v = props.Find(s.propertyId);
+        const MaterialProperties& from = v ? props : defaults;
+        switch (s.type) {
+            case GL_FLOAT: glUniform1f(s.location, from.GetFloat(s.propertyId, 0.0f)); break;
+            case GL_INT:
+            case GL_BOOL: glUniform1i(s.location, from.GetInt(s.propertyId, 0)); break;
+            case GL_FLOAT_VEC2: {
+                const Vector4 q = from.GetVector(s.propertyId, {});
+                glUniform2f(s.location, q.x, q.y);
+                break;
+            }
+            case GL_FLOAT_VEC3: {
+                const Vector4 q = from.GetVector(s.propertyId, {});
+                glUniform3f(s.location, q.x, q.y, q.z);
+                break;
+            }
+            case GL_FLOAT_VEC4: {
+                const Vector4 q = from.GetVector(s.propertyId, {});
+                glUniform4f(s.location, q.x, q.y, q.z, q.w);
+                break;
+            }
+            case GL_FLOAT_MAT4: glUniformMatrix4fv(s.location, 1, GL_FALSE, from.GetMatrix(s.propertyId).Data()); break;
+            default: break;
+        }
+    }
+    program.lastMaterial = &material;
+    program.lastMaterialVersion = props.Version();
+    program.lastOverride = mainOverride;
+    program.lastFrame = frameStamp_;
+    return true;
+}
+
+void GlDevice::ApplyState(bool blend, int src, int dst, bool zTest, bool zWrite, int cull, bool flipFront) {
+    if (blendState_ != static_cast<int>(blend)) {
+        blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        blendState_ = blend;
+    }
+    if (blend && (srcState_ != src || dstState_ != dst)) {
+        // Alpha accumulates as coverage so that the frame stays opaque where something opaque is.
+        glBlendFuncSeparate(Factor(src), Factor(dst), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        srcState_ = src;
+        dstState_ = dst;
+    }
+    if (depthTestState_ != static_cast<int>(zTest)) {
+        zTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+        if (zTest) glDepthFunc(GL_LEQUAL);
+        depthTestState_ = zTest;
+    }
+    if (depthWriteState_ != static_cast<int>(zWrite)) {
+        glDepthMask(zWrite ? GL_TRUE : GL_FALSE);
+        depthWriteState_ = zWrite;
+    }
+    if (cullState_ != cull) {
+        if (cull == static_cast<int>(CullMode::Off)) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(cull == static_cast<int>(CullMode::Front) ? GL_FRONT : GL_BACK);
+        }
+        cullState_ = cull;
+    }
+    // Front faces wind clockwise in this left-handed world; a mirroring matrix reverses that.
+    const int front = flipFront ? 1 : 0;
+    if (frontState_ != front) {
+        glFrontFace(flipFront ? GL_CCW : GL_CW);
+        frontState_ = front;
+    }
+    if (scissorState_ != 0) {
+        glDisable(GL_SCISSOR_TEST);
+        scissorState_ = 0;
+    }
+}
+
+bool GlDevice::DrawMesh(const Mesh& mesh, int subMesh, const Material& material, int pass,
+                        const Matrix4x4& objectToWorld, const DrawExtras* extras) {
+    const Shader* shader = material.GetShader().get();
+    if (!shader || pass < 0 || pass >= shader->PassCount()) return false;
+    const SubMeshDescriptor range = mesh.GetSubMesh(subMesh);
+    const size_t vertexCount = mesh.Vertices().size();
+    if (range.indexCount < 3 || vertexCount == 0) return false;
+
+    auto* data = static_cast<GlMesh*>(mesh.GpuData());
+    if (data && data->owner.lock() != alive_) data = nullptr;
+    uint32_t dirty = mesh.DirtyMask();
+    if (!data) {
+        auto fresh = std::make_unique<GlMesh>();
+        fresh->owner = alive_;
+        glGenVertexArrays(1, &fresh->vao);
+        glGenBuffers(7, fresh->buffers);
+        data = fresh.get();
+        mesh.SetGpuData(std::move(fresh));
+        dirty = static_cast<uint32_t>(MeshArray::All);
+    }
+    if (dirty) {
+        if (currentVao_ != data->vao) {
+            glBindVertexArray(data->vao);
+            currentVao_ = data->vao;
+        }
+        const GLenum usage = mesh.IsDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+        struct Array {
+            const void* ptr;
+            size_t bytes;
+            size_t count;
+            GLint components;
+        };
+        const Array arrays[6] = {
+            {mesh.Vertices().data(), vertexCount * sizeof(Vector3), vertexCount, 3},
+            {mesh.Normals().data(), mesh.Normals().size() * sizeof(Vector3), mesh.Normals().size(), 3},
+            {mesh.Tangents().data(), mesh.Tangents().size() * sizeof(Vector4), mesh.Tangents().size(), 4},
+            {mesh.UV().data(), mesh.UV().size() * sizeof(Vector2), mesh.UV().size(), 2},
+            {mesh.UV2().data(), mesh.UV2().size() * sizeof(Vector2), mesh.UV2().size(), 2},
+            {mesh.Colors().data(), mesh.Colors().size() * sizeof(Color), mesh.Colors().size(), 4},
+        };
+        for (GLuint i = 0; i < 6; ++i) {
+            if (!(dirty & (1u << i))) continue;
+            const Array& a = arrays[i];
+            // An array that does not match the vertex count is left out (the constant applies).
+            if (a.count != vertexCount) {
+                glDisableVertexAttribArray(i);
+                data->sizes[i] = 0;
+                continue;
+            }
+            glBindBuffer(GL_ARRAY_BUFFER, data->buffers[i]);
+            if (data->sizes[i] == a.bytes) {
+                glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(a.bytes), a.ptr);
+            } else {
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(a.bytes), a.ptr, usage);
+                data->sizes[i] = a.bytes;
+            }
+            glEnableVertexAttribArray(i);
+            glVertexAttribPointer(i, a.components, GL_FLOAT, GL_FALSE, 0, nullptr);
+        }
+        if (dirty & static_cast<uint32_t>(MeshArray::Triangles)) {
+            const auto& tris = mesh.Triangles();
+            const size_t bytes = tris.size() * sizeof(uint32_t);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, data->buffers[6]);
+            if (data->sizes[6] == bytes) {
+                glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), tris.data());
+            } else {
+                glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), tris.data(), usage);
+                data->sizes[6] = bytes;
+            }
+        }
+        mesh.ClearDirty();
+    }
+
+    Program* program = UseProgram(*shader, pass);
+    if (!program) return false;
+    BindMaterial(*program, material, extras ? extras->mainTexture : nullptr);
+    if (program->objectToWorld >= 0) glUniformMatrix4fv(program->objectToWorld, 1, GL_FALSE, objectToWorld.Data());
+    float normal[9];
+    bool mirrored = false;
+    NormalMatrix(objectToWorld, normal, mirrored);
+    if (program->normalMatrix >= 0) glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, normal);
+    if (program->uvRect >= 0) {
+        const Vector4 r = extras ? extras->uvRect : Vector4(0, 0, 1, 1);
+        glUniform4f(program->uvRect, r.x, r.y, r.z, r.w);
+    }
+    if (program->rendererColor >= 0) {
+        const Color c = extras ? extras->color : Color::white();
+        glUniform4f(program->rendererColor, c.r, c.g, c.b, c.a);
+    }
+    const RenderState st = material.ResolveState(pass);
+    ApplyState(st.Blends(), static_cast<int>(st.srcBlend), static_cast<int>(st.dstBlend), st.zTest, st.zWrite,
+               static_cast<int>(st.cull), mirrored);
+    if (currentVao_ != data->vao) {
+        glBindVertexArray(data->vao);
+        currentVao_ = data->vao;
+    }
+    // Indices past the vertex arrays would read out of bounds on some drivers; the mesh promises
+    // none are drawn, so such ranges are skipped by the range check above only for the count.
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(range.indexStart) * sizeof(uint32_t)));
+    return true;
+}
+
+bool GlDevice::DrawFullTarget(const Material& material, int pass, const Texture* source) {
+    const Shader* shader = material.GetShader().get();
+    if (!shader || pass < 0 || pass >= shader->PassCount()) return false;
+    Program* program = UseProgram(*shader, pass);
+    if (!program) return false;
+    // Reading the texture being drawn into is a feedback loop: such a source is not bound.
+    const RenderTexture* target = nullptr;
+    if (source && source->IsRenderTexture() && !targetIsScreen_) {
+        auto* data = static_cast<GlTexture*>(source->GpuData());
+        if (data && data->fbo == boundFbo_) target = static_cast<const RenderTexture*>(source);
+    }
+    const Texture* bound = target ? Texture2D::White().get() : source;
+    program->lastMaterial = nullptr;  // the override may differ in texel size from the last blit
+    BindMaterial(*program, material, bound ? bound : Texture2D::White().get());
+    const RenderState st = material.ResolveState(pass);
+    ApplyState(st.Blends(), static_cast<int>(st.srcBlend), static_cast<int>(st.dstBlend), false, false,
+               static_cast<int>(CullMode::Off), false);
+    if (currentVao_ != emptyVao_) {
+        glBindVertexArray(emptyVao_);
+        currentVao_ = emptyVao_;
+    }
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    return true;
+}
+
+int GlDevice::DrawList(const DrawList2D& list, int width, int height) {
+    static const std::shared_ptr<Material> uiDefault = Material::Create("UI/Default");
+    if (list.Empty()) return 0;
+    if (currentVao_ != uiVao_) {
+        glBindVertexArray(uiVao_);
+        currentVao_ = uiVao_;
+    }
+    const size_t vbytes = list.Vertices().size() * sizeof(Vertex2D);
+    const size_t ibytes = list.Indices().size() * sizeof(uint32_t);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    if (vbytes > uiVboSize_) {
+        uiVboSize_ = std::max(vbytes, uiVboSize_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVboSize_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), list.Vertices().data());
+    if (ibytes > uiIboSize_) {
+        uiIboSize_ = std::max(ibytes, uiIboSize_ * 2);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiIboSize_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), list.Indices().data());
+
+    CameraUniforms screen = camera_;
+    screen.view = Matrix4x4::identity();
+    screen.projection = Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
+    screen.viewProjection = screen.projection;
+    screen.screenParams = {static_cast<float>(width), static_cast<float>(height), 1.0f / width, 1.0f / height};
+    const CameraUniforms saved = camera_;
+    SetCamera(screen);
+    int calls = 0;
+    for (const DrawList2D::Command& c : list.Commands()) {
+        const Material& mat = c.material ? *c.material : *uiDefault;
+        if (!mat.GetShader()) continue;
+        Program* program = UseProgram(*mat.GetShader(), 0);
+        if (!program) continue;
+        BindMaterial(*program, mat, c.texture ? c.texture : Texture2D::White().get());
+        ApplyState(true, static_cast<int>(BlendFactor::SrcAlpha), static_cast<int>(BlendFactor::OneMinusSrcAlpha), false,
+                   false, static_cast<int>(CullMode::Off), false);
+        if (c.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            scissorState_ = 1;
+            const int x0 = static_cast<int>(std::floor(c.clip->XMin())), y0 = static_cast<int>(std::floor(c.clip->YMin()));
+            const int x1 = static_cast<int>(std::ceil(c.clip->XMax())), y1 = static_cast<int>(std::ceil(c.clip->YMax()));
+            glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(c.indexStart) * sizeof(uint32_t)));
+        ++calls;
+    }
+    SetCamera(saved);
+    return calls;
+}
+
+void GlDevice::ResolveScreen() {
+    if (samples_ <= 1) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameFbo_);
+    if (scissorState_ != 0) {
+        glDisable(GL_SCISSOR_TEST);
+        scissorState_ = 0;
+    }
+    glBlitFramebuffer(0, 0, screenW_, screenH_, 0, 0, screenW_, screenH_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    boundFbo_ = ~0u;
+}
+
+bool GlDevice::ReadPixels(int x, int y, int width, int height, std::vector<Color>& out) {
+    if (width <= 0 || height <= 0) return false;
+    const unsigned target = boundFbo_;
+    bool isFloat = false;
+    if (targetIsScreen_) {
+        ResolveScreen();
+        glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        GLint type = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                              GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, &type);
+        isFloat = type == GL_FLOAT;
+    }
+    const size_t n = static_cast<size_t>(width) * height;
+    out.assign(n, Color::clear());
+    if (isFloat) {
+        std::vector<float> px(n * 4);
+        glReadPixels(x, y, width, height, GL_RGBA, GL_FLOAT, px.data());
+        for (size_t i = 0; i < n; ++i) out[i] = {px[i * 4], px[i * 4 + 1], px[i * 4 + 2], px[i * 4 + 3]};
+    } else {
+        std::vector<uint8_t> px(n * 4);
+        glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        for (size_t i = 0; i < n; ++i) out[i] = Color::FromBytes(px[i * 4], px[i * 4 + 1], px[i * 4 + 2], px[i * 4 + 3]);
+    }
+    boundFbo_ = ~0u;
+    BindFramebuffer(targetIsScreen_ ? (samples_ > 1 ? msaaFbo_ : frameFbo_) : target);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GlDevice::Present() {
+    ResolveScreen();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, screenW_, screenH_, 0, 0, screenW_, screenH_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    boundFbo_ = 0;
+}
+
+bool GlDevice::CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) {
+    if (!frameFbo_) {
+        error = "nothing has been drawn yet";
+        return false;
+    }
+    width = screenW_;
+    height = screenH_;
+    std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, boundFbo_ == ~0u ? 0 : boundFbo_);
+    rgba.resize(px.size());
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&rgba[static_cast<size_t>(y) * row], &px[static_cast<size_t>(height - 1 - y) * row], row);
+    }
+    // The file shows what the player saw: the window is opaque whatever alpha the frame holds.
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return true;
+}
+
+void GlDevice::Finish() { glFinish(); }
+
+}  // namespace tb

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/render/GraphicsDevice.h"
+
+namespace tb {
+
+class Shader;
+
+// OpenGL ES 3.0 on the context current when it is made (the window's, on desktop and offscreen
+// alike). Frames are drawn into an off-screen "screen" framebuffer (multisampled where the context
+// allows), resolved into a frame texture that Present copies to the window's surface; screenshots
+// read that frame texture, so they never depend on what a buffer swap leaves behind.
+//
+// GL objects live in the GPU data of meshes, textures and shaders; each remembers the device that
+// made it and deletes its objects only while that device lives (the context dies with it).
+class GlDevice : public GraphicsDevice {
+public:
+    // Null when no context is current or it is not OpenGL ES 3.
+    static std::unique_ptr<GlDevice> CreateForCurrentContext(int msaaSamples = 4);
+    ~GlDevice() override;
+
+    bool IsNull() const override { return false; }
+    void BeginFrame(int screenWidth, int screenHeight) override;
+    void SetTarget(const RenderTexture* target) override;
+    void SetViewport(int x, int y, int width, int height) override;
+    void Clear(bool color, bool depth, Color clearColor) override;
+    void SetCamera(const CameraUniforms& camera) override;
+    bool DrawMesh(const Mesh& mesh, int subMesh, const Material& material, int pass, const Matrix4x4& objectToWorld,
+                  const DrawExtras* extras) override;
+    bool DrawFullTarget(const Material& material, int pass, const Texture* source) override;
+    int DrawList(const DrawList2D& list, int width, int height) override;
+    bool ReadPixels(int x, int y, int width, int height, std::vector<Color>& out) override;
+    void Present() override;
+    bool CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) override;
+    void Finish() override;
+
+    int Samples() const { return samples_; }
+
+    struct Program;
+
+private:
+    explicit GlDevice(int msaaSamples);
+
+    Program* UseProgram(const Shader& shader, int pass);
+    bool BindMaterial(Program& program, const Material& material, const Texture* mainOverride);
+    unsigned TextureId(const Texture& texture);
+    unsigned TargetFramebuffer(const RenderTexture& target);
+    void ApplyState(bool blend, int src, int dst, bool zTest, bool zWrite, int cull, bool flipFront);
+    void BindFramebuffer(unsigned fbo);
+    void ResolveScreen();
+    void CreateScreenTargets(int width, int height);
+    void DeleteScreenTargets();
+
+    std::shared_ptr<int> alive_;
+    int samples_ = 1;
+    int screenW_ = 0, screenH_ = 0;
+    unsigned msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
+    unsigned frameFbo_ = 0, frameColor_ = 0, frameDepth_ = 0;
+    unsigned boundFbo_ = ~0u;
+    bool targetIsScreen_ = true;
+    unsigned currentProgram_ = ~0u;
+    unsigned currentVao_ = ~0u;
+    std::array<unsigned, 16> boundTextures_{};
+    unsigned emptyVao_ = 0;
+    unsigned uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
+    size_t uiVboSize_ = 0, uiIboSize_ = 0;
+    CameraUniforms camera_;
+    uint32_t cameraStamp_ = 0;
+    uint32_t frameStamp_ = 0;
+    // Fixed-function state as last set, so that unchanged state costs no GL call.
+    int blendState_ = -1, srcState_ = -1, dstState_ = -1, depthTestState_ = -1, depthWriteState_ = -1;
+    int cullState_ = -1, frontState_ = -1, scissorState_ = -1;
+};
+
+}  // namespace tb

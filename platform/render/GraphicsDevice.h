@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
+#include "platform/render/DrawItem.h"
+
+namespace tb {
+
+class DrawList2D;
+class Material;
+class Mesh;
+class RenderTexture;
+class Texture;
+
+// What every shader may read about the camera being drawn (names in Shader.h).
+struct CameraUniforms {
+    Matrix4x4 view;
+    Matrix4x4 projection;
+    Matrix4x4 viewProjection;
+    Vector3 cameraPosition;
+    Vector4 screenParams;
+    Vector3 lightDirection{0, 1, 0};
+    Vector3 lightColor;
+    Vector3 ambientSky;
+    Vector3 ambientGround;
+    Vector4 time;
+};
+
+// The drawing backend behind the RenderSystem: OpenGL ES, or the null device that executes nothing
+// so that logic tests run the same renderer code without a GPU.
+class GraphicsDevice {
+public:
+    virtual ~GraphicsDevice() = default;
+
+    virtual bool IsNull() const = 0;
+    // The screen target follows the drawable size.
+    virtual void BeginFrame(int screenWidth, int screenHeight) = 0;
+    // Null draws to the screen target.
+    virtual void SetTarget(const RenderTexture* target) = 0;
+    virtual void SetViewport(int x, int y, int width, int height) = 0;
+    virtual void Clear(bool color, bool depth, Color clearColor) = 0;
+    virtual void SetCamera(const CameraUniforms& camera) = 0;
+    // False when nothing was drawn (a missing or broken shader, an empty range).
+    virtual bool DrawMesh(const Mesh& mesh, int subMesh, const Material& material, int pass,
+                          const Matrix4x4& objectToWorld, const DrawExtras* extras) = 0;
+    // One triangle over the whole viewport; `source` is bound as "_MainTex" unless it is the target.
+    virtual bool DrawFullTarget(const Material& material, int pass, const Texture* source) = 0;
+    // Returns the number of draw calls made.
+    virtual int DrawList(const DrawList2D& list, int width, int height) = 0;
+    // Pixels of the current target, bottom row first; false when there is nothing to read.
+    virtual bool ReadPixels(int x, int y, int width, int height, std::vector<Color>& out) = 0;
+    // Shows the screen target (copies it to the window's surface).
+    virtual void Present() = 0;
+    // The last presented frame as RGBA8, top row first (ready for an image file).
+    virtual bool CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) = 0;
+    // Finishes queued GPU work (benchmarks and tests that time the CPU side alone).
+    virtual void Finish() {}
+};
+
+}  // namespace tb

@@ -1,0 +1,291 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Log.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/AutomationHost.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Transform.h"
+#include "platform/mesh/Mesh.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlDevice.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/NullDevice.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PngWriter.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
+
+namespace tb {
+
+namespace {
+
+RenderSystem* current = nullptr;
+
+struct FrustumPlanes {
+    Vector4 planes[6];
+    void FromMatrix(const Matrix4x4& m) {
+        const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
+        planes[0] = r3 + r0;
+        planes[1] = r3 - r0;
+        planes[2] = r3 + r1;
+        planes[3] = r3 - r1;
+        planes[4] = r3 + r2;
+        planes[5] = r3 - r2;
+    }
+    bool Visible(const Bounds& b) const {
+        for (const Vector4& p : planes) {
+            const float d = p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w;
+            const float r = std::fabs(p.x) * b.extents.x + std::fabs(p.y) * b.extents.y + std::fabs(p.z) * b.extents.z;
+            if (d + r < 0.0f) return false;
+        }
+        return true;
+    }
+};
+
+Vector3 Rgb(Color c, float scale = 1.0f) { return {c.r * scale, c.g * scale, c.b * scale}; }
+
+}  // namespace
+
+RenderSystem& RenderSystem::Install(Engine& engine, Backend backend, std::function<void()> present) {
+    std::unique_ptr<GraphicsDevice> device;
+    if (backend == Backend::Gl) {
+        device = GlDevice::CreateForCurrentContext();
+        if (!device) LogWarning("RenderSystem: no usable OpenGL ES 3 context; drawing nothing (null device)");
+    }
+    if (!device) device = std::make_unique<NullDevice>();
+    RenderSystem& rs = engine.AddSubsystem(std::make_unique<RenderSystem>(std::move(device), std::move(present)));
+    // Looked up at the call rather than captured: the engine tears its automation host down before
+    // its subsystems, and a later renderer may replace this one.
+    engine.Automator().SetScreenshotHandler([](std::string_view path, std::string& error) {
+        RenderSystem* r = RenderSystem::Current();
+        if (!r) {
+            error = "no renderer to take a screenshot";
+            return false;
+        }
+        return r->Screenshot(std::string(path), error);
+    });
+    return rs;
+}
+
+RenderSystem::RenderSystem(std::unique_ptr<GraphicsDevice> device, std::function<void()> present)
+    : device_(std::move(device)), present_(std::move(present)), previous_(current) {
+    current = this;
+}
+
+RenderSystem::~RenderSystem() {
+    RenderTexture::SetActive(nullptr);
+    if (current == this) current = previous_;
+}
+
+RenderSystem* RenderSystem::Current() { return current; }
+
+void RenderSystem::Animate(float dt, float unscaledDt) {
+    ParticleSystem::StepAll(dt, unscaledDt);
+    Animator::StepAll(dt, unscaledDt);
+}
+
+void RenderSystem::Render(Engine& engine) {
+    time_ = engine.Clock().time;
+    RenderFrame();
+}
+
+void RenderSystem::RenderFrame() {
+    stats_ = RenderStats{};
+    device_->BeginFrame(Screen::Width(), Screen::Height());
+    UseTarget(nullptr);
+    device_->SetViewport(0, 0, Screen::Width(), Screen::Height());
+    device_->Clear(true, true, Color::black());
+
+    cameras_ = Camera::AllCameras();
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    for (Camera* c : cameras_) {
+        if (c->IsActiveAndEnabled()) RenderCamera(*c);
+    }
+
+    std::stable_sort(overlays_.begin(), overlays_.end(), [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+    if (!overlays_.empty()) {
+        UseTarget(nullptr);
+        device_->SetViewport(0, 0, Screen::Width(), Screen::Height());
+        // A pass may remove itself or others: work on tokens.
+        std::vector<int> tokens;
+        for (const Overlay& o : overlays_) tokens.push_back(o.token);
+        for (int token : tokens) {
+            auto it = std::find_if(overlays_.begin(), overlays_.end(), [token](const Overlay& o) { return o.token == token; });
+            if (it == overlays_.end()) continue;
+            OverlayPass pass = it->pass;
+            overlayList_.Clear();
+            pass(overlayList_);
+            if (!overlayList_.Empty()) {
+                const int calls = device_->DrawList(overlayList_, Screen::Width(), Screen::Height());
+                stats_.overlayDrawCalls += calls;
+                stats_.drawCalls += calls;
+                stats_.triangles += static_cast<int64_t>(overlayList_.Indices().size() / 3);
+            }
+        }
+        overlayList_.Clear();
+    }
+    RenderTexture::CollectTemporaries();
+}
+
+void RenderSystem::Present(Engine&) {
+    device_->Present();
+    presentedOnce_ = true;
+    if (present_) present_();
+}
+
+void RenderSystem::UseTarget(const RenderTexture* target) {
+    currentTarget_ = target;
+    device_->SetTarget(target);
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    camera.InvokePreRender();
+    const RenderTexture* target = camera.TargetTexture().get();
+    UseTarget(target);
+    const Rect px = camera.PixelRect();
+    const int vx = static_cast<int>(std::lround(px.x)), vy = static_cast<int>(std::lround(px.y));
+    const int vw = static_cast<int>(std::lround(px.width)), vh = static_cast<int>(std::lround(px.height));
+    if (vw > 0 && vh > 0) {
+        device_->SetViewport(vx, vy, vw, vh);
+        switch (camera.ClearFlags()) {
+            case CameraClearFlags::SolidColor: device_->Clear(true, true, camera.BackgroundColor()); break;
+            case CameraClearFlags::Depth: device_->Clear(false, true, Color::black()); break;
+            case CameraClearFlags::Nothing: break;
+        }
+        DrawCameraContents(camera);
+        ++stats_.camerasRendered;
+    }
+    camera.InvokePostRender();
+}
+
+void RenderSystem::DrawCameraContents(Camera& camera) {
+    CameraUniforms cu;
+    cu.view = camera.WorldToCameraMatrix();
+    cu.projection = camera.ProjectionMatrix();
+    cu.viewProjection = cu.projection * cu.view;
+    cu.cameraPosition = camera.GetTransform().Position();
+    const Rect px = camera.PixelRect();
+    cu.screenParams = {px.width, px.height, px.width > 0 ? 1.0f / px.width : 0.0f,
+                       px.height > 0 ? 1.0f / px.height : 0.0f};
+    if (Light* light = Light::Main(); light && light->IsActiveAndEnabled()) {
+        cu.lightDirection = -light->GetTransform().Forward();
+        cu.lightColor = Rgb(light->GetColor(), light->Intensity());
+    }
+    cu.ambientSky = Rgb(RenderSettings::ambient);
+    cu.ambientGround = Rgb(RenderSettings::groundAmbient);
+    const float t = static_cast<float>(time_);
+    cu.time = {t / 20.0f, t, t * 2.0f, t * 3.0f};
+    device_->SetCamera(cu);
+
+    FrustumPlanes frustum;
+    frustum.FromMatrix(cu.viewProjection);
+    const uint32_t mask = camera.CullingMask();
+    sink_.Clear();
+    for (Renderer* r : Renderer::All()) {
+        if (!r->IsActiveAndEnabled()) continue;
+        if (((mask >> (r->Owner().Layer() & 31)) & 1u) == 0) continue;
+        if (!frustum.Visible(r->GetBounds())) {
+            ++stats_.culled;
+            continue;
+        }
+        r->OnWillRenderObject();
+        r->CollectDraws(sink_);
+    }
+
+    opaque_.clear();
+    transparent_.clear();
+    const Vector3 eye = cu.cameraPosition;
+    const Vector3 forward = camera.GetTransform().Forward();
+    for (DrawItem& d : sink_.Items()) {
+        d.queue = d.material->GetRenderQueue();
+        const Vector3 pos = d.objectToWorld->GetPosition();
+        // Depth along the view axis sorts consistently for orthographic and perspective cameras.
+        d.distance = Vector3::Dot(pos - eye, forward);
+        (d.queue < RenderQueue::FirstTransparent ? opaque_ : transparent_).push_back(&d);
+    }
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem* a, const DrawItem* b) {
+        if (a->queue != b->queue) return a->queue < b->queue;
+        const Shader* sa = a->material->GetShader().get();
+        const Shader* sb = b->material->GetShader().get();
+        if (sa != sb) return sa < sb;
+        if (a->material != b->material) return a->material < b->material;
+        if (a->mesh != b->mesh) return a->mesh < b->mesh;
+        return a->distance < b->distance;
+    });
+    std::stable_sort(transparent_.begin(), transparent_.end(), [](const DrawItem* a, const DrawItem* b) {
+        if (a->queue != b->queue) return a->queue < b->queue;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->distance > b->distance;
+    });
+    auto draw = [&](const DrawItem* d) {
+        const Shader* s = d->material->GetShader().get();
+        if (!s) return;
+        for (int pass = 0; pass < s->PassCount(); ++pass) {
+            if (device_->DrawMesh(*d->mesh, d->subMesh, *d->material, pass, *d->objectToWorld, d->extras)) {
+                ++stats_.drawCalls;
+                stats_.triangles += d->mesh->GetSubMesh(d->subMesh).indexCount / 3;
+            }
+        }
+    };
+    for (const DrawItem* d : opaque_) draw(d);
+    for (const DrawItem* d : transparent_) draw(d);
+}
+
+void RenderSystem::Blit(const Texture* source, RenderTexture* destination, const Material* material, int pass) {
+    static const std::shared_ptr<Material> copy = Material::Create("Blit/Copy");
+    if (!material) material = copy.get();
+    const RenderTexture* previous = currentTarget_;
+    UseTarget(destination);
+    const int w = destination ? destination->Width() : Screen::Width();
+    const int h = destination ? destination->Height() : Screen::Height();
+    device_->SetViewport(0, 0, w, h);
+    const Shader* s = material->GetShader().get();
+    if (s) {
+        const int first = pass < 0 ? 0 : pass;
+        const int last = pass < 0 ? s->PassCount() - 1 : std::min(pass, s->PassCount() - 1);
+        for (int p = first; p <= last; ++p) {
+            if (device_->DrawFullTarget(*material, p, source)) {
+                ++stats_.blits;
+                ++stats_.drawCalls;
+                ++stats_.triangles;
+            }
+        }
+    }
+    UseTarget(previous);
+}
+
+int RenderSystem::AddOverlayPass(int order, OverlayPass pass) {
+    overlays_.push_back({order, nextOverlayToken_, std::move(pass)});
+    return nextOverlayToken_++;
+}
+
+void RenderSystem::RemoveOverlayPass(int token) {
+    std::erase_if(overlays_, [token](const Overlay& o) { return o.token == token; });
+}
+
+bool RenderSystem::Screenshot(const std::string& path, std::string& error) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!presentedOnce_) {
+        error = "no frame has been presented yet";
+        return false;
+    }
+    if (!device_->CaptureFrame(rgba, w, h, error)) return false;
+    return WritePng(path, rgba, w, h, error);
+}
+
+bool RenderSystem::ReadActiveTarget(int x, int y, int width, int height, std::vector<Color>& out) {
+    const RenderTexture* previous = currentTarget_;
+    UseTarget(RenderTexture::Active().get());
+    const bool ok = device_->ReadPixels(x, y, width, height, out);
+    UseTarget(previous);
+    return ok;
+}
+
+}  // namespace tb

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/EngineSubsystem.h"
+#include "platform/render/DrawItem.h"
+#include "platform/render/DrawList2D.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/RenderStats.h"
+
+namespace tb {
+
+class Camera;
+class Engine;
+class Material;
+class RenderTexture;
+class Texture;
+
+// Registered passes drawn after all cameras, in order; each fills a DrawList2D to draw.
+using OverlayPass = std::function<void(DrawList2D&)>;
+
+// The renderer: in the frame's Render hook it draws every enabled camera in depth order (each:
+// pre-render callbacks, clear, opaque draws sorted by state, transparent draws back to front,
+// post-render callbacks), then the overlay passes in screen pixels; Present shows the frame.
+// It also steps particle systems and animators in the Animate hook.
+//
+// One per engine; RenderSystem::Current() is the installed one (null before Install and after it
+// goes). With the null device everything runs except the GPU work.
+class RenderSystem : public EngineSubsystem {
+public:
+    enum class Backend {
+        Null,
+        // OpenGL ES 3.0 on the context current on this thread (the window makes it).
+        Gl,
+    };
+
+    // Adds a RenderSystem to the engine, installs the automation screenshot handler, and returns it.
+    // A Gl backend without a current context falls back to the null device with a warning.
+    // `present` is called after each frame is shown on the screen target (the window swaps there).
+    static RenderSystem& Install(Engine& engine, Backend backend, std::function<void()> present = {});
+
+    RenderSystem(std::unique_ptr<GraphicsDevice> device, std::function<void()> present);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    static RenderSystem* Current();
+
+    // After the window (which pumps events at a lower order) and before the UI's input routing.
+    int Order() const override { return 100; }
+    void Animate(float dt, float unscaledDt) override;
+    void Render(Engine& engine) override;
+    void Present(Engine& engine) override;
+
+    // Draws one camera into its target now (Camera::Render).
+    void RenderCamera(Camera& camera);
+    // A full-target pass: `material`'s shader pass (-1: every pass in turn) over the whole of
+    // `destination` (null: the screen), `source` bound as "_MainTex" with "_MainTex_TexelSize".
+    // Without a material the source is copied.
+    void Blit(const Texture* source, RenderTexture* destination, const Material* material, int pass);
+
+    int AddOverlayPass(int order, OverlayPass pass);
+    void RemoveOverlayPass(int token);
+
+    const RenderStats& Stats() const { return stats_; }
+    bool IsNull() const { return device_->IsNull(); }
+    GraphicsDevice& Device() { return *device_; }
+
+    // Writes the last presented frame as a PNG (rows top to bottom); false with a reason if it
+    // cannot (the null device, an unwritable path).
+    bool Screenshot(const std::string& path, std::string& error);
+    // Pixels of the active target (RenderTexture::Active(), else the screen), bottom row first.
+    bool ReadActiveTarget(int x, int y, int width, int height, std::vector<Color>& out);
+
+    // Renders and presents the frame as the engine would, outside the frame loop (benchmarks).
+    void RenderFrame();
+
+private:
+    struct Overlay {
+        int order;
+        int token;
+        OverlayPass pass;
+    };
+
+    void DrawCameraContents(Camera& camera);
+    void UseTarget(const RenderTexture* target);
+
+    std::unique_ptr<GraphicsDevice> device_;
+    std::function<void()> present_;
+    std::vector<Overlay> overlays_;
+    int nextOverlayToken_ = 1;
+    RenderStats stats_;
+    DrawSink sink_;
+    std::vector<DrawItem*> opaque_;
+    std::vector<DrawItem*> transparent_;
+    std::vector<Camera*> cameras_;
+    DrawList2D overlayList_;
+    const RenderTexture* currentTarget_ = nullptr;
+    bool presentedOnce_ = false;
+    double time_ = 0;
+    RenderSystem* previous_ = nullptr;
+};
+
+}  // namespace tb

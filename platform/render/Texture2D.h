@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Rect.h"
+#include "platform/render/Texture.h"
+
+namespace tb {
+
+// A texture filled from the CPU. Pixel changes take effect on the GPU after Apply(). Rows run
+// bottom to top, like screen coordinates: pixel (0, 0) is the bottom-left corner, uv (0, 0).
+class Texture2D : public Texture {
+public:
+    Texture2D(int width, int height, Format format = Format::RGBA8);
+    static std::shared_ptr<Texture2D> Create(int width, int height, Format format = Format::RGBA8) {
+        return std::make_shared<Texture2D>(width, height, format);
+    }
+    // 1 × 1 opaque white: what an unset texture property samples.
+    static const std::shared_ptr<Texture2D>& White();
+    // Decodes PNG (or JPEG, BMP, TGA) bytes into an RGBA8 texture; null with a log line when the data
+    // is not an image.
+    static std::shared_ptr<Texture2D> LoadImage(std::span<const uint8_t> encoded, const std::string& name = "image");
+
+    // Out-of-range coordinates are clamped on reads and ignored on writes.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    // Row-major from the bottom row; a span of the wrong size is ignored with a log line.
+    void SetPixels(std::span<const Color> pixels);
+    std::vector<Color> GetPixels() const;
+    // RGBA8 values as Color::ToRGBA8 gives (other formats convert).
+    void SetPixels32(std::span<const uint32_t> pixels);
+    // The raw bytes of an 8-bit format (RGBA8: 4 per pixel; R8: 1), e.g. a glyph atlas.
+    void SetPixelData(std::span<const uint8_t> bytes);
+    const std::vector<uint8_t>& PixelBytes() const { return bytes_; }
+    const std::vector<float>& PixelFloats() const { return floats_; }
+    // Keeps the format; the pixels become transparent black.
+    void Resize(int width, int height);
+    // Sends the pixels to the GPU at the next draw that samples the texture.
+    void Apply() { BumpContent(); }
+
+    // Copies a rectangle of the active render target (RenderTexture::Active(), else the screen) into
+    // this texture at (destX, destY), converting formats. Reads nothing on the null device.
+    void ReadPixels(Rect source, int destX, int destY);
+
+private:
+    size_t Index(int x, int y) const { return (static_cast<size_t>(y) * Width() + x) * ChannelCount(GetFormat()); }
+
+    std::vector<uint8_t> bytes_;  // 8-bit formats
+    std::vector<float> floats_;   // float formats
+};
+
+}  // namespace tb

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/EngineSubsystem.h"
+#include "platform/window/WindowOptions.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace tb {
+
+class Engine;
+
+// The SDL window and its OpenGL ES 3.0 context, on a desktop and headless alike. It pumps the
+// platform's events into the engine at the start of each frame: input (mouse with y flipped to the
+// bottom-left origin, fingers, keys, wheel), focus and minimise as focus and pause notifications,
+// close as a quit request, size changes into Screen. F11 toggles full screen.
+//
+// With no video at all (the dummy driver, or no context) it logs one warning and keeps going
+// without a window: HasGlContext() is false and the renderer then uses its null device.
+class WindowSubsystem : public EngineSubsystem {
+public:
+    WindowSubsystem(Engine& engine, WindowOptions options);
+    ~WindowSubsystem() override;
+    WindowSubsystem(const WindowSubsystem&) = delete;
+    WindowSubsystem& operator=(const WindowSubsystem&) = delete;
+
+    // Events come before anything else in the frame.
+    int Order() const override { return -100; }
+    void PumpEvents(Engine& engine) override;
+
+    bool HasGlContext() const { return context_ != nullptr; }
+    bool Headless() const { return options_.headless; }
+    // Shows the drawn frame (the renderer calls this after Present).
+    void SwapBuffers();
+    void SetFullScreen(bool on);
+    bool FullScreen() const { return fullScreen_; }
+    // Drawable size in pixels.
+    int DrawableWidth() const { return drawableW_; }
+    int DrawableHeight() const { return drawableH_; }
+
+    // One SDL event as the frame pump handles it (tests push events through here or through SDL).
+    void HandleEvent(const SDL_Event& event);
+
+private:
+    void UpdateSize();
+    int FingerIndex(int64_t sdlFinger, bool create);
+
+    Engine& engine_;
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool videoStarted_ = false;
+    bool fullScreen_ = false;
+    bool minimised_ = false;
+    int drawableW_ = 0, drawableH_ = 0;
+    int windowW_ = 0, windowH_ = 0;
+    std::vector<int64_t> fingers_;  // SDL finger ids by our finger index; 0 marks a free slot
+};
+
+}  // namespace tb
