@@ -34,6 +34,7 @@ void AudioRecord::Add(AudioRecordEntry entry) {
 void AudioRecord::Clear() {
     next_ = 0;
     size_ = 0;
+    total_ = 0;
 }
 
 std::vector<AudioRecordEntry> AudioRecord::Entries() const {

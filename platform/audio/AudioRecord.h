@@ -23,7 +23,7 @@ public:
     std::vector<AudioRecordEntry> Entries() const;
     size_t Size() const { return size_; }
     size_t Capacity() const { return ring_.size(); }
-    // Everything ever added, including what the ring has dropped.
+    // Everything added since the last Clear, including what the ring has dropped.
     uint64_t TotalAdded() const { return total_; }
     // Entries of this kind, of this clip when one is named.
     size_t Count(AudioRecordKind kind, std::string_view clip = {}) const;
