@@ -11,8 +11,9 @@
 
 namespace tb {
 
-void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+void Image::SetSprite(std::shared_ptr<UiSprite> sprite) {
     sprite_ = std::move(sprite);
+    lastFrame_ = nullptr;
     SetVerticesDirty();
 }
 void Image::SetType(Type type) {
@@ -62,7 +63,7 @@ const Bitmap* Image::MainBitmap() const {
     return lastFrame_ && lastFrame_->bitmap ? lastFrame_->bitmap.get() : nullptr;
 }
 
-const SpriteFrame* Image::FrameFor(const tb::Rect& rect, float pixelsPerUnit) const {
+const UiSpriteFrame* Image::FrameFor(const tb::Rect& rect, float pixelsPerUnit) const {
     if (!sprite_) return nullptr;
     float density = pixelsPerUnit;
     if (type_ == Type::Sliced) {
@@ -91,7 +92,7 @@ tb::Rect Image::AspectRect(tb::Rect rect) const {
 }
 
 void Image::PopulateMesh(UiMesh& mesh, const tb::Rect& rect, float pixelsPerUnit) {
-    const SpriteFrame* frame = FrameFor(rect, pixelsPerUnit);
+    const UiSpriteFrame* frame = FrameFor(rect, pixelsPerUnit);
     lastFrame_ = frame;
     switch (type_) {
         case Type::Simple:
@@ -110,12 +111,12 @@ void Image::PopulateMesh(UiMesh& mesh, const tb::Rect& rect, float pixelsPerUnit
     }
 }
 
-void Image::BuildSimple(UiMesh& mesh, tb::Rect rect, const SpriteFrame* frame) const {
+void Image::BuildSimple(UiMesh& mesh, tb::Rect rect, const UiSpriteFrame* frame) const {
     const tb::Rect uv = frame ? frame->uv : tb::Rect{0, 0, 1, 1};
     mesh.AddQuad(rect.Min(), rect.Max(), uv.Min(), uv.Max());
 }
 
-void Image::BuildSliced(UiMesh& mesh, const tb::Rect& rect, const SpriteFrame* frame) const {
+void Image::BuildSliced(UiMesh& mesh, const tb::Rect& rect, const UiSpriteFrame* frame) const {
     const Vector4 bu = sprite_->BorderUnits();
     float l = bu.x / pixelsPerUnitMultiplier_;
     float b = bu.y / pixelsPerUnitMultiplier_;
@@ -164,7 +165,7 @@ Vector2 RayExit(const tb::Rect& r, Vector2 c, float a) {
 
 }  // namespace
 
-void Image::BuildFilled(UiMesh& mesh, tb::Rect rect, const SpriteFrame* frame) const {
+void Image::BuildFilled(UiMesh& mesh, tb::Rect rect, const UiSpriteFrame* frame) const {
     if (fillAmount_ <= 0.0f || rect.width <= 0 || rect.height <= 0) return;
     const tb::Rect uv = frame ? frame->uv : tb::Rect{0, 0, 1, 1};
     auto uvOf = [&](Vector2 p) {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/UiSprite.h"
 
 namespace tb {
 
@@ -23,8 +23,8 @@ public:
     enum Origin90 { BottomLeft = 0, TopLeft = 1, TopRight = 2, BottomRight = 3 };
     enum Origin180 { Bottom180 = 0, Left180 = 1, Top180 = 2, Right180 = 3 };
 
-    const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite);
+    const std::shared_ptr<UiSprite>& GetSprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<UiSprite> sprite);
     Type GetType() const { return type_; }
     void SetType(Type type);
     FillMethod GetFillMethod() const { return fillMethod_; }
@@ -54,13 +54,13 @@ protected:
     bool DependsOnDensity() const override { return sprite_ != nullptr; }
 
 private:
-    const SpriteFrame* FrameFor(const tb::Rect& rect, float pixelsPerUnit) const;
-    void BuildSimple(UiMesh& mesh, tb::Rect rect, const SpriteFrame* frame) const;
-    void BuildSliced(UiMesh& mesh, const tb::Rect& rect, const SpriteFrame* frame) const;
-    void BuildFilled(UiMesh& mesh, tb::Rect rect, const SpriteFrame* frame) const;
+    const UiSpriteFrame* FrameFor(const tb::Rect& rect, float pixelsPerUnit) const;
+    void BuildSimple(UiMesh& mesh, tb::Rect rect, const UiSpriteFrame* frame) const;
+    void BuildSliced(UiMesh& mesh, const tb::Rect& rect, const UiSpriteFrame* frame) const;
+    void BuildFilled(UiMesh& mesh, tb::Rect rect, const UiSpriteFrame* frame) const;
     tb::Rect AspectRect(tb::Rect rect) const;
 
-    std::shared_ptr<Sprite> sprite_;
+    std::shared_ptr<UiSprite> sprite_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     int fillOrigin_ = 0;
@@ -69,7 +69,7 @@ private:
     bool fillCenter_ = true;
     bool preserveAspect_ = false;
     float pixelsPerUnitMultiplier_ = 1.0f;
-    mutable const SpriteFrame* lastFrame_ = nullptr;
+    mutable const UiSpriteFrame* lastFrame_ = nullptr;
 };
 
 }  // namespace tb

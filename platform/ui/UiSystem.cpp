@@ -7,10 +7,12 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRenderer.h"
 
 namespace tb {
 
@@ -21,11 +23,25 @@ UiSystem& UiSystem::Install(Engine& engine) {
 
 UiSystem* UiSystem::Find(Engine& engine) { return engine.GetSubsystem<UiSystem>(); }
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine) {
+UiSystem::UiSystem(Engine& engine) : engine_(engine), renderer_(std::make_unique<UiRenderer>()) {
     engine_.Input().SetOverUiQuery([this](int pointerId) { return IsPointerOverUi(pointerId); });
     engine_.Automator().SetClickHandler(
         [this](std::string_view path, std::string& error) { return ClickPath(path, error); });
     hookedUp_ = true;
+    HookRenderer();
+}
+
+void UiSystem::HookRenderer() {
+    if (overlayToken_ != 0) return;
+    if (RenderSystem* rs = RenderSystem::Current()) {
+        overlayToken_ = rs->AddOverlayPass(100, [this](DrawList2D& list) { DrawOverlay(list); });
+    }
+}
+
+void UiSystem::DrawOverlay(DrawList2D& list) {
+    // Always from live objects: destroys have run since input was routed.
+    Rebuild(true);
+    renderer_->Draw(snapshots_, list);
 }
 
 // The engine destroys its automation host before its subsystems, so the hooks come off in
@@ -37,6 +53,10 @@ void UiSystem::Shutdown(Engine&) {
         engine_.Input().SetOverUiQuery(nullptr);
         engine_.Automator().SetClickHandler(nullptr);
         hookedUp_ = false;
+    }
+    if (overlayToken_ != 0) {
+        if (RenderSystem* rs = RenderSystem::Current()) rs->RemoveOverlayPass(overlayToken_);
+        overlayToken_ = 0;
     }
     router_.CancelAll();
     snapshots_.clear();
@@ -151,6 +171,7 @@ void UiSystem::RouteInput() {
 }
 
 void UiSystem::ProcessInput(Engine&) {
+    HookRenderer();
     Rebuild(true);
     RouteInput();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ class Engine;
 class SceneObject;
 class Canvas;
 class Button;
+class DrawList2D;
+class UiRenderer;
 
 // The UI's place in the frame. In ProcessInput it fits every canvas to the screen, runs layout
 // and routes the mouse and each finger to the top-most raycast target under it. It answers the
@@ -28,6 +31,9 @@ class Button;
 //
 // While touches are listed the mouse is not routed, because the primary finger also presses the
 // mouse button (and a mouse-made finger is the mouse): one tap is one click.
+//
+// Drawing: an overlay pass of the render system (order 100, after the cameras) lays out the
+// canvases again and draws them in sort order; hooked up as soon as a render system exists.
 class UiSystem : public EngineSubsystem {
 public:
     // Installs the UI into the engine once; later calls return the same system.
@@ -56,18 +62,25 @@ public:
     float DragThreshold() const { return router_.dragThreshold; }
     void SetDragThreshold(float pixels) { router_.dragThreshold = pixels; }
 
+    // Lays out and draws every canvas into an overlay list (the renderer's overlay pass calls it).
+    void DrawOverlay(DrawList2D& list);
+    UiRenderer& Renderer() { return *renderer_; }
+
     // This frame's snapshots in draw order (rebuilt after layout); for the batcher and tests.
     const std::vector<CanvasSnapshot>& Snapshots();
 
 private:
     void Rebuild(bool withLayout);
     void RouteInput();
+    void HookRenderer();
 
     Engine& engine_;
     PointerRouter router_;
     std::vector<CanvasSnapshot> snapshots_;
     bool snapshotsValid_ = false;
     bool hookedUp_ = false;
+    std::unique_ptr<UiRenderer> renderer_;
+    int overlayToken_ = 0;
 };
 
 }  // namespace tb

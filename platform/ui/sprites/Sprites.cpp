@@ -18,8 +18,8 @@ int PixelsFor(float units, float ppu) { return std::max(4, static_cast<int>(std:
 
 }  // namespace
 
-std::shared_ptr<Sprite> RoundedPanel(float radius, float lip) {
-    static std::map<std::pair<int, int>, std::shared_ptr<Sprite>> cache;
+std::shared_ptr<UiSprite> RoundedPanel(float radius, float lip) {
+    static std::map<std::pair<int, int>, std::shared_ptr<UiSprite>> cache;
     radius = std::clamp(radius, 1.0f, 400.0f);
     lip = std::clamp(lip, 0.0f, radius);
     const auto key = std::make_pair(static_cast<int>(radius * 4), static_cast<int>(lip * 4));
@@ -28,7 +28,7 @@ std::shared_ptr<Sprite> RoundedPanel(float radius, float lip) {
     const float w = 2 * radius + 4;
     const float h = 2 * radius + 4 + lip;
     const Vector4 border(radius + 1, radius + 1 + lip, radius + 1, radius + 1);
-    auto sprite = Sprite::Procedural("panel", {w, h}, border, [=](float ppu) {
+    auto sprite = UiSprite::Procedural("panel", {w, h}, border, [=](float ppu) {
         SdfPainter painter(PixelsFor(w, ppu), PixelsFor(h, ppu), w * 0.5f);
         const Vector2 half(w * 0.5f - 1, h * 0.5f - 1);
         if (lip > 0) {
@@ -43,8 +43,8 @@ std::shared_ptr<Sprite> RoundedPanel(float radius, float lip) {
     return sprite;
 }
 
-std::shared_ptr<Sprite> PanelShadow(float radius, float blur) {
-    static std::map<std::pair<int, int>, std::shared_ptr<Sprite>> cache;
+std::shared_ptr<UiSprite> PanelShadow(float radius, float blur) {
+    static std::map<std::pair<int, int>, std::shared_ptr<UiSprite>> cache;
     radius = std::clamp(radius, 1.0f, 400.0f);
     blur = std::clamp(blur, 0.5f, 200.0f);
     const auto key = std::make_pair(static_cast<int>(radius * 4), static_cast<int>(blur * 4));
@@ -52,7 +52,7 @@ std::shared_ptr<Sprite> PanelShadow(float radius, float blur) {
     const float margin = 2 * blur;
     const float w = 2 * (radius + margin) + 4;
     const Vector4 border(radius + margin + 1, radius + margin + 1, radius + margin + 1, radius + margin + 1);
-    auto sprite = Sprite::Procedural("shadow", {w, w}, border, [=](float ppu) {
+    auto sprite = UiSprite::Procedural("shadow", {w, w}, border, [=](float ppu) {
         // Shadows are soft by nature: a quarter of the density is plenty and four times cheaper.
         const float density = std::max(ppu * 0.5f, 0.5f);
         SdfPainter painter(PixelsFor(w, density), PixelsFor(w, density), w * 0.5f);
@@ -71,9 +71,9 @@ namespace tb::Sprites {
 
 namespace {
 template <class Key, class Paint>
-std::shared_ptr<Sprite> Cached(std::map<Key, std::shared_ptr<Sprite>>& cache, Key key, std::string name, Paint paint) {
+std::shared_ptr<UiSprite> Cached(std::map<Key, std::shared_ptr<UiSprite>>& cache, Key key, std::string name, Paint paint) {
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    auto sprite = Sprite::Procedural(std::move(name), {1, 1}, {}, [paint](float ppu) {
+    auto sprite = UiSprite::Procedural(std::move(name), {1, 1}, {}, [paint](float ppu) {
         return paint(std::max(8, static_cast<int>(std::lround(ppu))));
     });
     cache.emplace(key, sprite);
@@ -90,23 +90,23 @@ std::string_view IconName(Icon icon) {
     return i < std::size(names) ? names[i] : std::string_view("icon");
 }
 
-std::shared_ptr<Sprite> Get(Icon icon) {
-    static std::map<Icon, std::shared_ptr<Sprite>> cache;
+std::shared_ptr<UiSprite> Get(Icon icon) {
+    static std::map<Icon, std::shared_ptr<UiSprite>> cache;
     return Cached(cache, icon, std::string(IconName(icon)), [icon](int px) { return IconShapes::PaintIcon(icon, px); });
 }
 
-std::shared_ptr<Sprite> GetFace(Face face) {
-    static std::map<Face, std::shared_ptr<Sprite>> cache;
+std::shared_ptr<UiSprite> GetFace(Face face) {
+    static std::map<Face, std::shared_ptr<UiSprite>> cache;
     return Cached(cache, face, "face", [face](int px) { return IconShapes::PaintFace(face, px); });
 }
 
-std::shared_ptr<Sprite> FaceForCalm(float calm) {
+std::shared_ptr<UiSprite> FaceForCalm(float calm) {
     const int i = std::clamp(static_cast<int>(std::floor(Mathf::Clamp01(calm) * 6.0f)), 0, 5);
     return GetFace(static_cast<Face>(i));
 }
 
-std::shared_ptr<Sprite> GoldStar() {
-    static std::map<int, std::shared_ptr<Sprite>> cache;
+std::shared_ptr<UiSprite> GoldStar() {
+    static std::map<int, std::shared_ptr<UiSprite>> cache;
     return Cached(cache, 0, "gold star", [](int px) { return IconShapes::PaintGoldStar(px); });
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/ui/Sprite.h"
+#include "platform/ui/UiSprite.h"
 
 namespace tb {
 
@@ -21,17 +21,17 @@ enum class Face { Angry, Upset, Uneasy, Neutral, Content, Relaxed };
 
 namespace Sprites {
 
-std::shared_ptr<Sprite> Get(Icon icon);
-std::shared_ptr<Sprite> GetFace(Face face);
+std::shared_ptr<UiSprite> Get(Icon icon);
+std::shared_ptr<UiSprite> GetFace(Face face);
 // A face for a calm value 0..1 (0 angry, 1 relaxed).
-std::shared_ptr<Sprite> FaceForCalm(float calm);
-std::shared_ptr<Sprite> GoldStar();
+std::shared_ptr<UiSprite> FaceForCalm(float calm);
+std::shared_ptr<UiSprite> GoldStar();
 // A white 9-sliced rounded rectangle with corners of `radius` canvas units. A `lip` gives it a
 // darker bottom rim of that height, the soft "pressable" look of game buttons.
-std::shared_ptr<Sprite> RoundedPanel(float radius, float lip = 0);
+std::shared_ptr<UiSprite> RoundedPanel(float radius, float lip = 0);
 // A 9-sliced soft shadow (black, so the image colour's alpha sets its strength) for a panel of
 // that radius; draw it `blur * 2` units larger than the panel on each side.
-std::shared_ptr<Sprite> PanelShadow(float radius, float blur);
+std::shared_ptr<UiSprite> PanelShadow(float radius, float blur);
 std::string_view IconName(Icon icon);
 
 }  // namespace Sprites

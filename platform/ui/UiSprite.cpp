@@ -1,4 +1,4 @@
-#include "platform/ui/Sprite.h"
+#include "platform/ui/UiSprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +15,9 @@ constexpr int MaxStep = 20;  // 1024 pixels per unit
 constexpr int MaxBitmapSide = 2048;
 }  // namespace
 
-std::shared_ptr<Sprite> Sprite::FromBitmap(std::shared_ptr<const Bitmap> bitmap, Vector4 borderPixels,
+std::shared_ptr<UiSprite> UiSprite::FromBitmap(std::shared_ptr<const Bitmap> bitmap, Vector4 borderPixels,
                                            float pixelsPerUnit) {
-    auto s = std::make_shared<Sprite>();
+    auto s = std::make_shared<UiSprite>();
     if (!(pixelsPerUnit > 0.0f)) pixelsPerUnit = 1.0f;
     s->name_ = bitmap ? bitmap->Name() : std::string("empty");
     if (bitmap) {
@@ -25,13 +25,13 @@ std::shared_ptr<Sprite> Sprite::FromBitmap(std::shared_ptr<const Bitmap> bitmap,
     }
     s->borderUnits_ = Vector4(borderPixels.x / pixelsPerUnit, borderPixels.y / pixelsPerUnit,
                               borderPixels.z / pixelsPerUnit, borderPixels.w / pixelsPerUnit);
-    s->fixed_ = SpriteFrame{std::move(bitmap), {0, 0, 1, 1}, borderPixels, pixelsPerUnit};
+    s->fixed_ = UiSpriteFrame{std::move(bitmap), {0, 0, 1, 1}, borderPixels, pixelsPerUnit};
     return s;
 }
 
-std::shared_ptr<Sprite> Sprite::Procedural(std::string name, Vector2 naturalSize, Vector4 borderUnits,
+std::shared_ptr<UiSprite> UiSprite::Procedural(std::string name, Vector2 naturalSize, Vector4 borderUnits,
                                            Generator generator) {
-    auto s = std::make_shared<Sprite>();
+    auto s = std::make_shared<UiSprite>();
     s->name_ = std::move(name);
     s->naturalSize_ = Vector2(std::max(naturalSize.x, 1e-3f), std::max(naturalSize.y, 1e-3f));
     s->borderUnits_ = borderUnits;
@@ -39,11 +39,11 @@ std::shared_ptr<Sprite> Sprite::Procedural(std::string name, Vector2 naturalSize
     return s;
 }
 
-bool Sprite::HasBorder() const {
+bool UiSprite::HasBorder() const {
     return borderUnits_.x > 0 || borderUnits_.y > 0 || borderUnits_.z > 0 || borderUnits_.w > 0;
 }
 
-const SpriteFrame& Sprite::Frame(float pixelsPerUnit) const {
+const UiSpriteFrame& UiSprite::Frame(float pixelsPerUnit) const {
     if (!generator_) return fixed_;
     if (!(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit)) pixelsPerUnit = 1.0f;
     int step = static_cast<int>(std::ceil(std::log2(pixelsPerUnit) * 2.0f - 1e-3f));
@@ -56,7 +56,7 @@ const SpriteFrame& Sprite::Frame(float pixelsPerUnit) const {
 
     const float ppu = std::exp2(step * 0.5f);
     std::shared_ptr<Bitmap> bmp = generator_(ppu);
-    SpriteFrame frame;
+    UiSpriteFrame frame;
     if (!bmp) {
         LogError("Sprite '", name_, "': its drawing gave no bitmap at ", ppu, " px per unit");
         bmp = Bitmap::Create(1, 1, name_);

@@ -1,0 +1,71 @@
+#include "platform/ui/UiRenderer.h"
+
+#include <span>
+
+#include "platform/engine/Transform.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+
+namespace tb {
+
+UiRenderer::UiRenderer() = default;
+UiRenderer::~UiRenderer() = default;
+
+const Texture* UiRenderer::TextureFor(const Bitmap& bitmap) {
+    Entry& e = textures_[&bitmap];
+    // A new bitmap at the address of a dead one must not inherit its texture.
+    if (e.bitmap.expired() || e.bitmap.lock().get() != &bitmap) {
+        e.bitmap = bitmap.weak_from_this();
+        e.texture.reset();
+        e.version = 0;
+    }
+    if (!e.texture || e.texture->Width() != bitmap.Width() || e.texture->Height() != bitmap.Height()) {
+        e.texture = Texture2D::Create(bitmap.Width(), bitmap.Height(), Texture::Format::RGBA8);
+        e.version = 0;
+    }
+    if (e.version != bitmap.Version()) {
+        const size_t bytes = static_cast<size_t>(bitmap.Width()) * static_cast<size_t>(bitmap.Height()) * 4;
+        e.texture->SetPixelData(std::span<const uint8_t>(bitmap.Pixels(), bytes));
+        e.texture->Apply();
+        e.version = bitmap.Version();
+    }
+    return e.texture.get();
+}
+
+void UiRenderer::Purge() {
+    std::erase_if(textures_, [](const auto& kv) { return kv.second.bitmap.expired(); });
+}
+
+void UiRenderer::Draw(const std::vector<CanvasSnapshot>& snapshots, DrawList2D& list) {
+    if (++frames_ % 120 == 0) Purge();
+    for (const CanvasSnapshot& snap : snapshots) {
+        const float ppu = snap.canvas ? snap.canvas->ScaleFactor() : 1.0f;
+        for (const CanvasSnapshot::Item& item : snap.items) {
+            Graphic* g = item.graphic;
+            const Color base = g->GetColor();
+            const Color tint = g->Tint();
+            const Color c(base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a * item.alpha);
+            if (c.a <= 0.0f) continue;
+            const UiMesh& mesh = g->Mesh(ppu);
+            if (mesh.Empty()) continue;
+            const uint32_t packed = c.ToRGBA8();
+            const Matrix4x4& m = g->GetTransform().LocalToWorldMatrix();
+            vertices_.resize(mesh.vertices.size());
+            for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+                const UiVertex& v = mesh.vertices[i];
+                const Vector3 p = m.MultiplyPoint3x4(Vector3(v.position.x, v.position.y, 0.0f));
+                const uint32_t color = v.color == 0xFFFFFFFFu ? packed : MultiplyPacked(v.color, packed);
+                vertices_[i] = Vertex2D{Vector2(p.x, p.y), v.uv, color};
+            }
+            const Texture* texture = g->MainTexture();
+            if (!texture) {
+                if (const Bitmap* bmp = g->MainBitmap()) texture = TextureFor(*bmp);
+            }
+            list.AddTriangles(texture, vertices_, mesh.indices, snap.ClipFor(item), g->GetMaterial());
+        }
+    }
+}
+
+}  // namespace tb
