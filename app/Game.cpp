@@ -12,6 +12,9 @@
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/OpenPrefs.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/window/WindowSubsystem.h"
 
 namespace tamblo {
 
@@ -36,6 +39,23 @@ Game::Game(const CommandLine& options) : options_(options) {
     engineOptions.screenWidth = options_.width;
     engineOptions.screenHeight = options_.height;
     engine_ = std::make_unique<tb::Engine>(engineOptions);
+    tb::WindowOptions windowOptions;
+    windowOptions.width = options_.width;
+    windowOptions.height = options_.height;
+    windowOptions.headless = options_.headless;
+    auto& window = engine_->AddSubsystem(std::make_unique<tb::WindowSubsystem>(*engine_, windowOptions));
+    tb::RenderSystem::Install(*engine_,
+                              window.HasGlContext() ? tb::RenderSystem::Backend::Gl : tb::RenderSystem::Backend::Null,
+                              [&window] { window.SwapBuffers(); });
+    if (!options_.screenshot.empty()) {
+        // Quit handlers run before the subsystems shut down, while the last frame is still there.
+        engine_->AddQuitHandler([path = options_.screenshot] {
+            std::string error;
+            tb::RenderSystem* renderer = tb::RenderSystem::Current();
+            if (!renderer || !renderer->Screenshot(path, error)) tb::LogError("Screenshot ", path, " not written: ", error);
+        });
+    }
+    tb::TweenSystem::Install(*engine_);
     RegisterScenes(engine_->Scenes());
 
     engine_->Automator().SetOutputDir(options_.shotsDir);

@@ -33,7 +33,7 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() {
     if (!shutDown_) {
         // A plain teardown (tests): objects get OnDisable/OnDestroy but no quit notification.
-        for (auto& s : subsystems_) s->Shutdown(*this);
+        ForEachSubsystem([&](EngineSubsystem& s) { s.Shutdown(*this); });
         scenes_->UnloadAll();
         shutDown_ = true;
     }
@@ -41,6 +41,7 @@ Engine::~Engine() {
     calls_.Clear();
     automation_.reset();
     automationHost_.reset();
+    pendingSubsystems_.clear();
     while (!subsystems_.empty()) subsystems_.pop_back();
     scenes_.reset();
     if (current == this) current = previous_;
@@ -48,6 +49,11 @@ Engine::~Engine() {
 }
 
 void Engine::InsertSubsystem(std::unique_ptr<EngineSubsystem> subsystem) {
+    if (subsystemLoops_ > 0) {
+        // A module installed from inside another module's hook joins after the loop.
+        pendingSubsystems_.push_back(std::move(subsystem));
+        return;
+    }
     const int order = subsystem->Order();
     auto it = std::upper_bound(subsystems_.begin(), subsystems_.end(), order,
                                [](int o, const std::unique_ptr<EngineSubsystem>& s) { return o < s->Order(); });
@@ -60,20 +66,32 @@ void Engine::RunScript(Script script) {
 
 // ---- the frame ------------------------------------------------------------------------------
 
+void Engine::ForEachSubsystem(const std::function<void(EngineSubsystem&)>& fn) {
+    ++subsystemLoops_;
+    for (auto& s : subsystems_) fn(*s);
+    if (--subsystemLoops_ == 0 && !pendingSubsystems_.empty()) MergePendingSubsystems();
+}
+
+void Engine::MergePendingSubsystems() {
+    std::vector<std::unique_ptr<EngineSubsystem>> pending = std::move(pendingSubsystems_);
+    pendingSubsystems_.clear();
+    for (auto& s : pending) InsertSubsystem(std::move(s));
+}
+
 void Engine::Frame() {
     if (shutDown_) return;
     AdvanceClock();
     if (automation_) automation_->BeforeFrame();
-    for (auto& s : subsystems_) s->PumpEvents(*this);
+    ForEachSubsystem([&](EngineSubsystem& s) { s.PumpEvents(*this); });
     input_->BeginFrame(time_.unscaledDeltaTime);
-    for (auto& s : subsystems_) s->ProcessInput(*this);
+    ForEachSubsystem([&](EngineSubsystem& s) { s.ProcessInput(*this); });
     DeliverFocusAndPause();
     RunFixedSteps();
     RunStarts();
     RunHook(update_, &Component::updateSlot_, &Component::noUpdate_, &Component::Update);
     routines_.Tick(time_);
     calls_.Tick(time_.time);
-    for (auto& s : subsystems_) s->Animate(time_.deltaTime, time_.unscaledDeltaTime);
+    ForEachSubsystem([&](EngineSubsystem& s) { s.Animate(time_.deltaTime, time_.unscaledDeltaTime); });
     RunHook(lateUpdate_, &Component::lateUpdateSlot_, &Component::noLateUpdate_, &Component::LateUpdate);
     FlushDestroys();
     scenes_->ProcessLoads();
@@ -81,8 +99,8 @@ void Engine::Frame() {
     Compact(update_, &Component::updateSlot_);
     Compact(lateUpdate_, &Component::lateUpdateSlot_);
     Compact(fixedUpdate_, &Component::fixedUpdateSlot_);
-    for (auto& s : subsystems_) s->Render(*this);
-    for (auto& s : subsystems_) s->Present(*this);
+    ForEachSubsystem([&](EngineSubsystem& s) { s.Render(*this); });
+    ForEachSubsystem([&](EngineSubsystem& s) { s.Present(*this); });
     routines_.TickEndOfFrame(time_);
     if (automation_) automation_->AfterFrame();
 }
@@ -138,7 +156,7 @@ void Engine::RunFixedSteps() {
         time_.inFixedStep = true;
         time_.fixedTime += step;
         RunHook(fixedUpdate_, &Component::fixedUpdateSlot_, &Component::noFixedUpdate_, &Component::FixedUpdate);
-        for (auto& s : subsystems_) s->FixedStep(static_cast<float>(step));
+        ForEachSubsystem([&](EngineSubsystem& s) { s.FixedStep(static_cast<float>(step)); });
         time_.inFixedStep = false;
         fixedAccumulator_ -= step;
         ++steps;
@@ -406,7 +424,7 @@ void Engine::DestroyObjectTree(SceneObject* root) {
 }
 
 void Engine::NotifySceneUnloading(Scene& scene) {
-    for (auto& s : subsystems_) s->SceneUnloading(scene);
+    ForEachSubsystem([&](EngineSubsystem& s) { s.SceneUnloading(scene); });
 }
 
 // ---- running ----------------------------------------------------------------------------------
@@ -445,7 +463,7 @@ void Engine::Shutdown() {
     if (shutDown_) return;
     ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
     for (auto& handler : quitHandlers_) handler();
-    for (auto& s : subsystems_) s->Shutdown(*this);
+    ForEachSubsystem([&](EngineSubsystem& s) { s.Shutdown(*this); });
     scenes_->UnloadAll();
     routines_.Clear();
     calls_.Clear();

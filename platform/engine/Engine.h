@@ -65,6 +65,9 @@ public:
         for (const auto& s : subsystems_) {
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         }
+        for (const auto& s : pendingSubsystems_) {
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        }
         return nullptr;
     }
 
@@ -126,6 +129,8 @@ private:
     };
 
     void InsertSubsystem(std::unique_ptr<EngineSubsystem> subsystem);
+    void ForEachSubsystem(const std::function<void(EngineSubsystem&)>& fn);
+    void MergePendingSubsystems();
     void AdvanceClock();
     void DeliverFocusAndPause();
     void RunFixedSteps();
@@ -148,6 +153,8 @@ private:
     TimedCalls calls_;
     TemplateRegistry templates_;
     std::vector<std::unique_ptr<EngineSubsystem>> subsystems_;
+    std::vector<std::unique_ptr<EngineSubsystem>> pendingSubsystems_;
+    int subsystemLoops_ = 0;
     std::unique_ptr<AutomationHost> automationHost_;
     std::unique_ptr<AutomationDriver> automation_;
     std::vector<std::function<void()>> quitHandlers_;

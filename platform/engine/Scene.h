@@ -22,7 +22,7 @@ public:
     bool IsLoaded() const { return loaded_; }
 
     std::vector<SceneObject*> RootObjects() const;
-    size_t ObjectCount() const { return objects_.size(); }
+    size_t ObjectCount() const { return objects_.size() - holes_; }
     // Every object of the scene in storage order (not hierarchy order).
     std::vector<SceneObject*> AllObjects() const;
 
@@ -38,7 +38,12 @@ private:
     int buildIndex_;
     std::string name_;
     bool loaded_ = true;
+    void CompactIfSparse();
+
+    // Released objects leave empty slots, compacted when they outnumber the live ones, so tearing
+    // down a scene of thousands of pieces stays linear and creation order is kept.
     std::vector<std::unique_ptr<SceneObject>> objects_;
+    size_t holes_ = 0;
 };
 
 }  // namespace tb

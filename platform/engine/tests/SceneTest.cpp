@@ -93,5 +93,37 @@ TEST_F(SceneTest, RegistryListsScenesByIndexThenNameOnly) {
     EXPECT_EQ(engine.Scenes().Find("Game_63")->buildIndex, -1);
 }
 
+TEST(EngineSubsystems, OneInstalledFromAHookJoinsAfterTheLoop) {
+    struct Late : EngineSubsystem {
+        int animated = 0;
+        void Animate(float, float) override { ++animated; }
+    };
+    struct Installer : EngineSubsystem {
+        Engine* engine = nullptr;
+        void ProcessInput(Engine& e) override {
+            if (!e.GetSubsystem<Late>()) e.AddSubsystem(std::make_unique<Late>());
+        }
+    };
+    Engine engine;
+    engine.AddSubsystem(std::make_unique<Installer>());
+    engine.Frame();
+    ASSERT_NE(engine.GetSubsystem<Late>(), nullptr);
+    EXPECT_EQ(engine.GetSubsystem<Late>()->animated, 1);  // merged right after the input loop
+    engine.Frame();
+    EXPECT_EQ(engine.GetSubsystem<Late>()->animated, 2);
+}
+
+TEST(SceneStorage, ThousandsOfObjectsComeAndGoInCreationOrder) {
+    Engine engine;
+    std::vector<SceneObject*> made;
+    for (int i = 0; i < 3000; ++i) made.push_back(SceneObject::Create(std::to_string(i)));
+    for (int i = 0; i < 3000; i += 2) Destroy(made[static_cast<size_t>(i)]);
+    engine.Frame();
+    const auto all = engine.Scenes().ActiveScene().AllObjects();
+    ASSERT_EQ(all.size(), 1500u);
+    for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i]->Name(), std::to_string(2 * i + 1));
+    EXPECT_EQ(engine.Scenes().ActiveScene().ObjectCount(), 1500u);
+}
+
 }  // namespace
 }  // namespace tb
