@@ -1,5 +1,6 @@
 #include "app/SceneTable.h"
 
+#include "app/demos/RenderDemo.h"
 #include "platform/engine/Engine.h"
 #include "shell/boot/BootScene.h"
 
@@ -17,6 +18,7 @@ const std::vector<SceneRow>& SceneTable() {
     static const std::vector<SceneRow> rows = {
         {0, "Boot", BuildBootScene},
         {1, "Home", BuildPlaceholder},
+        {-1, "render-demo", BuildRenderDemo},
     };
     return rows;
 }

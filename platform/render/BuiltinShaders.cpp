@@ -54,6 +54,8 @@ uniform vec3 tb_LightDir;
 uniform vec3 tb_LightColor;
 uniform vec3 tb_AmbientSky;
 uniform vec3 tb_AmbientGround;
+uniform vec4 tb_FogColor;
+uniform vec4 tb_FogParams;
 out vec4 fragColor;
 vec3 toLinear(vec3 c) { return c * c; }
 void main() {
@@ -75,7 +77,11 @@ void main() {
     float rim = pow(1.0 - max(dot(n, v), 0.0), _RimPower);
     vec3 color = albedo * (ambient + light * diffuse) + light * spec
                + toLinear(_RimColor.rgb) * _RimColor.a * rim + toLinear(_EmissionColor.rgb);
-    fragColor = vec4(sqrt(max(color, 0.0)), base.a);
+    // A soft shoulder instead of a hard clip keeps bright pastels from burning out to white.
+    color = color / (1.0 + max(color - 0.8, 0.0));
+    vec3 outColor = sqrt(max(color, 0.0));
+    float fog = tb_FogColor.a * smoothstep(tb_FogParams.x, tb_FogParams.y, length(tb_CameraPos - v_world));
+    fragColor = vec4(mix(outColor, tb_FogColor.rgb, fog), base.a);
 }
 )";
 

@@ -141,7 +141,7 @@ struct GlDevice::Program : ShaderGpuData {
     bool failed = false;
     GLint objectToWorld = -1, normalMatrix = -1, uvRect = -1, rendererColor = -1;
     GLint matV = -1, matP = -1, matVP = -1, cameraPos = -1, screenParams = -1;
-    GLint lightDir = -1, lightColor = -1, ambientSky = -1, ambientGround = -1, time = -1;
+    GLint lightDir = -1, lightColor = -1, ambientSky = -1, ambientGround = -1, time = -1, fogColor = -1, fogParams = -1;
     std::vector<Slot> slots;
     uint32_t cameraStamp = 0;
     const Material* lastMaterial = nullptr;
@@ -448,6 +448,7 @@ GlDevice::Program* GlDevice::UseProgram(const Shader& shader, int pass) {
                     {"tb_ScreenParams", &Program::screenParams}, {"tb_LightDir", &Program::lightDir},
                     {"tb_LightColor", &Program::lightColor}, {"tb_AmbientSky", &Program::ambientSky},
                     {"tb_AmbientGround", &Program::ambientGround}, {"tb_Time", &Program::time},
+                    {"tb_FogColor", &Program::fogColor}, {"tb_FogParams", &Program::fogParams},
                 };
                 for (const Builtin& bi : builtins) {
                     if (name == bi.n) program->*(bi.slot) = loc;
@@ -497,6 +498,8 @@ GlDevice::Program* GlDevice::UseProgram(const Shader& shader, int pass) {
             glUniform3f(program->ambientGround, c.ambientGround.x, c.ambientGround.y, c.ambientGround.z);
         }
         if (program->time >= 0) glUniform4f(program->time, c.time.x, c.time.y, c.time.z, c.time.w);
+        if (program->fogColor >= 0) glUniform4f(program->fogColor, c.fogColor.x, c.fogColor.y, c.fogColor.z, c.fogColor.w);
+        if (program->fogParams >= 0) glUniform4f(program->fogParams, c.fogParams.x, c.fogParams.y, c.fogParams.z, c.fogParams.w);
     }
     return program;
 }

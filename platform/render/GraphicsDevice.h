@@ -30,6 +30,9 @@ struct CameraUniforms {
     Vector3 ambientSky;
     Vector3 ambientGround;
     Vector4 time;
+    // rgb, and a = 1 with fog on; (start, end).
+    Vector4 fogColor;
+    Vector4 fogParams{10, 40, 0, 0};
 };
 
 // The drawing backend behind the RenderSystem: OpenGL ES, or the null device that executes nothing

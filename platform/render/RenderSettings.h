@@ -5,10 +5,15 @@
 namespace tb {
 
 // Scene-wide lighting. Ambient light comes from the sky above and, darker, from the ground below,
-// blended by each surface's facing.
+// blended by each surface's facing. Fog (lit surfaces only) fades towards fogColor between
+// fogStart and fogEnd world units from the camera, so a floor melts into the background.
 struct RenderSettings {
     static inline Color ambient{0.50f, 0.53f, 0.60f, 1.0f};
     static inline Color groundAmbient{0.30f, 0.28f, 0.27f, 1.0f};
+    static inline bool fog = false;
+    static inline Color fogColor{0.7f, 0.8f, 0.9f, 1.0f};
+    static inline float fogStart = 10.0f;
+    static inline float fogEnd = 40.0f;
 };
 
 }  // namespace tb

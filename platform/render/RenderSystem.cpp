@@ -181,6 +181,9 @@ void RenderSystem::DrawCameraContents(Camera& camera) {
     cu.ambientGround = Rgb(RenderSettings::groundAmbient);
     const float t = static_cast<float>(time_);
     cu.time = {t / 20.0f, t, t * 2.0f, t * 3.0f};
+    const Color fc = RenderSettings::fogColor;
+    cu.fogColor = {fc.r, fc.g, fc.b, RenderSettings::fog ? 1.0f : 0.0f};
+    cu.fogParams = {RenderSettings::fogStart, std::max(RenderSettings::fogEnd, RenderSettings::fogStart + 1e-3f), 0, 0};
     device_->SetCamera(cu);
 
     FrustumPlanes frustum;

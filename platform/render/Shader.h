@@ -28,7 +28,7 @@ public:
 //  - per camera: mat4 tb_MatrixV, tb_MatrixP, tb_MatrixVP, vec3 tb_CameraPos, vec4 tb_ScreenParams
 //    (target width, height, 1/width, 1/height), vec3 tb_LightDir (towards the light), vec3
 //    tb_LightColor (colour × intensity), vec3 tb_AmbientSky, tb_AmbientGround, vec4 tb_Time (t/20,
-//    t, 2t, 3t);
+//    t, 2t, 3t), vec4 tb_FogColor (a: 1 with fog on), vec4 tb_FogParams (start, end);
 //  - every other uniform is a material property of the same name; a sampler2D X also gets
 //    vec4 X_TexelSize. Unset properties read the shader's defaults, else zero (white for samplers).
 // Full-target passes (RegisterBlit) use a built-in vertex stage whose output is `in vec2 v_uv`.
