@@ -17,6 +17,24 @@
 
 namespace tb::testing {
 
+inline RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                               Vector2 position, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
+    SceneObject* o = SceneObject::CreateWith<RectTransform>(name, parent);
+    auto* rt = static_cast<RectTransform*>(&o->GetTransform());
+    rt->SetAnchors(anchorMin, anchorMax);
+    rt->SetPivot(pivot);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+// A centred rectangle with an Image on it.
+inline Image* MakeImage(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
+    RectTransform* rt = MakeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    return rt->Owner().AddComponent<Image>();
+}
+
+
 // A headless engine with the UI installed and a screen of the given size.
 class UiTest : public ::testing::Test {
 protected:
@@ -37,23 +55,6 @@ protected:
         Canvas* c = o->AddComponent<Canvas>();
         c->SetSortOrder(sortOrder);
         return c;
-    }
-
-    static RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                                   Vector2 position, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
-        SceneObject* o = SceneObject::CreateWith<RectTransform>(name, parent);
-        auto* rt = static_cast<RectTransform*>(&o->GetTransform());
-        rt->SetAnchors(anchorMin, anchorMax);
-        rt->SetPivot(pivot);
-        rt->SetSizeDelta(size);
-        rt->SetAnchoredPosition(position);
-        return rt;
-    }
-
-    // A centred rectangle with an Image on it.
-    static Image* MakeImage(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
-        RectTransform* rt = MakeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-        return rt->Owner().AddComponent<Image>();
     }
 
     // The screen-pixel centre of a rectangle.

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/sprites/Sprites.h"
+#include "platform/ui/tests/UiTestSupport.h"
+#include "platform/window/WindowSubsystem.h"
+
+namespace tb::testing {
+namespace {
+
+// A real GL ES context on llvmpipe (SDL's offscreen driver): a blue panel with a white label and
+// a yellow star over a grey background, read back from the presented frame.
+class UiRenderTest : public ::testing::Test {
+protected:
+    static constexpr int W = 540, H = 960;
+
+    void SetUp() override {
+        EngineOptions o;
+        o.screenWidth = W;
+        o.screenHeight = H;
+        engine = std::make_unique<Engine>(o);
+        WindowOptions wo;
+        wo.headless = true;
+        wo.width = W;
+        wo.height = H;
+        window = &engine->AddSubsystem(std::make_unique<WindowSubsystem>(*engine, wo));
+        if (!window->HasGlContext()) GTEST_SKIP() << "no GL ES context on this machine";
+        renderer = &RenderSystem::Install(*engine, RenderSystem::Backend::Gl, [this] { window->SwapBuffers(); });
+        UiSystem::Install(*engine);
+    }
+
+    // RGBA at a screen point (origin bottom-left) of the last presented frame.
+    std::array<int, 4> PixelAt(int x, int y) {
+        if (frame.empty()) {
+            std::string error;
+            int w = 0, h = 0;
+            EXPECT_TRUE(renderer->Device().CaptureFrame(frame, w, h, error)) << error;
+            EXPECT_EQ(w, W);
+            EXPECT_EQ(h, H);
+        }
+        const size_t i = (static_cast<size_t>(H - 1 - y) * W + x) * 4;
+        return {frame[i], frame[i + 1], frame[i + 2], frame[i + 3]};
+    }
+
+    std::unique_ptr<Engine> engine;
+    WindowSubsystem* window = nullptr;
+    RenderSystem* renderer = nullptr;
+    std::vector<uint8_t> frame;
+};
+
+void ExpectColor(std::array<int, 4> px, int r, int g, int b, int tolerance, const char* what) {
+    EXPECT_NEAR(px[0], r, tolerance) << what;
+    EXPECT_NEAR(px[1], g, tolerance) << what;
+    EXPECT_NEAR(px[2], b, tolerance) << what;
+}
+
+TEST_F(UiRenderTest, PanelWithTextAndIconsDrawsWhereTheLayoutSays) {
+    SceneObject* canvasObject = SceneObject::CreateWith<RectTransform>("Canvas");
+    canvasObject->AddComponent<CanvasScaler>();
+    canvasObject->AddComponent<Canvas>();
+    Transform* root = &canvasObject->GetTransform();
+    // The canvas scale is 0.5: a canvas unit is half a pixel.
+    RectTransform* bg = MakeRect("Background", root, {0, 0}, {1, 1}, {}, {});
+    bg->Owner().AddComponent<Image>()->SetColor(Color(0.5f, 0.5f, 0.5f));
+
+    RectTransform* panelRect = MakeRect("Panel", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {800, 600});
+    Image* panel = panelRect->Owner().AddComponent<Image>();
+    panel->SetSprite(Sprites::RoundedPanel(60));
+    panel->SetType(Image::Type::Sliced);
+    panel->SetColor(Color(0.2f, 0.4f, 1.0f));
+
+    RectTransform* labelRect = MakeRect("Label", panelRect, {0, 1}, {1, 1}, {0, -40}, {-80, 160}, {0.5f, 1});
+    Text* label = labelRect->Owner().AddComponent<Text>();
+    label->SetText("HELLO");
+    label->SetFontSize(120);
+    label->SetFontStyle(Text::FontStyle::Bold);
+
+    Image* star = MakeImage("Star", panelRect, {-200, -100}, {200, 200});
+    star->SetSprite(Sprites::Get(Icon::Star));
+    star->SetColor(Color(1.0f, 0.85f, 0.0f));
+    Image* face = MakeImage("Face", panelRect, {200, -100}, {200, 200});
+    face->SetSprite(Sprites::GetFace(Face::Relaxed));
+
+    engine->RunFrames(2);
+    if (const char* out = std::getenv("TAMBLO_UI_RENDER_PNG")) {
+        std::string error;
+        EXPECT_TRUE(renderer->Screenshot(out, error)) << error;
+    }
+
+    // Screen pixels: the panel spans x 70..470, y 330..630 (800 x 600 units at scale 0.5).
+    ExpectColor(PixelAt(10, 10), 128, 128, 128, 3, "background");
+    ExpectColor(PixelAt(270, 480), 51, 102, 255, 6, "panel body between the label and the icons");
+    ExpectColor(PixelAt(72, 332), 128, 128, 128, 8, "the rounded corner leaves the background showing");
+    ExpectColor(PixelAt(170, 430), 255, 217, 0, 16, "middle of the star");
+    // The relaxed face is mint green on its forehead, above the eyes.
+    const auto mint = PixelAt(370, 462);
+    EXPECT_GT(mint[1], mint[0] + 40) << "face";
+
+    // The label: white ink and blue panel both show along its middle line.
+    int white = 0, blue = 0;
+    for (int x = 90; x < 450; ++x) {
+        const auto p = PixelAt(x, 630 - 20 - 40);
+        if (p[0] > 230 && p[1] > 230 && p[2] > 230) ++white;
+        if (p[0] < 70 && p[2] > 230) ++blue;
+    }
+    EXPECT_GT(white, 40) << "glyph stems";
+    EXPECT_GT(blue, 80) << "gaps between and around glyphs";
+}
+
+}  // namespace
+}  // namespace tb::testing
