@@ -6,6 +6,7 @@
 #include "core/data/DataPath.h"
 #include "core/data/DataTrigger.h"
 #include "core/pattern/InvokeGuarded.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
@@ -70,7 +71,7 @@ void GameSettingMgr::SetPlayNumber(int value) {
 }
 
 void GameSettingMgr::OnVibrate() {
-    if (!isVibration) return;
+    if (isVibration) tb::Haptics::MediumImpact();
 }
 
 void GameSettingMgr::DumpFields(nlohmann::json& out) const {

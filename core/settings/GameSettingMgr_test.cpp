@@ -7,6 +7,7 @@
 
 #include "core/testing/CoreTest.h"
 #include "platform/base/ScopedLogCapture.h"
+#include "platform/haptics/Haptics.h"
 
 namespace {
 
@@ -117,6 +118,17 @@ TEST_F(GameSettingMgrTest, WritesByOthersReachTheManagerWithoutTheSoundCallback)
     api->UpdateInfo(replacement);
     EXPECT_TRUE(toy->seen.empty());
     EXPECT_EQ(settings->LivePlayerInfo(), replacement);
+}
+
+TEST_F(GameSettingMgrTest, OnVibrateTapsOnlyWhileVibrationIsOn) {
+    Boot();
+    tb::Haptics::ClearRecord();
+    settings->OnVibrate();
+    EXPECT_EQ(tb::Haptics::Record().Count(tb::HapticKind::MediumImpact), 1u);
+    settings->SetIsVibration(false);
+    settings->OnVibrate();
+    EXPECT_EQ(tb::Haptics::Record().Count(tb::HapticKind::MediumImpact), 1u);
+    EXPECT_EQ(tb::Haptics::Record().Count(tb::HapticKind::Vibrate), 0u) << "no fallback to a plain vibration";
 }
 
 TEST_F(GameSettingMgrTest, PlayNumberCountsFromZeroAndIsStoredAtOnce) {

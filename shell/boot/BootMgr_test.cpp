@@ -10,6 +10,7 @@
 #include "core/data/DataAPIController.h"
 #include "core/data/DataPath.h"
 #include "core/settings/GameSettingMgr.h"
+#include "core/settings/SoundBase.h"
 #include "core/testing/JournalPrefsStore.h"
 #include "platform/base/Json.h"
 #include "platform/base/ScopedLogCapture.h"
@@ -102,6 +103,8 @@ TEST_F(BootTest, FirstLaunchRunsTheChainAndWritesTheRecordBeforeTheSettingsAreRe
     ASSERT_NE(Boot(), nullptr) << "the boot object survives the load";
     EXPECT_EQ(Boot()->Owner().GetScene(), &engine->Scenes().PersistentScene());
     EXPECT_NE(AdsControl::Instance(), nullptr);
+    ASSERT_NE(SoundBase::Instance(), nullptr);
+    EXPECT_NE(SoundBase::Instance()->m_audioSource, nullptr);
     EXPECT_NE(tb::FindObject("HomeScene"), nullptr);
 }
 

@@ -3,6 +3,8 @@
 #include "core/data/DataAPIController.h"
 #include "core/data/DataBaseModel.h"
 #include "core/settings/GameSettingMgr.h"
+#include "core/settings/SoundBase.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "services/ads/AdsControl.h"
 #include "shell/boot/BootMgr.h"
@@ -17,5 +19,10 @@ void BuildBootScene(tb::Scene&) {
     data->AddComponent<DataAPIController>()->model = model;
 
     tb::SceneObject::Create("GameSettingMgr", parent)->AddComponent<GameSettingMgr>();
+
+    tb::SceneObject* sound = tb::SceneObject::Create("SoundBase", parent);
+    tb::AudioSource* effects = sound->AddComponent<tb::AudioSource>();
+    effects->SetPlayOnAwake(false);
+    sound->AddComponent<SoundBase>()->m_audioSource = effects;
     tb::SceneObject::Create("AdsControl", parent)->AddComponent<AdsControl>();
 }
