@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/base/ScopedLogCapture.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/AutomationHost.h"
+#include "platform/engine/Engine.h"
+#include "platform/mesh/ProceduralMesh.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture2D.h"
+#include "platform/window/WindowSubsystem.h"
+
+namespace tb {
+namespace {
+
+// A real OpenGL ES context on the software rasteriser, made the way the game makes it headless.
+class GlRender : public testing::Test {
+protected:
+    static constexpr int kSize = 128;
+    std::unique_ptr<Engine> engine;
+    RenderSystem* render = nullptr;
+
+    void SetUp() override {
+        unsetenv("SDL_VIDEODRIVER");
+        EngineOptions eo;
+        eo.screenWidth = eo.screenHeight = kSize;
+        engine = std::make_unique<Engine>(eo);
+        WindowOptions wo;
+        wo.headless = true;
+        wo.width = wo.height = kSize;
+        auto& window = engine->AddSubsystem(std::make_unique<WindowSubsystem>(*engine, wo));
+        ASSERT_TRUE(window.HasGlContext()) << "no offscreen GL context";
+        render = &RenderSystem::Install(*engine, RenderSystem::Backend::Gl, [&window] { window.SwapBuffers(); });
+        ASSERT_FALSE(render->IsNull());
+        RenderSettings::ambient = Color(0.3f, 0.3f, 0.3f);
+        RenderSettings::groundAmbient = Color(0.3f, 0.3f, 0.3f);
+        RenderSettings::fog = false;
+    }
+    void TearDown() override {
+        RenderTexture::SetActive(nullptr);
+        engine.reset();
+    }
+
+    Camera* MakeCamera(Vector3 at, Color background = Color::black()) {
+        auto* cam = SceneObject::Create("Cam")->AddComponent<Camera>();
+        cam->GetTransform().SetPosition(at);
+        cam->SetBackgroundColor(background);
+        cam->SetFieldOfView(60);
+        return cam;
+    }
+    static SceneObject* Solid(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat, Vector3 at, int layer = 0) {
+        SceneObject* o = SceneObject::Create("Solid");
+        o->SetLayer(layer);
+        o->GetTransform().SetPosition(at);
+        o->AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
+        o->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(mat));
+        return o;
+    }
+    static std::shared_ptr<Material> Colored(const char* shader, Color c) {
+        auto m = Material::Create(shader);
+        m->SetColor("_Color", c);
+        return m;
+    }
+    // The screen's pixel after the last frame (bottom-left origin).
+    Color Pixel(int x, int y) {
+        auto t = Texture2D::Create(1, 1);
+        t->ReadPixels(Rect(static_cast<float>(x), static_cast<float>(y), 1, 1), 0, 0);
+        return t->GetPixel(0, 0);
+    }
+    Color PixelAt(Camera& cam, Vector3 world) {
+        const Vector3 s = cam.WorldToScreenPoint(world);
+        return Pixel(static_cast<int>(s.x), static_cast<int>(s.y));
+    }
+};
+
+TEST_F(GlRender, LitSceneWithSpriteParticlesAndAPicturePass) {
+    Camera* cam = MakeCamera({0, 0, -6});
+    // Light from the right: the right side of the sphere is lit, the left only by ambient.
+    SceneObject* sun = SceneObject::Create("Sun");
+    sun->GetTransform().SetRotation(Quaternion::LookRotation(Vector3(-1, 0, 0.3f)));
+    sun->AddComponent<Light>()->SetIntensity(1.0f);
+    auto lit = Colored("Standard", Color(0.9f, 0.15f, 0.1f));
+    lit->SetColor("_RimColor", Color(1, 1, 1, 0));
+    Solid(ProceduralMesh::UvSphere(1.0f, 48, 24), lit, {0, 0, 0});
+
+    // A green sprite at the top left.
+    auto green = Texture2D::Create(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) green->SetPixel(x, y, Color(0.1f, 0.9f, 0.2f));
+    }
+    green->Apply();
+    SceneObject* spriteObj = SceneObject::Create("Sprite");
+    spriteObj->GetTransform().SetPosition({-2.0f, 1.8f, 0});
+    spriteObj->AddComponent<SpriteRenderer>()->SetSprite(Sprite::Create(green, 4.0f));
+
+    // Still blue particles at the bottom right.
+    ParticleSystem* ps = nullptr;
+    {
+        BuildScope scope;
+        SceneObject* p = SceneObject::Create("Particles");
+        p->GetTransform().SetPosition({2.0f, -1.8f, 0});
+        ps = p->AddComponent<ParticleSystem>();
+        ps->rateOverTime = 0;
+        ps->startSpeed = 0.0f;
+        ps->startSize = 0.9f;
+        ps->startLifetime = 100.0f;
+        ps->startColor = Color(0.1f, 0.3f, 1.0f);
+        ps->shape = ParticleSystem::Shape::Box;
+        ps->shapeBoxSize = Vector3::zero();
+        ps->randomSeed = 3;
+    }
+    ps->Emit(6);
+
+    // A second camera films a yellow quad (on its own layer) into a texture shown at the bottom left.
+    const int filmed = 7, shown = 8;
+    auto picture = RenderTexture::Create(32, 32, 24);
+    Camera* filmCam = MakeCamera({0, 50, -3}, Color(0, 0, 1));
+    filmCam->SetTargetTexture(picture);
+    filmCam->SetDepth(-1);
+    filmCam->SetCullingMask(1u << filmed);
+    filmCam->SetOrthographic(true);
+    filmCam->SetOrthographicSize(0.5f);
+    SceneObject* subject = Solid(ProceduralMesh::Box({4, 4, 0.1f}), Colored("Unlit", Color(1, 0.9f, 0)), {0, 50, 0}, filmed);
+    (void)subject;
+    auto pictureMat = Material::Create("Unlit");
+    pictureMat->SetTexture("_MainTex", picture);
+    SceneObject* board = Solid(ProceduralMesh::Box({1.2f, 1.2f, 0.05f}), pictureMat, {-2.0f, -1.8f, 0}, shown);
+    cam->SetCullingMask(~(1u << filmed));
+
+    engine->RunFrames(2);
+    EXPECT_EQ(render->Stats().camerasRendered, 2);
+
+    const Color centre = PixelAt(*cam, {0, 0, -1});
+    EXPECT_GT(centre.r, 0.45f);
+    EXPECT_LT(centre.g, 0.3f);
+    const Color right = PixelAt(*cam, {0.8f, 0, -0.5f});
+    const Color left = PixelAt(*cam, {-0.8f, 0, -0.5f});
+    EXPECT_GT(right.r, left.r + 0.15f) << "the side facing the light is brighter";
+    EXPECT_GT(left.r, 0.05f) << "ambient light reaches the dark side";
+
+    const Color s = PixelAt(*cam, spriteObj->GetTransform().Position());
+    EXPECT_GT(s.g, 0.7f);
+    EXPECT_LT(s.r, 0.3f);
+
+    const Color p = PixelAt(*cam, {2.0f, -1.8f, 0});
+    EXPECT_GT(p.b, 0.6f);
+    EXPECT_LT(p.r, 0.35f);
+
+    const Color pic = PixelAt(*cam, board->GetTransform().Position() + Vector3(0, 0, -0.03f));
+    EXPECT_GT(pic.r, 0.8f);
+    EXPECT_GT(pic.g, 0.7f);
+    EXPECT_LT(pic.b, 0.2f);
+
+    const Color background = Pixel(kSize / 2, kSize - 2);
+    EXPECT_LT(background.r + background.g + background.b, 0.05f);
+}
+
+TEST_F(GlRender, BlitRunsTheMaterialOverTheTarget) {
+    Shader::RegisterBlit("Test/Invert", R"(
+in vec2 v_uv;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_TexelSize;
+uniform float _Gain;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(_MainTex, v_uv);
+    // The texel size proves it was set: 1/4 for a 4-pixel-wide source.
+    fragColor = vec4((1.0 - c.rgb) * _Gain, _MainTex_TexelSize.x * 4.0);
+}
+)");
+    auto src = Texture2D::Create(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) src->SetPixel(x, y, Color(0.2f, 0.4f, 0.6f));
+    }
+    src->Apply();
+    auto mat = Material::Create("Test/Invert");
+    mat->SetFloat("_Gain", 1.0f);
+    auto dst = RenderTexture::Create(8, 8, 0);
+    Graphics::Blit(src.get(), dst.get(), mat.get());
+    RenderTexture::SetActive(dst);
+    auto read = Texture2D::Create(8, 8);
+    read->ReadPixels(Rect(0, 0, 8, 8), 0, 0);
+    const Color c = read->GetPixel(5, 3);
+    EXPECT_NEAR(c.r, 0.8f, 0.02f);
+    EXPECT_NEAR(c.g, 0.6f, 0.02f);
+    EXPECT_NEAR(c.b, 0.4f, 0.02f);
+    EXPECT_NEAR(c.a, 1.0f, 0.02f);
+
+    // Additive blending from the integer properties: a second pass adds on top.
+    mat->SetFloat("_Gain", 0.25f);
+    mat->SetInt("_SrcBlend", static_cast<int>(BlendFactor::One));
+    mat->SetInt("_DstBlend", static_cast<int>(BlendFactor::One));
+    Graphics::Blit(src.get(), dst.get(), mat.get());
+    read->ReadPixels(Rect(0, 0, 8, 8), 0, 0);
+    EXPECT_NEAR(read->GetPixel(1, 1).r, 1.0f, 0.02f);
+    EXPECT_NEAR(read->GetPixel(1, 1).b, 0.5f, 0.02f);
+}
+
+TEST_F(GlRender, HalfFloatTargetsHoldValuesOutsideZeroToOne) {
+    Shader::RegisterBlit("Test/Wide", R"(
+in vec2 v_uv;
+out vec4 fragColor;
+void main() { fragColor = vec4(2.5, -1.25, v_uv.x, 0.75); }
+)");
+    auto mat = Material::Create("Test/Wide");
+    for (Texture::Format format : {Texture::Format::RGBA16F, Texture::Format::RG16F, Texture::Format::R16F}) {
+        auto rt = RenderTexture::Create(16, 4, 0, format);
+        Graphics::Blit(nullptr, rt.get(), mat.get());
+        RenderTexture::SetActive(rt);
+        auto read = Texture2D::Create(16, 4, Texture::Format::RGBA32F);
+        read->ReadPixels(Rect(0, 0, 16, 4), 0, 0);
+        const Color c = read->GetPixel(12, 1);
+        EXPECT_NEAR(c.r, 2.5f, 1e-3f) << static_cast<int>(format);
+        if (format != Texture::Format::R16F) {
+            EXPECT_NEAR(c.g, -1.25f, 1e-3f);
+        }
+        if (format == Texture::Format::RGBA16F) {
+            EXPECT_NEAR(c.b, 12.5f / 16.0f, 1e-2f);
+            EXPECT_NEAR(c.a, 0.75f, 1e-3f);
+        }
+    }
+}
+
+TEST_F(GlRender, BrokenAndMissingShadersLogOnceAndDrawNothing) {
+    ScopedLogCapture logs;
+    Camera* cam = MakeCamera({0, 0, -5}, Color(0.2f, 0.2f, 0.2f));
+    Shader::Register("Test/Broken", "void main() { gl_Position = vec4(0.0); }", "void main() { this is not glsl; }");
+    Solid(ProceduralMesh::Box({3, 3, 3}), Material::Create("Test/Broken"), {0, 0, 0});
+    Solid(ProceduralMesh::Box({3, 3, 3}), Material::Create("Test/NotRegistered"), {0, 0, 0});
+    engine->RunFrames(3);
+    EXPECT_EQ(logs.Count(LogLevel::Error, "Test/Broken"), 1u);
+    EXPECT_TRUE(logs.Contains("fragment:")) << "the info log is included";
+    EXPECT_EQ(logs.Count(LogLevel::Error, "Test/NotRegistered"), 1u);
+    EXPECT_TRUE(Shader::Find("Test/Broken")->Failed());
+    EXPECT_EQ(render->Stats().drawCalls, 0);
+    const Color c = PixelAt(*cam, {0, 0, 0});
+    EXPECT_NEAR(c.r, 0.2f, 0.02f) << "only the clear colour";
+}
+
+TEST_F(GlRender, OverlaysDrawAfterCamerasWithClipAndGlyphAtlasAlpha) {
+    MakeCamera({0, 0, -5}, Color(0, 0, 0));
+    auto atlas = Texture2D::Create(2, 2, Texture::Format::R8);
+    const uint8_t coverage[4] = {128, 128, 128, 128};
+    atlas->SetPixelData(coverage);
+    atlas->Apply();
+    render->AddOverlayPass(10, [&](DrawList2D& list) {
+        list.AddQuad(atlas.get(), {0, 0, 64, 64}, {0, 0, 1, 1}, Color::red());
+        list.AddQuad(nullptr, {64, 64, 64, 64}, {0, 0, 1, 1}, Color::white(), Rect(64, 64, 16, 16));
+    });
+    engine->RunFrames(1);
+    const Color glyph = Pixel(10, 10);
+    EXPECT_NEAR(glyph.r, 0.5f, 0.03f);
+    EXPECT_LT(glyph.g, 0.02f);
+    EXPECT_GT(Pixel(70, 70).g, 0.95f);
+    EXPECT_LT(Pixel(100, 100).g, 0.05f) << "outside the clip";
+}
+
+TEST_F(GlRender, ChangedMeshArraysAreUploadedAgain) {
+    Camera* cam = MakeCamera({0, 0, -5});
+    auto mesh = ProceduralMesh::Box({3, 3, 3});
+    mesh->SetColors(std::vector<Color>(mesh->Vertices().size(), Color::red()));
+    Solid(mesh, Material::Create("Unlit"), {0, 0, 0});
+    engine->RunFrames(1);
+    EXPECT_GT(PixelAt(*cam, {0, 0, 0}).r, 0.9f);
+    for (Color& c : mesh->EditColors()) c = Color::green();
+    engine->RunFrames(1);
+    const Color c = PixelAt(*cam, {0, 0, 0});
+    EXPECT_LT(c.r, 0.1f);
+    EXPECT_GT(c.g, 0.9f);
+}
+
+TEST_F(GlRender, ScreenshotWritesTheFrameTopRowFirst) {
+    MakeCamera({0, 0, -5}, Color(0, 0, 1));
+    render->AddOverlayPass(0, [](DrawList2D& list) {
+        list.AddQuad(nullptr, {0, kSize - 16.0f, static_cast<float>(kSize), 16}, {0, 0, 1, 1}, Color::red());
+    });
+    engine->RunFrames(1);
+    const std::string path = (std::filesystem::temp_directory_path() / "tamblo-render-test" / "shot.png").string();
+    std::filesystem::remove(path);
+    std::string error;
+    ASSERT_TRUE(engine->Automator().Screenshot(path, error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto image = Texture2D::LoadImage(bytes);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Width(), kSize);
+    EXPECT_GT(image->GetPixel(5, kSize - 4).r, 0.9f) << "the red band is at the top";
+    EXPECT_GT(image->GetPixel(5, 4).b, 0.9f);
+    EXPECT_FLOAT_EQ(image->GetPixel(5, 4).a, 1.0f);
+}
+
+}  // namespace
+}  // namespace tb
