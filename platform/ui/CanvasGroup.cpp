@@ -8,15 +8,25 @@
 
 namespace tb {
 
+namespace {
+// Most screens have no group at all; then no widget needs to climb its parents to ask.
+int liveGroups = 0;
+}  // namespace
+
+CanvasGroup::CanvasGroup() { ++liveGroups; }
+CanvasGroup::~CanvasGroup() { --liveGroups; }
+
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
 
 CanvasGroup::Effective CanvasGroup::For(const SceneObject& object) {
     Effective e;
+    if (liveGroups == 0) return e;
     for (const SceneObject* o = &object; o; o = o->ParentObject()) {
         bool stop = false;
         for (const auto& c : o->Components()) {
-            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-            if (!g || !g->Enabled() || g->IsDestroyPending()) continue;
+            auto* b = dynamic_cast<const UiBehaviour*>(c.get());
+            if (!b || b->UiKind() != Kind::Group || !b->Enabled() || b->IsDestroyPending()) continue;
+            auto* g = static_cast<const CanvasGroup*>(b);
             e.alpha *= g->alpha_;
             e.interactable = e.interactable && g->interactable_;
             e.blocksRaycasts = e.blocksRaycasts && g->blocksRaycasts_;

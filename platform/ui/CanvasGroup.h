@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "platform/ui/UiBehaviour.h"
 
 namespace tb {
 
@@ -8,8 +8,12 @@ class SceneObject;
 
 // Alpha, interactivity and hit testing for a whole subtree. Alphas multiply down the tree;
 // interactable and blocksRaycasts are and-ed; a group with ignoreParentGroups stops the climb.
-class CanvasGroup : public Component {
+class CanvasGroup : public UiBehaviour {
 public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+    Kind UiKind() const override { return Kind::Group; }
+
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);
     bool Interactable() const { return interactable_; }

@@ -7,7 +7,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 
@@ -20,35 +22,71 @@ struct GroupState {
     bool blocks = true;
 };
 
-void Visit(CanvasSnapshot& snap, const Transform& t, GroupState state, int mask) {
-    const SceneObject& o = t.Owner();
-    if (!o.ActiveSelf() || o.IsDestroyPending()) return;
-    if (const auto* rt = dynamic_cast<const RectTransform*>(&t)) rt->EnsureFresh();
+// Returns the node's RectTransform (null for a plain Transform) so the parent can list it.
+RectTransform* Visit(CanvasSnapshot& snap, Transform& t, const RectTransform* rt, GroupState state, int mask) {
+    SceneObject& o = t.Owner();
+    if (!o.ActiveSelf() || o.IsDestroyPending()) return nullptr;
+    RectTransform::LayoutCache* cache = nullptr;
+    if (rt) {
+        rt->EnsureFresh();
+        cache = &rt->Layout();
+        cache->stamp = snap.layoutPass;
+        cache->ignoreLayout = false;
+        cache->sources.clear();
+        cache->children.clear();
+    }
     const auto& comps = o.Components();
-    // Groups and masks first: they apply to graphics on the same object whatever the order.
+    // One cast per component; the role comes from a virtual. Groups and masks apply to graphics
+    // on the same object whatever the order, so they are taken first.
+    UiBehaviour* found[16];
+    size_t count = 0;
     for (const auto& c : comps) {
         if (!c->Enabled() || c->IsDestroyPending()) continue;
-        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) {
-            if (g->IgnoreParentGroups()) state = GroupState{};
-            state.alpha *= g->Alpha();
-            state.blocks = state.blocks && g->BlocksRaycasts();
-        } else if (auto* m = dynamic_cast<RectMask*>(c.get())) {
-            snap.masks.push_back({m, mask, {}});
-            mask = static_cast<int>(snap.masks.size()) - 1;
+        auto* b = dynamic_cast<UiBehaviour*>(c.get());
+        if (!b) continue;
+        if (count < std::size(found)) found[count++] = b;
+        switch (b->UiKind()) {
+            case UiBehaviour::Kind::Group: {
+                auto* g = static_cast<CanvasGroup*>(b);
+                if (g->IgnoreParentGroups()) state = GroupState{};
+                state.alpha *= g->Alpha();
+                state.blocks = state.blocks && g->BlocksRaycasts();
+                break;
+            }
+            case UiBehaviour::Kind::Mask:
+                snap.masks.push_back({static_cast<RectMask*>(b), mask, {}});
+                mask = static_cast<int>(snap.masks.size()) - 1;
+                break;
+            default:
+                break;
         }
     }
-    for (const auto& c : comps) {
-        if (!c->Enabled() || c->IsDestroyPending()) continue;
-        Component* comp = c.get();
-        if (auto* g = dynamic_cast<Graphic*>(comp)) {
-            snap.items.push_back({g, state.alpha, state.blocks, mask});
-        } else if (auto* lg = dynamic_cast<LayoutGroup*>(comp)) {
-            snap.groups.push_back(lg);
-        } else if (auto* f = dynamic_cast<ContentSizeFitter*>(comp)) {
-            snap.fitters.push_back(f);
+    for (size_t i = 0; i < count; ++i) {
+        UiBehaviour* b = found[i];
+        switch (b->UiKind()) {
+            case UiBehaviour::Kind::Graphic:
+                snap.items.push_back({static_cast<Graphic*>(b), state.alpha, state.blocks, mask});
+                break;
+            case UiBehaviour::Kind::LayoutGroup:
+                snap.groups.push_back(static_cast<LayoutGroup*>(b));
+                break;
+            case UiBehaviour::Kind::Fitter:
+                snap.fitters.push_back(static_cast<ContentSizeFitter*>(b));
+                break;
+            default:
+                break;
+        }
+        if (cache) {
+            if (const ILayoutSource* src = b->AsLayoutSource()) cache->sources.push_back(src);
+            if (auto* e = dynamic_cast<LayoutElement*>(b); e && e->IgnoreLayout()) cache->ignoreLayout = true;
         }
     }
-    for (const Transform* child : t.Children()) Visit(snap, *child, state, mask);
+    for (Transform* child : t.Children()) {
+        // A child of a rectangle is almost always a rectangle; the parent cast it knows saves one.
+        const RectTransform* childRect = dynamic_cast<const RectTransform*>(child);
+        if (RectTransform* r = Visit(snap, *child, childRect, state, mask); r && cache) cache->children.push_back(r);
+    }
+    return const_cast<RectTransform*>(rt);
 }
 
 }  // namespace
@@ -59,14 +97,19 @@ void CanvasSnapshot::Collect(Canvas& c) {
     masks.clear();
     groups.clear();
     fitters.clear();
-    Visit(*this, c.GetTransform(), GroupState{}, -1);
+    layoutPass = LayoutUtility::NewPass();
+    Transform& root = c.GetTransform();
+    Visit(*this, root, dynamic_cast<const RectTransform*>(&root), GroupState{}, -1);
 }
 
 void CanvasSnapshot::RunLayout() {
+    LayoutUtility::ActivatePass(layoutPass);
     for (LayoutGroup* g : groups) g->ApplyLayout();
-    if (fitters.empty()) return;
-    for (auto it = fitters.rbegin(); it != fitters.rend(); ++it) (*it)->ApplyFit();
-    for (LayoutGroup* g : groups) g->ApplyLayout();
+    if (!fitters.empty()) {
+        for (auto it = fitters.rbegin(); it != fitters.rend(); ++it) (*it)->ApplyFit();
+        for (LayoutGroup* g : groups) g->ApplyLayout();
+    }
+    LayoutUtility::ActivatePass(0);
 }
 
 void CanvasSnapshot::ComputeMasks() {

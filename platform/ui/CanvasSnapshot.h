@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,7 @@ struct CanvasSnapshot {
     std::vector<Mask> masks;
     std::vector<LayoutGroup*> groups;        // pre-order (parents first)
     std::vector<ContentSizeFitter*> fitters;  // pre-order
+    uint64_t layoutPass = 0;                  // stamps the layout caches this walk filled
 
     // Walks the canvas's active objects (refreshing every RectTransform on the way).
     void Collect(Canvas& c);

@@ -16,6 +16,7 @@ public:
     void SetVerticalFit(FitMode m) { fit_[1] = m; }
 
     void ApplyFit();
+    Kind UiKind() const override { return Kind::Fitter; }
 
 private:
     FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};

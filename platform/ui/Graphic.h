@@ -49,6 +49,7 @@ public:
     // Whether a point in local space is on the graphic; the rectangle test has been done already.
     virtual bool HitTestLocal(Vector2 /*local*/) const { return true; }
 
+    Kind UiKind() const override { return Kind::Graphic; }
     void DumpFields(nlohmann::json& out) const override;
 
 protected:

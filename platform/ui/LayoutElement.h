@@ -19,6 +19,7 @@ public:
     float PreferredSize(int axis) const override { return preferred_[axis & 1]; }
     float FlexibleSize(int axis) const override { return flexible_[axis & 1]; }
     int LayoutPriority() const override { return 1; }
+    const ILayoutSource* AsLayoutSource() const override { return this; }
 
 private:
     bool ignoreLayout_ = false;

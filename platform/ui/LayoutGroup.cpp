@@ -8,6 +8,14 @@ namespace tb {
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
+    if (const RectTransform* self = Rect()) {
+        if (const auto* cache = LayoutUtility::CacheFor(*self)) {
+            for (RectTransform* rt : cache->children) {
+                if (!LayoutUtility::IgnoresLayout(*rt)) out.push_back(rt);
+            }
+            return out;
+        }
+    }
     for (Transform* t : GetTransform().Children()) {
         auto* rt = dynamic_cast<RectTransform*>(t);
         if (!rt || !rt->Owner().ActiveSelf() || rt->Owner().IsDestroyPending()) continue;

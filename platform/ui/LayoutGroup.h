@@ -25,6 +25,9 @@ public:
     // Positions (and, where the group controls them, sizes) the children.
     virtual void ApplyLayout() = 0;
 
+    Kind UiKind() const override { return Kind::LayoutGroup; }
+    const ILayoutSource* AsLayoutSource() const override { return this; }
+
 protected:
     // Active children that take part in layout, in sibling order.
     std::vector<RectTransform*> LayoutChildren() const;

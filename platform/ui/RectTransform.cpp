@@ -6,12 +6,17 @@
 
 namespace tb {
 
-namespace {
-const RectTransform* AsRect(const Transform* t) { return dynamic_cast<const RectTransform*>(t); }
-}  // namespace
+const RectTransform* RectTransform::ParentRectTransform() const {
+    const Transform* p = Parent();
+    if (p != castFrom_) {
+        castFrom_ = p;
+        castParent_ = dynamic_cast<const RectTransform*>(p);
+    }
+    return castParent_;
+}
 
 tb::Rect RectTransform::ParentRect() const {
-    const RectTransform* parent = AsRect(Parent());
+    const RectTransform* parent = ParentRectTransform();
     return parent ? parent->Rect() : tb::Rect{};
 }
 
@@ -24,7 +29,7 @@ void RectTransform::AdoptDirectMoves() const {
 }
 
 void RectTransform::EnsureFresh() const {
-    const RectTransform* parent = AsRect(Parent());
+    const RectTransform* parent = ParentRectTransform();
     if (parent) parent->EnsureFresh();
     const uint32_t parentVersion = parent ? parent->rectVersion_ : 0;
     if (stale_ || parent != seenParent_ || parentVersion != seenParentVersion_) {
@@ -36,7 +41,7 @@ void RectTransform::EnsureFresh() const {
 
 void RectTransform::Recompute() const {
     if (!stale_) AdoptDirectMoves();
-    const RectTransform* parent = AsRect(Parent());
+    const RectTransform* parent = ParentRectTransform();
     const tb::Rect pr = parent ? parent->Rect() : tb::Rect{};
     seenParent_ = parent;
     seenParentVersion_ = parent ? parent->rectVersion_ : 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine/Transform.h"
 #include "platform/math/Rect.h"
@@ -9,6 +10,8 @@
 #include "platform/math/Vector3.h"
 
 namespace tb {
+
+class ILayoutSource;
 
 // A Transform that also places a rectangle inside its parent's rectangle. Units are those of the
 // parent (canvas units under a canvas); the canvas maps them to screen pixels with its scale, so
@@ -72,6 +75,21 @@ public:
         return rectVersion_;
     }
 
+    // The parent when it is a RectTransform (cached: the cast is paid once per parent change).
+    const RectTransform* ParentRectTransform() const;
+
+    // What the UI system's walk found on this object, for the layout pass it runs right after:
+    // the layout sources of the object, whether it ignores layout, and its active rectangle
+    // children. Valid only while `stamp` matches the pass (see LayoutPass); otherwise layout code
+    // looks at the components itself.
+    struct LayoutCache {
+        uint64_t stamp = 0;
+        bool ignoreLayout = false;
+        std::vector<const ILayoutSource*> sources;
+        std::vector<RectTransform*> children;
+    };
+    LayoutCache& Layout() const { return layoutCache_; }
+
     void DumpFields(nlohmann::json& out) const override;
 
 protected:
@@ -94,6 +112,9 @@ private:
     mutable uint32_t seenParentVersion_ = 0;
     mutable uint32_t rectVersion_ = 1;
     mutable bool stale_ = true;
+    mutable const Transform* castFrom_ = nullptr;
+    mutable const RectTransform* castParent_ = nullptr;
+    mutable LayoutCache layoutCache_;
 };
 
 }  // namespace tb

@@ -53,6 +53,7 @@ public:
     float PreferredSize(int axis) const override;
 
     const Bitmap* MainBitmap() const override;
+    const ILayoutSource* AsLayoutSource() const override { return this; }
     bool HitTestLocal(Vector2) const override { return true; }
     void DumpFields(nlohmann::json& out) const override;
 

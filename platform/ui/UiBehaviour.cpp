@@ -5,7 +5,13 @@
 
 namespace tb {
 
-RectTransform* UiBehaviour::Rect() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+RectTransform* UiBehaviour::Rect() const {
+    if (!rectKnown_) {
+        rect_ = dynamic_cast<RectTransform*>(&GetTransform());
+        rectKnown_ = true;
+    }
+    return rect_;
+}
 
 Canvas* UiBehaviour::GetCanvas() const { return GetComponentInParent<Canvas>(); }
 

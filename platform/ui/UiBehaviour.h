@@ -27,10 +27,19 @@ enum UiEvents : uint32_t {
     UiEventScroll = 1u << 9,
 };
 
+class ILayoutSource;
+
 // Base of the UI's components: the pointer hooks the event system calls, and quick access to the
 // rectangle and canvas. A subclass says which hooks it answers through HandledEvents().
 class UiBehaviour : public Component {
 public:
+    // What the UI system does with a component as it walks a canvas; a virtual answer is far
+    // cheaper than trying a cast for each role on every frame.
+    enum class Kind { Other, Graphic, LayoutGroup, Fitter, Mask, Group };
+    virtual Kind UiKind() const { return Kind::Other; }
+    // Non-null for components that tell layout groups how large their object wants to be.
+    virtual const ILayoutSource* AsLayoutSource() const { return nullptr; }
+
     virtual uint32_t HandledEvents() const { return UiEventNone; }
     bool Handles(uint32_t event) const { return (HandledEvents() & event) != 0; }
 
@@ -45,10 +54,15 @@ public:
     virtual void OnEndDrag(PointerEventData&) {}
     virtual void OnScroll(PointerEventData&) {}
 
-    // Null when the object was not made with a RectTransform.
+    // Null when the object was not made with a RectTransform. An object keeps its transform for
+    // life, so the answer is worked out once.
     RectTransform* Rect() const;
     // The nearest canvas above (or on) this object.
     Canvas* GetCanvas() const;
+
+private:
+    mutable RectTransform* rect_ = nullptr;
+    mutable bool rectKnown_ = false;
 };
 
 }  // namespace tb
