@@ -302,51 +302,80 @@ void Mixer::Apply(const Command& c) {
 }
 
 void Mixer::MixVoice(Voice& v, float* out, int frames) const {
+    // The voice's state lives in locals for the loop: written through `out`, it could otherwise
+    // alias the voice's own floats and be reloaded on every sample.
     const float* d = v.data;
-    const int64_t n = v.frames;
+    const auto end = static_cast<double>(v.frames);
+    const int64_t last = v.frames - 1;
     const double step = v.rate * v.pitch;
-    for (int i = 0; i < frames; ++i) {
-        if (v.fade != v.fadeTarget) {
-            v.fade = v.fade < v.fadeTarget ? std::min(v.fadeTarget, v.fade + fadeStep_)
-                                           : std::max(v.fadeTarget, v.fade - fadeStep_);
-        } else if (v.fade == 0) {
-            if (v.state == VoiceState::Stopping) v.state = VoiceState::EndUnreported;
-            return;  // stopped, or paused: hold the position
-        }
-        v.smoothedGain += (v.gain - v.smoothedGain) * glide_;
-        const float g = v.smoothedGain * v.fade;
+    const bool loop = v.loop;
+    const bool stereo = v.channels == 2;
+    const float gain = v.gain;
+    const float fadeTarget = v.fadeTarget;
+    double pos = v.pos;
+    float fade = v.fade;
+    float smoothed = v.smoothedGain;
+    VoiceState state = v.state;
 
-        if (v.pos >= static_cast<double>(n)) {  // a start or seek at the very end
-            v.state = VoiceState::EndUnreported;
-            return;
-        }
-        const auto i0 = static_cast<int64_t>(v.pos);
-        const auto frac = static_cast<float>(v.pos - static_cast<double>(i0));
-        int64_t i1 = i0 + 1;
-        const bool haveNext = i1 < n || v.loop;
-        if (i1 >= n) i1 = 0;
-        if (v.channels == 1) {
+    // Reads the clip at `pos` (linear interpolation; past the end it is silence, or the head
+    // again for a loop) and adds it at gain g. Returns false when the voice has run out.
+    auto mixOne = [&](int i, float g) __attribute__((always_inline)) {
+        const auto i0 = static_cast<int64_t>(pos);
+        const auto frac = static_cast<float>(pos - static_cast<double>(i0));
+        const bool wraps = i0 >= last;
+        const int64_t i1 = wraps ? 0 : i0 + 1;
+        const bool haveNext = !wraps || loop;
+        if (!stereo) {
             const float a = d[i0];
             const float b = haveNext ? d[i1] : 0.0f;
-            const float s = (a + (b - a) * frac) * g;
-            out[2 * i] += s;
-            out[2 * i + 1] += s;
+            const float x = (a + (b - a) * frac) * g;
+            out[2 * i] += x;
+            out[2 * i + 1] += x;
         } else {
             const float al = d[2 * i0], ar = d[2 * i0 + 1];
             const float bl = haveNext ? d[2 * i1] : 0.0f, br = haveNext ? d[2 * i1 + 1] : 0.0f;
             out[2 * i] += (al + (bl - al) * frac) * g;
             out[2 * i + 1] += (ar + (br - ar) * frac) * g;
         }
+        pos += step;
+        if (pos < end) return true;
+        if (!loop) return false;
+        pos = std::fmod(pos, end);
+        return true;
+    };
 
-        v.pos += step;
-        if (v.pos >= static_cast<double>(n)) {
-            if (!v.loop) {
-                v.state = VoiceState::EndUnreported;
-                return;
+    int i = 0;
+    if (pos >= end) {  // a start or seek at the very end
+        state = VoiceState::EndUnreported;
+    } else if (fade == 1 && fadeTarget == 1 && std::fabs(gain - smoothed) < 1e-6f) {
+        // Settled: no fade and no glide, which is nearly all of the time.
+        smoothed = gain;
+        for (; i < frames; ++i) {
+            if (!mixOne(i, gain)) {
+                state = VoiceState::EndUnreported;
+                break;
             }
-            v.pos = std::fmod(v.pos, static_cast<double>(n));
+        }
+    } else {
+        for (; i < frames; ++i) {
+            if (fade != fadeTarget) {
+                fade = fade < fadeTarget ? std::min(fadeTarget, fade + fadeStep_)
+                                         : std::max(fadeTarget, fade - fadeStep_);
+            } else if (fade == 0) {
+                if (state == VoiceState::Stopping) state = VoiceState::EndUnreported;
+                break;  // stopped, or paused: hold the position
+            }
+            smoothed += (gain - smoothed) * glide_;
+            if (!mixOne(i, smoothed * fade)) {
+                state = VoiceState::EndUnreported;
+                break;
+            }
         }
     }
+    v.pos = pos;
+    v.fade = fade;
+    v.smoothedGain = smoothed;
+    v.state = state;
 }
 
 void Mixer::Render(float* stereoOut, int frames) {

@@ -18,13 +18,4 @@ void StateVariableFilter::Set(float hz, float q) {
     a3_ = g * a2_;
 }
 
-StateVariableFilter::Output StateVariableFilter::Process(float x) {
-    const float v3 = x - s2_;
-    const float v1 = a1_ * s1_ + a2_ * v3;
-    const float v2 = s2_ + a2_ * s1_ + a3_ * v3;
-    s1_ = 2 * v1 - s1_;
-    s2_ = 2 * v2 - s2_;
-    return {v2, v1, x - k_ * v1 - v2};
-}
-
 }  // namespace tb::dsp

@@ -35,16 +35,30 @@ int64_t AnyFrame(Rng& rng, const Loop& loop) {
 
 // A tone whose pitch follows `freqAt(u)` over its life (u from 0 to 1) inside a sin² envelope,
 // so it starts and ends at silence whatever the curve.
+// Both the tone and its envelope are rotating phasors; the pitch is asked for every 16 frames.
 template <class FreqFn>
 void AddCurve(std::vector<float>& buf, int64_t start, float seconds, float amp, FreqFn&& freqAt) {
     const int64_t n = Frames(seconds);
     const auto size = static_cast<int64_t>(buf.size());
-    double phase = 0;
+    const double we = kPi / static_cast<double>(n);
+    const double cwe = std::cos(we), swe = std::sin(we);
+    double ec = 1, es = 0;  // sin(pi u) for the envelope
+    double c = 1, s = 0;    // the tone, from phase 0
+    double cw = 1, sw = 0;
     for (int64_t i = 0; i < n; ++i) {
-        const float u = static_cast<float>(i) / static_cast<float>(n);
-        const float env = std::sin(kPi * u);
-        buf[(start + i) % size] += amp * env * env * static_cast<float>(std::sin(phase));
-        phase += kTwoPi * std::min(freqAt(u), 0.45f * kRate) / kRate;
+        if (i % 16 == 0) {
+            const float u = (static_cast<float>(i) + 8) / static_cast<float>(n);
+            const double w = kTwoPi * std::min(freqAt(std::min(u, 1.0f)), 0.45f * kRate) / kRate;
+            cw = std::cos(w);
+            sw = std::sin(w);
+        }
+        buf[(start + i) % size] += amp * static_cast<float>(es * es * s);
+        const double nc = c * cw - s * sw;
+        s = s * cw + c * sw;
+        c = nc;
+        const double nec = ec * cwe - es * swe;
+        es = es * cwe + ec * swe;
+        ec = nec;
     }
 }
 
@@ -79,9 +93,11 @@ std::shared_ptr<AudioClip> Sea(const AmbienceParams& p) {
         foamTop(8000, 0.7f);
     float brown = 0;
     int64_t n = 0;
+    float w = 0;
     std::vector<float> s = MakeLoopBed(loop.length, [&](float t) {
-        const float w = wave(t);
+        // The swell moves over seconds: following it every 16 frames is plenty.
         if ((n++ & 15) == 0) {
+            w = wave(t);
             const float cutoff = 250 + (1500 + 2000 * intensity) * std::pow(w, 1.5f);
             lp1.Set(cutoff, 0.6f);
             lp2.Set(cutoff, 0.6f);
@@ -89,8 +105,7 @@ std::shared_ptr<AudioClip> Sea(const AmbienceParams& p) {
         const float x = Noise(rng);
         const float surf = lp2.Process(lp1.Process(x).low).low * (0.4f + 0.6f * w);
         // The breaking crest fizzes: a soft band of noise that follows the wave, not white hiss.
-        const float foam =
-            foamTop.Process(foamBand.Process(x).band).low * std::pow(w, 2.0f) * (0.3f + 0.5f * intensity);
+        const float foam = foamTop.Process(foamBand.Process(x).band).low * w * w * (0.3f + 0.5f * intensity);
         return surf + 0.5f * rumble.Process(BrownStep(brown, rng)).low + foam;
     });
     return FinishLoop(NameOr(p.name, "sea"), std::move(s));

@@ -68,10 +68,14 @@ std::shared_ptr<AudioClip> Buzz(const ToneParams& p) {
     std::vector<float> s(Frames(seconds));
     double phase = 0;
     const float vibratoPhase = rng.Range(0.0f, 2 * kPi);
+    double step = 0;
     for (size_t i = 0; i < s.size(); ++i) {
-        const float t = static_cast<float>(i) / kRate;
+        if ((i & 15) == 0) {
+            const float t = static_cast<float>(i + 8) / kRate;  // the middle of the block
+            step = f * (1 + 0.003f * std::sin(2 * kPi * vibratoHz * t + vibratoPhase)) / kRate;
+        }
         s[i] = wave.At(phase);
-        phase += f * (1 + 0.003f * std::sin(2 * kPi * vibratoHz * t + vibratoPhase)) / kRate;
+        phase += step;
     }
     if (p.loop) return FinishLoop(NameOr(p.name, "buzz"), std::move(s));
     FadeIn(s, Frames(0.008f));
@@ -98,9 +102,11 @@ std::shared_ptr<AudioClip> Hum(const ToneParams& p) {
     const Wavetable wave(amps, phases);
     std::vector<float> s(Frames(seconds));
     const float swellPhase = rng.Range(0.0f, 2 * kPi);
+    float swell = 1;
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        const float swell = 1 + 0.08f * std::sin(2 * kPi * swellHz * static_cast<float>(t) + swellPhase);
+        if ((i & 15) == 0)
+            swell = 1 + 0.08f * std::sin(2 * kPi * swellHz * static_cast<float>(t) + swellPhase);
         s[i] = (wave.At(f * t) + 0.35f * wave.At((f + beatHz) * t + 0.25)) * swell;
     }
     if (p.loop) return FinishLoop(NameOr(p.name, "hum"), std::move(s));
@@ -129,10 +135,14 @@ std::shared_ptr<AudioClip> Squish(const SquishParams& p) {
     StateVariableFilter groan(220 * pitch, 0.8f);
     StateVariableFilter damp(2500 * pitch, 0.7f);  // wet things are dull: nothing hisses
     int64_t n = 0;
+    float m = 0, level = 0;
     std::vector<float> s = MakeLoopBed(length, [&](float t) {
-        const float m = pressure(t);
-        if ((n++ & 15) == 0) band.Set(520 * pitch * std::pow(2.0f, 1.1f * m), 2.5f + 5 * wet);
-        const float level = 0.55f + 0.45f * (0.5f + 0.5f * std::sin(4 * kPi * t / seconds + phases[3]));
+        // The squeeze changes over a fraction of a second: every 16 frames is plenty.
+        if ((n++ & 15) == 0) {
+            m = pressure(t);
+            level = 0.55f + 0.45f * (0.5f + 0.5f * std::sin(4 * kPi * t / seconds + phases[3]));
+            band.Set(520 * pitch * std::pow(2.0f, 1.1f * m), 2.5f + 5 * wet);
+        }
         const float x = Noise(rng);
         return damp.Process(band.Process(x).band * level).low +
                0.6f * groan.Process(x).low * (0.6f + 0.4f * m);
