@@ -14,6 +14,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/SafeArea.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/window/WindowSubsystem.h"
 
 namespace tamblo {
@@ -56,6 +58,12 @@ Game::Game(const CommandLine& options) : options_(options) {
         });
     }
     tb::TweenSystem::Install(*engine_);
+    tb::UiSystem::Install(*engine_);
+    if (options_.safeArea) {
+        // Mimics a phone's notch and home bar: pixels kept clear at the top and the bottom.
+        tb::Screen::SetSafeArea(tb::SafeAreaUtil::FromInsets(tb::Screen::Width(), tb::Screen::Height(),
+                                                              options_.safeArea->first, options_.safeArea->second));
+    }
     RegisterScenes(engine_->Scenes());
 
     engine_->Automator().SetOutputDir(options_.shotsDir);

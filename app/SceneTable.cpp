@@ -1,6 +1,7 @@
 #include "app/SceneTable.h"
 
 #include "app/demos/RenderDemo.h"
+#include "app/demos/UiDemo.h"
 #include "platform/engine/Engine.h"
 #include "shell/boot/BootScene.h"
 
@@ -19,6 +20,7 @@ const std::vector<SceneRow>& SceneTable() {
         {0, "Boot", BuildBootScene},
         {1, "Home", BuildPlaceholder},
         {-1, "render-demo", BuildRenderDemo},
+        {-1, "ui-demo", BuildUiDemo},
     };
     return rows;
 }

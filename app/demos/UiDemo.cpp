@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -111,7 +112,8 @@ Text* Label(const std::string& name, tb::Transform* parent, const std::string& t
 }
 
 // White bold text over a faint drop shadow, for labels on coloured buttons.
-Text* ShadowedLabel(tb::Transform* parent, const std::string& text, float size, TextAnchor align, Vector2 at) {
+Text* ShadowedLabel(tb::Transform* parent, const std::string& text, float size, TextAnchor align,
+                    Vector2 at) {
     Text* shadow = Label("LabelShadow", parent, text, size, Color(0.1f, 0.1f, 0.25f, 0.22f), true, align);
     shadow->Rect()->SetAnchoredPosition(at + Vector2(0, -5));
     Text* label = Label("Label", parent, text, size, Color::white(), true, align);
@@ -130,8 +132,8 @@ Image* IconImage(const std::string& name, tb::Transform* parent, Icon icon, Vect
     return img;
 }
 
-tb::Button* RoundButton(const std::string& name, tb::Transform* parent, Vector2 anchor, Vector2 position, float size,
-                        Color color, Icon icon) {
+tb::Button* RoundButton(const std::string& name, tb::Transform* parent, Vector2 anchor, Vector2 position,
+                        float size, Color color, Icon icon) {
     RectTransform* rt = MakeRect(name, parent, anchor, anchor, position, {size, size});
     Panel(rt, color, size * 0.3f, 10);
     IconImage("Icon", rt, icon, {0, 5}, size * 0.56f);
@@ -140,17 +142,21 @@ tb::Button* RoundButton(const std::string& name, tb::Transform* parent, Vector2 
 
 // A pill switch whose knob slides and whose track changes colour; an icon beside it shows the
 // state too (speaker on/off, vibration on/off).
-tb::Toggle* Switch(const std::string& name, tb::Transform* parent, Vector2 position, const std::string& caption,
-                   Icon onIcon, Icon offIcon, bool on) {
-    RectTransform* row = Centred(name, parent, position, {440, 110});
-    Image* iconBg = Panel(MakeRect("IconBg", row, {0, 0.5f}, {0, 0.5f}, {55, 0}, {96, 96}), Palette::Purple, 30, 6);
+tb::Toggle* Switch(const std::string& name, tb::Transform* parent, Vector2 position,
+                   const std::string& caption, Icon onIcon, Icon offIcon, bool on) {
+    RectTransform* row = Centred(name, parent, position, {560, 110});
+    Image* iconBg =
+        Panel(MakeRect("IconBg", row, {0, 0.5f}, {0, 0.5f}, {55, 0}, {96, 96}), Palette::Purple, 30, 6);
     Image* icon = IconImage("Icon", iconBg->Rect(), on ? onIcon : offIcon, {0, 3}, 60);
     Text* label = Label("Caption", row, caption, 40, Palette::Ink);
+    label->SetHorizontalOverflow(Text::HorizontalOverflow::Overflow);
     label->Rect()->SetOffsetMin({122, 0});
+    label->Rect()->SetOffsetMax({-170, 0});
 
     RectTransform* track = MakeRect("Track", row, {1, 0.5f}, {1, 0.5f}, {-75, 0}, {150, 84});
     Image* trackImage = Panel(track, on ? Palette::Green : Palette::Track, 42);
-    RectTransform* knob = MakeRect("Knob", track, {0.5f, 0.5f}, {0.5f, 0.5f}, {on ? 33.0f : -33.0f, 0}, {70, 70});
+    RectTransform* knob =
+        MakeRect("Knob", track, {0.5f, 0.5f}, {0.5f, 0.5f}, {on ? 33.0f : -33.0f, 0}, {70, 70});
     Image* knobImage = knob->Owner().AddComponent<Image>();
     knobImage->SetSprite(tb::Sprites::Get(Icon::Circle));
     knobImage->SetRaycastTarget(false);
@@ -177,10 +183,10 @@ void BuildHeader(tb::Transform* root) {
     subtitle->Rect()->SetAnchoredPosition({0, -44});
 
     // The star counter: a pill with three gold stars, the last one dimmed.
-    RectTransform* pill = TopRow("Stars", root, 196, 100, 300);
+    RectTransform* pill = TopRow("Stars", root, 196, 100, 270);
     Panel(pill, Color(1, 1, 1, 0.75f), 50);
     for (int i = 0; i < 3; ++i) {
-        RectTransform* s = MakeRect("Star", pill, {0, 0.5f}, {0, 0.5f}, {70.0f + i * 92, 2}, {92, 92});
+        RectTransform* s = MakeRect("Star", pill, {0, 0.5f}, {0, 0.5f}, {62.0f + i * 84, 2}, {86, 86});
         Image* star = s->Owner().AddComponent<Image>();
         star->SetSprite(tb::Sprites::GoldStar());
         if (i == 2) star->SetColor(Color(0.55f, 0.55f, 0.65f, 0.45f));
@@ -226,12 +232,12 @@ void BuildCalmCard(tb::Transform* root) {
 }
 
 void BuildSettingsCard(tb::Transform* root) {
-    RectTransform* card = Card("SettingsCard", root, 700, 420);
-    Switch("Sound", card, {-230, 130}, "Sound", Icon::SpeakerOn, Icon::SpeakerOff, true);
-    Switch("Vibration", card, {-230, 0}, "Vibration", Icon::VibrationOn, Icon::VibrationOff, false);
+    RectTransform* card = Card("SettingsCard", root, 700, 440);
+    Switch("Sound", card, {-166, 145}, "Sound", Icon::SpeakerOn, Icon::SpeakerOff, true);
+    Switch("Vibration", card, {-166, 20}, "Vibration", Icon::VibrationOn, Icon::VibrationOff, false);
 
     // Volume slider: track, fill and a knob, snapping to tens.
-    RectTransform* sliderRect = MakeRect("Volume", card, {0, 0}, {0, 0}, {48 + 220, 80}, {440, 80});
+    RectTransform* sliderRect = MakeRect("Volume", card, {0, 0}, {0, 0}, {48 + 280, 70}, {560, 80});
     RectTransform* bg = MakeRect("Background", sliderRect, {0, 0.5f}, {1, 0.5f}, {}, {0, 30});
     Panel(bg, Palette::Track, 15);
     RectTransform* fillArea = MakeRect("FillArea", sliderRect, {0, 0.5f}, {1, 0.5f}, {}, {0, 30});
@@ -252,12 +258,12 @@ void BuildSettingsCard(tb::Transform* root) {
         slider->SetValue(static_cast<float>(static_cast<int>(v / 10.0f + 0.5f) * 10));
     });
     Text* caption = Label("Caption", sliderRect, "Volume", 34, Palette::SoftInk, false);
-    caption->Rect()->SetAnchoredPosition({0, 66});
+    caption->Rect()->SetAnchoredPosition({0, 58});
 
     // A radial meter: a faint ring with a filled ring over it, the time left in the middle.
-    RectTransform* dial = MakeRect("Timer", card, {1, 0.5f}, {1, 0.5f}, {-180, 0}, {250, 250});
-    IconImage("Track", dial, Icon::Ring, {}, 250, Palette::Track);
-    Image* ring = IconImage("Fill", dial, Icon::Ring, {}, 250, Palette::Yellow);
+    RectTransform* dial = MakeRect("Timer", card, {1, 0.5f}, {1, 0.5f}, {-175, 0}, {260, 260});
+    IconImage("Track", dial, Icon::Ring, {}, 260, Palette::Track);
+    Image* ring = IconImage("Fill", dial, Icon::Ring, {}, 260, Palette::Yellow);
     ring->SetType(Image::Type::Filled);
     ring->SetFillMethod(Image::FillMethod::Radial360);
     ring->SetFillOrigin(Image::Top180);
@@ -269,7 +275,7 @@ void BuildSettingsCard(tb::Transform* root) {
 }
 
 void BuildToyList(tb::Transform* root) {
-    RectTransform* card = Card("ToyCard", root, 1150, 560);
+    RectTransform* card = Card("ToyCard", root, 1170, 480);
     Text* title = Label("Title", card, "Toys", 44, Palette::Ink);
     title->Rect()->SetAnchors({0, 1}, {1, 1});
     title->Rect()->SetPivot({0.5f, 1});
@@ -285,7 +291,8 @@ void BuildToyList(tb::Transform* root) {
     list->SetSpacing(14);
     list->SetPadding({0, 0, 6, 16});
     list->SetChildForceExpand(true, false);
-    content->Owner().AddComponent<tb::ContentSizeFitter>()->SetVerticalFit(tb::ContentSizeFitter::FitMode::PreferredSize);
+    content->Owner().AddComponent<tb::ContentSizeFitter>()->SetVerticalFit(
+        tb::ContentSizeFitter::FitMode::PreferredSize);
 
     struct Toy {
         const char* name;
@@ -313,7 +320,8 @@ void BuildToyList(tb::Transform* root) {
         Panel(row, Color(0.96f, 0.96f, 1.0f), 34);
         auto* rowButton = row->Owner().AddComponent<tb::Button>();
         rowButton->SetPressScale(0.98f);
-        Image* badge = Panel(MakeRect("Badge", row, {0, 0.5f}, {0, 0.5f}, {66, 0}, {96, 96}), toy.color, 30, 6);
+        Image* badge =
+            Panel(MakeRect("Badge", row, {0, 0.5f}, {0, 0.5f}, {66, 0}, {96, 96}), toy.color, 30, 6);
         IconImage("Icon", badge->Rect(), toy.icon, {0, 3}, 58);
         Text* name = Label("Name", row, toy.name, 40, Palette::Ink);
         name->Rect()->SetOffsetMin({136, 54});
