@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "services/ads/AdsControl.h"
+#include "services/analytics/AnalyticsMgr.h"
 #include "shell/boot/BootMgr.h"
 
 void BuildBootScene(tb::Scene&) {
@@ -25,4 +26,6 @@ void BuildBootScene(tb::Scene&) {
     effects->SetPlayOnAwake(false);
     sound->AddComponent<SoundBase>()->m_audioSource = effects;
     tb::SceneObject::Create("AdsControl", parent)->AddComponent<AdsControl>();
+    // The boot scene reports to every analytics service.
+    tb::SceneObject::Create("AnalyticsMgr", parent)->AddComponent<AnalyticsMgr>()->_currentType = AnalyticsType::All;
 }

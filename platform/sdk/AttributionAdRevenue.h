@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace tb::sdk {
+
+// The attribution SDK's ad-revenue record: what one paid ad impression earned, and where.
+struct AttributionAdRevenue {
+    // The attribution SDK's label for the mediation SDK that served the ad.
+    std::string source;
+    double revenue = 0.0;
+    std::string currency;
+    std::string adRevenueNetwork;
+    std::string adRevenueUnit;
+    std::string adRevenuePlacement;
+};
+
+}  // namespace tb::sdk
