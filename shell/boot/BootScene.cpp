@@ -27,5 +27,6 @@ void BuildBootScene(tb::Scene&) {
     sound->AddComponent<SoundBase>()->m_audioSource = effects;
     tb::SceneObject::Create("AdsControl", parent)->AddComponent<AdsControl>();
     // The boot scene reports to every analytics service.
-    tb::SceneObject::Create("AnalyticsMgr", parent)->AddComponent<AnalyticsMgr>()->_currentType = AnalyticsType::All;
+    tb::SceneObject::Create("AnalyticsMgr", parent)->AddComponent<AnalyticsMgr>()->_currentType =
+        AnalyticsType::All;
 }
