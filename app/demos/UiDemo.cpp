@@ -91,8 +91,15 @@ void Shadow(RectTransform* panel, float radius, float blur, float drop, float st
     img->SetRaycastTarget(false);
 }
 
-RectTransform* Card(const std::string& name, tb::Transform* parent, float top, float height) {
+// A white card `top` units below its parent's top edge: `height` tall, or, with a `bottom`, down to
+// that far above the parent's bottom edge, so it takes whatever height the screen leaves.
+RectTransform* Card(const std::string& name, tb::Transform* parent, float top, float height, float bottom = -1) {
     RectTransform* rt = TopRow(name, parent, top, height, 48);
+    if (bottom >= 0) {
+        rt->SetAnchors({0, 0}, {1, 1});
+        rt->SetOffsetMin({48, bottom});
+        rt->SetOffsetMax({-48, -top});
+    }
     Shadow(rt, 44, 14, 8, 0.22f);
     RectTransform* body = MakeRect("Body", rt, {0, 0}, {1, 1}, {}, {});
     Panel(body, Palette::Card, 44);
@@ -275,7 +282,7 @@ void BuildSettingsCard(tb::Transform* root) {
 }
 
 void BuildToyList(tb::Transform* root) {
-    RectTransform* card = Card("ToyCard", root, 1170, 480);
+    RectTransform* card = Card("ToyCard", root, 1170, 0, 270);
     Text* title = Label("Title", card, "Toys", 44, Palette::Ink);
     title->Rect()->SetAnchors({0, 1}, {1, 1});
     title->Rect()->SetPivot({0.5f, 1});
