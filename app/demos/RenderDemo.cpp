@@ -30,8 +30,9 @@ std::shared_ptr<tb::Material> Lit(Color color, float gloss = 0.55f) {
     return m;
 }
 
-tb::SceneObject* Solid(const char* name, std::shared_ptr<tb::Mesh> mesh, std::shared_ptr<tb::Material> material,
-                       Vector3 position, Vector3 euler = {}, Vector3 scale = Vector3::one()) {
+tb::SceneObject* Solid(const char* name, std::shared_ptr<tb::Mesh> mesh,
+                       std::shared_ptr<tb::Material> material, Vector3 position, Vector3 euler = {},
+                       Vector3 scale = Vector3::one()) {
     tb::SceneObject* o = tb::SceneObject::Create(name);
     o->GetTransform().SetLocalPosition(position);
     o->GetTransform().SetLocalEulerAngles(euler);
@@ -159,27 +160,28 @@ void BuildRenderDemo(tb::Scene&) {
     shadowMat->SetColor("_Color", Color(0.25f, 0.18f, 0.22f, 0.55f));
 
     // Toys on the table.
-    Solid("Pink Box", tb::ProceduralMesh::RoundedBox({1.3f, 1.3f, 1.3f}, 0.28f, 8), Lit(Color(1.0f, 0.56f, 0.64f)),
-          {-1.6f, 0.65f, 0.5f}, {0, 24, 0});
+    Solid("Pink Box", tb::ProceduralMesh::RoundedBox({1.3f, 1.3f, 1.3f}, 0.28f, 8),
+          Lit(Color(1.0f, 0.56f, 0.64f)), {-1.6f, 0.65f, 0.5f}, {0, 24, 0});
     Shadow(shadowMat, {-1.6f, 0, 0.5f}, 2.4f, 2.4f);
-    Solid("Mint Box", tb::ProceduralMesh::RoundedBox({0.9f, 0.5f, 0.9f}, 0.18f, 6), Lit(Color(0.48f, 0.86f, 0.74f)),
-          {-1.25f, 1.55f, 0.4f}, {0, -12, 0});
+    Solid("Mint Box", tb::ProceduralMesh::RoundedBox({0.9f, 0.5f, 0.9f}, 0.18f, 6),
+          Lit(Color(0.48f, 0.86f, 0.74f)), {-1.25f, 1.55f, 0.4f}, {0, -12, 0});
     Solid("Coral Sphere", tb::ProceduralMesh::UvSphere(0.6f, 48, 24), Lit(Color(1.0f, 0.62f, 0.40f), 0.8f),
           {0.15f, 0.6f, -0.9f});
     Shadow(shadowMat, {0.15f, 0, -0.9f}, 1.7f, 1.7f);
     Solid("Sky Sphere", tb::ProceduralMesh::IcoSphere(0.42f, 4), Lit(Color(0.45f, 0.68f, 1.0f), 0.85f),
           {1.45f, 0.42f, -1.4f});
     Shadow(shadowMat, {1.45f, 0, -1.4f}, 1.2f, 1.2f);
-    Solid("Lavender Capsule", tb::ProceduralMesh::Capsule(0.32f, 1.5f, 32, 10), Lit(Color(0.74f, 0.62f, 1.0f)),
-          {1.95f, 0.75f, 0.9f});
+    Solid("Lavender Capsule", tb::ProceduralMesh::Capsule(0.32f, 1.5f, 32, 10),
+          Lit(Color(0.74f, 0.62f, 1.0f)), {1.95f, 0.75f, 0.9f});
     Shadow(shadowMat, {1.95f, 0, 0.9f}, 1.0f, 1.0f);
     Solid("Mint Drum", tb::ProceduralMesh::Cylinder(0.45f, 0.5f, 48), Lit(Color(0.50f, 0.88f, 0.70f), 0.6f),
           {-1.35f, 0.25f, -2.3f});
     Shadow(shadowMat, {-1.35f, 0, -2.3f}, 1.3f, 1.3f);
-    Solid("Peach Bubble", tb::ProceduralMesh::DomeBubble(0.4f, 0.4f, 40, 12, 0.12f), Lit(Color(1.0f, 0.72f, 0.62f), 0.75f),
-          {0.95f, 0.012f, -2.7f});
+    Solid("Peach Bubble", tb::ProceduralMesh::DomeBubble(0.4f, 0.4f, 40, 12, 0.12f),
+          Lit(Color(1.0f, 0.72f, 0.62f), 0.75f), {0.95f, 0.012f, -2.7f});
     Shadow(shadowMat, {0.95f, 0, -2.7f}, 1.2f, 1.2f);
-    Solid("Bubble Sheet", BubbleSheet(), Lit(Color(1.0f, 0.80f, 0.30f), 0.7f), {0.35f, 0.08f, 1.4f}, {0, -8, 0});
+    Solid("Bubble Sheet", BubbleSheet(), Lit(Color(1.0f, 0.80f, 0.30f), 0.7f), {0.35f, 0.08f, 1.4f},
+          {0, -8, 0});
     Shadow(shadowMat, {0.35f, 0, 1.4f}, 2.9f, 2.9f);
 
     tb::SceneObject* torus = Solid("Torus", tb::ProceduralMesh::Torus(0.55f, 0.2f, 64, 28),
@@ -214,7 +216,8 @@ void BuildRenderDemo(tb::Scene&) {
     ps->shapeAngle = 14;
     ps->simulationSpace = tb::ParticleSystem::Space::World;
     ps->sizeOverLifetime = tb::AnimationCurve({{0, 0.6f}, {0.2f, 1.0f}, {1, 0.3f}});
-    ps->colorOverLifetime = tb::Gradient({{0, Color::white()}, {1, Color::white()}}, {{0, 1}, {0.7f, 0.9f}, {1, 0}});
+    ps->colorOverLifetime =
+        tb::Gradient({{0, Color::white()}, {1, Color::white()}}, {{0, 1}, {0.7f, 0.9f}, {1, 0}});
     ps->bursts.push_back({0.0f, 30, 1, 0.01f});
 
     // A second camera films the table from above into a texture shown on a picture frame.
@@ -229,13 +232,14 @@ void BuildRenderDemo(tb::Scene&) {
     pictureCam->SetBackgroundColor(Color(0.98f, 0.90f, 0.80f));
     pictureCam->SetCullingMask(~(1u << kPictureLayer));
 
-    tb::SceneObject* frame = Solid("Picture Frame", tb::ProceduralMesh::RoundedBox({1.75f, 1.75f, 0.16f}, 0.08f, 6),
-                                   Lit(Color(0.98f, 0.98f, 0.98f), 0.4f), {0.9f, 2.55f, 3.2f}, {-8, 12, 0});
+    tb::SceneObject* frame =
+        Solid("Picture Frame", tb::ProceduralMesh::RoundedBox({1.75f, 1.75f, 0.16f}, 0.08f, 6),
+              Lit(Color(0.98f, 0.98f, 0.98f), 0.4f), {0.9f, 2.55f, 3.2f}, {-8, 12, 0});
     frame->SetLayer(kPictureLayer);
     auto pictureMat = tb::Material::Create("Unlit");
     pictureMat->SetTexture("_MainTex", picture);
-    tb::SceneObject* screen = Solid("Picture", tb::ProceduralMesh::Plane(1.5f, 1.5f), pictureMat, {0, 0, -0.085f},
-                                    {-90, 0, 0});
+    tb::SceneObject* screen =
+        Solid("Picture", tb::ProceduralMesh::Plane(1.5f, 1.5f), pictureMat, {0, 0, -0.085f}, {-90, 0, 0});
     screen->GetTransform().SetParent(&frame->GetTransform(), false);
     screen->SetLayer(kPictureLayer);
 }

@@ -92,7 +92,8 @@ std::vector<uint32_t>& Mesh::EditTriangles() {
 
 SubMeshDescriptor Mesh::GetSubMesh(int index) const {
     if (subMeshes_.empty()) {
-        return index == 0 ? SubMeshDescriptor{0, static_cast<uint32_t>(triangles_.size())} : SubMeshDescriptor{};
+        return index == 0 ? SubMeshDescriptor{0, static_cast<uint32_t>(triangles_.size())}
+                          : SubMeshDescriptor{};
     }
     if (index < 0 || index >= static_cast<int>(subMeshes_.size())) return {};
     return subMeshes_[static_cast<size_t>(index)];

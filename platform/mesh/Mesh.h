@@ -53,7 +53,9 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    static std::shared_ptr<Mesh> Create(std::string name = "Mesh") { return std::make_shared<Mesh>(std::move(name)); }
+    static std::shared_ptr<Mesh> Create(std::string name = "Mesh") {
+        return std::make_shared<Mesh>(std::move(name));
+    }
     // A deep copy of the arrays, submeshes and flags, without the GPU copy.
     std::shared_ptr<Mesh> Clone() const;
 

@@ -74,11 +74,15 @@ constexpr std::array<Face, 6> kFaces = {{
     {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
 }};
 
-float Component(Vector3 v, Vector3 axis) { return Vector3::Dot(v, axis); }
+float Component(Vector3 v, Vector3 axis) {
+    return Vector3::Dot(v, axis);
+}
 
 }  // namespace
 
-std::shared_ptr<Mesh> Box(Vector3 size) { return RoundedBox(size, 0.0f, 0); }
+std::shared_ptr<Mesh> Box(Vector3 size) {
+    return RoundedBox(size, 0.0f, 0);
+}
 
 std::shared_ptr<Mesh> RoundedBox(Vector3 size, float radius, int segments) {
     const Vector3 half(std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f, std::fabs(size.z) * 0.5f);
@@ -162,8 +166,8 @@ std::shared_ptr<Mesh> Lathe(std::span<const Vector2> profile, int segments) {
                 const float phi = u * 2.0f * Mathf::PI;
                 const float c = std::cos(phi), sn = std::sin(phi);
                 const float radius = profile[k].x;
-                b.Add({radius * c, profile[k].y, radius * sn}, Vector3(pn.x * c, pn.y, pn.x * sn).Normalized(),
-                      {u, arc[k] / total});
+                b.Add({radius * c, profile[k].y, radius * sn},
+                      Vector3(pn.x * c, pn.y, pn.x * sn).Normalized(), {u, arc[k] / total});
             }
         }
         const bool axis0 = std::fabs(profile[i].x) < 1e-7f, axis1 = std::fabs(profile[i + 1].x) < 1e-7f;
@@ -175,8 +179,12 @@ std::shared_ptr<Mesh> Lathe(std::span<const Vector2> profile, int segments) {
             const uint32_t b0 = rowStart[1] + static_cast<uint32_t>(s), b1 = b0 + 1;
             std::array<uint32_t, 3> tris[2] = {};
             int count = 0;
-            if (!axis0) tris[count++] = flip ? std::array<uint32_t, 3>{a0, a1, b0} : std::array<uint32_t, 3>{a0, b0, a1};
-            if (!axis1) tris[count++] = flip ? std::array<uint32_t, 3>{a1, b1, b0} : std::array<uint32_t, 3>{a1, b0, b1};
+            if (!axis0)
+                tris[count++] =
+                    flip ? std::array<uint32_t, 3>{a0, a1, b0} : std::array<uint32_t, 3>{a0, b0, a1};
+            if (!axis1)
+                tris[count++] =
+                    flip ? std::array<uint32_t, 3>{a1, b1, b0} : std::array<uint32_t, 3>{a1, b0, b1};
             if (probe) {
                 const auto& t = tris[0];
                 const Vector3 face = Vector3::Cross(b.positions[t[1]] - b.positions[t[0]],
@@ -198,7 +206,8 @@ std::shared_ptr<Mesh> UvSphere(float radius, int longitudeSegments, int latitude
     std::vector<Vector2> profile;
     for (int i = 0; i <= latitudeSegments; ++i) {
         const float a = -Mathf::PI * 0.5f + Mathf::PI * i / latitudeSegments;
-        profile.emplace_back(i == 0 || i == latitudeSegments ? 0.0f : radius * std::cos(a), radius * std::sin(a));
+        profile.emplace_back(i == 0 || i == latitudeSegments ? 0.0f : radius * std::cos(a),
+                             radius * std::sin(a));
     }
     auto mesh = Lathe(profile, longitudeSegments);
     mesh->SetName("UvSphere");
@@ -208,13 +217,13 @@ std::shared_ptr<Mesh> UvSphere(float radius, int longitudeSegments, int latitude
 std::shared_ptr<Mesh> IcoSphere(float radius, int subdivisions) {
     subdivisions = Mathf::Clamp(subdivisions, 0, 6);
     const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-    std::vector<Vector3> pts = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                                {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+    std::vector<Vector3> pts = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                                {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
     for (Vector3& p : pts) p = p.Normalized();
     std::vector<std::array<uint32_t, 3>> faces = {
-        {0, 11, 5}, {0, 5, 1}, {0, 1, 7}, {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4}, {11, 10, 2},
-        {10, 7, 6}, {7, 1, 8}, {3, 9, 4}, {3, 4, 2}, {3, 2, 6}, {3, 6, 8}, {3, 8, 9}, {4, 9, 5},
-        {2, 4, 11}, {6, 2, 10}, {8, 6, 7}, {9, 8, 1}};
+        {0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+        {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+        {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
     for (int s = 0; s < subdivisions; ++s) {
         std::vector<std::array<uint32_t, 3>> next;
         next.reserve(faces.size() * 4);
@@ -246,8 +255,10 @@ std::shared_ptr<Mesh> IcoSphere(float radius, int subdivisions) {
     }
     for (const auto& f : faces) {
         const Vector3 n = Vector3::Cross(pts[f[1]] - pts[f[0]], pts[f[2]] - pts[f[0]]);
-        if (Vector3::Dot(n, pts[f[0]]) < 0.0f) b.Tri(f[0], f[2], f[1]);
-        else b.Tri(f[0], f[1], f[2]);
+        if (Vector3::Dot(n, pts[f[0]]) < 0.0f)
+            b.Tri(f[0], f[2], f[1]);
+        else
+            b.Tri(f[0], f[1], f[2]);
     }
     return b.Finish("IcoSphere");
 }
@@ -317,7 +328,8 @@ std::shared_ptr<Mesh> Plane(float width, float depth, int segmentsX, int segment
     return b.Finish("Plane");
 }
 
-std::shared_ptr<Mesh> DomeBubble(float rimRadius, float height, int radialSegments, int rings, float rimWidth) {
+std::shared_ptr<Mesh> DomeBubble(float rimRadius, float height, int radialSegments, int rings,
+                                 float rimWidth) {
     rings = std::max(2, rings);
     const float a = std::max(rimRadius, 1e-4f);
     const float h = Mathf::Clamp(height, 1e-4f, a * 4.0f);

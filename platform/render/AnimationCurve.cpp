@@ -10,7 +10,8 @@ AnimationCurve::AnimationCurve(std::vector<Key> keys, Interpolation interpolatio
 }
 
 void AnimationCurve::AddKey(float time, float value) {
-    auto it = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
+    auto it =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
     keys_.insert(it, {time, value});
 }
 
@@ -18,7 +19,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0.0f;
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    auto hi = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
+    auto hi =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
     const size_t i = static_cast<size_t>(hi - keys_.begin()) - 1;
     const Key& a = keys_[i];
     const Key& b = keys_[i + 1];
@@ -34,7 +36,8 @@ float AnimationCurve::Evaluate(float time) const {
     };
     const float m0 = slope(i) * span, m1 = slope(i + 1) * span;
     const float t2 = t * t, t3 = t2 * t;
-    return (2 * t3 - 3 * t2 + 1) * a.value + (t3 - 2 * t2 + t) * m0 + (-2 * t3 + 3 * t2) * b.value + (t3 - t2) * m1;
+    return (2 * t3 - 3 * t2 + 1) * a.value + (t3 - 2 * t2 + t) * m0 + (-2 * t3 + 3 * t2) * b.value +
+           (t3 - t2) * m1;
 }
 
 }  // namespace tb

@@ -1,7 +1,6 @@
 #include "platform/render/Animator.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
@@ -36,14 +35,20 @@ void Animator::OnDisable() {
     }
 }
 
-void Animator::OnDestroy() { OnDisable(); }
+void Animator::OnDestroy() {
+    OnDisable();
+}
 
 void Animator::Start() {
     if (current_ < 0 && !states_.empty()) Enter(0);
 }
 
-void Animator::AddState(State state) { states_.push_back(std::move(state)); }
-void Animator::AddTransition(Transition transition) { transitions_.push_back(std::move(transition)); }
+void Animator::AddState(State state) {
+    states_.push_back(std::move(state));
+}
+void Animator::AddTransition(Transition transition) {
+    transitions_.push_back(std::move(transition));
+}
 
 int Animator::FindState(const std::string& name) const {
     for (size_t i = 0; i < states_.size(); ++i) {
@@ -55,7 +60,8 @@ int Animator::FindState(const std::string& name) const {
 void Animator::Play(const std::string& state) {
     const int i = FindState(state);
     if (i < 0) {
-        LogOnce(Str("Animator.Play:", state), LogLevel::Warning, Str("Animator on '", Name(), "' has no state '", state, "'"));
+        LogOnce(Str("Animator.Play:", state), LogLevel::Warning,
+                Str("Animator on '", Name(), "' has no state '", state, "'"));
         return;
     }
     Enter(i);
@@ -75,7 +81,9 @@ void Animator::Enter(int state) {
 void Animator::SetTrigger(const std::string& name) {
     if (!IsTriggerSet(name)) triggers_.push_back(name);
 }
-void Animator::ResetTrigger(const std::string& name) { std::erase(triggers_, name); }
+void Animator::ResetTrigger(const std::string& name) {
+    std::erase(triggers_, name);
+}
 bool Animator::IsTriggerSet(const std::string& name) const {
     return std::find(triggers_.begin(), triggers_.end(), name) != triggers_.end();
 }

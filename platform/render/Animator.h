@@ -19,7 +19,17 @@ class Transform;
 // material instance (Renderer::GetMaterial), never to the shared one.
 class Animator : public Component {
 public:
-    enum class TransformProperty { PositionX, PositionY, PositionZ, EulerX, EulerY, EulerZ, ScaleX, ScaleY, ScaleZ };
+    enum class TransformProperty {
+        PositionX,
+        PositionY,
+        PositionZ,
+        EulerX,
+        EulerY,
+        EulerZ,
+        ScaleX,
+        ScaleY,
+        ScaleZ
+    };
     struct TransformTrack {
         std::string path;
         TransformProperty property;

@@ -8,7 +8,9 @@ namespace tb {
 
 namespace {
 
-int Id(const char* name) { return Shader::PropertyToID(name); }
+int Id(const char* name) {
+    return Shader::PropertyToID(name);
+}
 
 const char* kLitVertex = R"(
 layout(location = 0) in vec3 in_Position;
@@ -241,7 +243,8 @@ void RegisterBuiltinShaders() {
     }
     Shader::Register("Unlit/Transparent", kUnlitVertex, kUnlitFragment,
                      TransparentOptions(RenderQueue::Transparent, CullMode::Back));
-    Shader::Register("Sprite", kUnlitVertex, kUnlitFragment, TransparentOptions(RenderQueue::Transparent, CullMode::Off));
+    Shader::Register("Sprite", kUnlitVertex, kUnlitFragment,
+                     TransparentOptions(RenderQueue::Transparent, CullMode::Off));
     {
         Shader::Options o = TransparentOptions(RenderQueue::Transparent, CullMode::Off);
         o.defaults.Set(Id("_Round"), 1.0f);

@@ -1,7 +1,6 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Application.h"
@@ -29,7 +28,9 @@ Camera* Camera::Main() {
     return List().empty() ? nullptr : List().front();
 }
 
-const std::vector<Camera*>& Camera::AllCameras() { return List(); }
+const std::vector<Camera*>& Camera::AllCameras() {
+    return List();
+}
 
 void Camera::OnEnable() {
     if (!listed_) {
@@ -75,7 +76,9 @@ Matrix4x4 Camera::CameraToWorldMatrix() const {
     return Matrix4x4::TRS(t.Position(), t.Rotation(), Vector3::one());
 }
 
-Matrix4x4 Camera::WorldToCameraMatrix() const { return CameraToWorldMatrix().Inverse(); }
+Matrix4x4 Camera::WorldToCameraMatrix() const {
+    return CameraToWorldMatrix().Inverse();
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Vector3 view = WorldToCameraMatrix().MultiplyPoint3x4(world);
@@ -98,8 +101,8 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
     const Rect p = PixelRect();
-    return {p.width > 0 ? (screen.x - p.x) / p.width : 0.0f, p.height > 0 ? (screen.y - p.y) / p.height : 0.0f,
-            screen.z};
+    return {p.width > 0 ? (screen.x - p.x) / p.width : 0.0f,
+            p.height > 0 ? (screen.y - p.y) / p.height : 0.0f, screen.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
@@ -107,9 +110,13 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
     return {p.x + viewport.x * p.width, p.y + viewport.y * p.height, viewport.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     const Vector3 a = ViewportToWorldPoint({viewport.x, viewport.y, near_});
@@ -117,7 +124,9 @@ Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     return Ray(a, b - a);
 }
 
-Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
 
 void Camera::Render() {
     if (RenderSystem* rs = RenderSystem::Current()) rs->RenderCamera(*this);
@@ -148,15 +157,20 @@ void Camera::Invoke(std::vector<Entry>& list, Camera& camera) {
     tokens.reserve(list.size());
     for (const Entry& e : list) tokens.push_back(e.token);
     for (int token : tokens) {
-        auto it = std::find_if(list.begin(), list.end(), [token](const Entry& e) { return e.token == token; });
+        auto it =
+            std::find_if(list.begin(), list.end(), [token](const Entry& e) { return e.token == token; });
         if (it == list.end()) continue;
         Callback fn = it->fn;  // the entry may go while it runs
         fn(camera);
     }
 }
 
-void Camera::InvokePreRender() { Invoke(preRender_, *this); }
-void Camera::InvokePostRender() { Invoke(postRender_, *this); }
+void Camera::InvokePreRender() {
+    Invoke(preRender_, *this);
+}
+void Camera::InvokePostRender() {
+    Invoke(postRender_, *this);
+}
 
 void Camera::DumpFields(nlohmann::json& out) const {
     out["orthographic"] = orthographic_;

@@ -25,7 +25,8 @@ DrawList2D::Command& DrawList2D::CommandFor(const Texture* texture, const Materi
 }
 
 void DrawList2D::AddTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
-                              std::span<const uint16_t> indices, std::optional<Rect> clip, const Material* material) {
+                              std::span<const uint16_t> indices, std::optional<Rect> clip,
+                              const Material* material) {
     if (indices.empty()) return;
     for (uint16_t i : indices) {
         if (i >= vertices.size()) {
@@ -46,7 +47,8 @@ void DrawList2D::AddTriangles(const Texture* texture, std::span<const Vertex2D> 
     c.indexCount += static_cast<uint32_t>(indices.size());
 }
 
-void DrawList2D::AddQuad(const Texture* texture, Rect pixels, Rect uv, Color color, std::optional<Rect> clip) {
+void DrawList2D::AddQuad(const Texture* texture, Rect pixels, Rect uv, Color color,
+                         std::optional<Rect> clip) {
     const uint32_t rgba = color.ToRGBA8();
     const Vertex2D v[4] = {
         {{pixels.XMin(), pixels.YMin()}, {uv.XMin(), uv.YMin()}, rgba},

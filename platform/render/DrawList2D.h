@@ -48,10 +48,12 @@ public:
     // Appends triangles textured with `texture` (null = plain white), clipped to `clip` (pixels; an
     // empty optional = no clipping), drawn in append order with premultiplied-free alpha blending.
     // Indices refer to `vertices`; out-of-range indices drop the whole call with a log line.
-    void AddTriangles(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const uint16_t> indices,
-                      std::optional<Rect> clip = std::nullopt, const Material* material = nullptr);
+    void AddTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
+                      std::span<const uint16_t> indices, std::optional<Rect> clip = std::nullopt,
+                      const Material* material = nullptr);
     // An axis-aligned rectangle; uv (x, y) is the texture coordinate of the pixels' minimum corner.
-    void AddQuad(const Texture* texture, Rect pixels, Rect uv, Color color, std::optional<Rect> clip = std::nullopt);
+    void AddQuad(const Texture* texture, Rect pixels, Rect uv, Color color,
+                 std::optional<Rect> clip = std::nullopt);
     // Consecutive additions with the same texture, material and clip share one command.
     size_t CommandCount() const { return commands_.size(); }
 

@@ -57,28 +57,45 @@ struct FormatInfo {
 
 FormatInfo Info(Texture::Format f) {
     switch (f) {
-        case Texture::Format::R8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
-        case Texture::Format::RGBA16F: return {GL_RGBA16F, GL_RGBA, GL_FLOAT};
-        case Texture::Format::RG16F: return {GL_RG16F, GL_RG, GL_FLOAT};
-        case Texture::Format::R16F: return {GL_R16F, GL_RED, GL_FLOAT};
-        case Texture::Format::RGBA32F: return {GL_RGBA32F, GL_RGBA, GL_FLOAT};
-        default: return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+        case Texture::Format::R8:
+            return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
+        case Texture::Format::RGBA16F:
+            return {GL_RGBA16F, GL_RGBA, GL_FLOAT};
+        case Texture::Format::RG16F:
+            return {GL_RG16F, GL_RG, GL_FLOAT};
+        case Texture::Format::R16F:
+            return {GL_R16F, GL_RED, GL_FLOAT};
+        case Texture::Format::RGBA32F:
+            return {GL_RGBA32F, GL_RGBA, GL_FLOAT};
+        default:
+            return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
     }
 }
 
 GLenum Factor(int f) {
     switch (static_cast<BlendFactor>(f)) {
-        case BlendFactor::Zero: return GL_ZERO;
-        case BlendFactor::One: return GL_ONE;
-        case BlendFactor::DstColor: return GL_DST_COLOR;
-        case BlendFactor::SrcColor: return GL_SRC_COLOR;
-        case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
-        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
-        case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
-        case BlendFactor::DstAlpha: return GL_DST_ALPHA;
-        case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
-        case BlendFactor::SrcAlphaSaturate: return GL_SRC_ALPHA_SATURATE;
-        case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::Zero:
+            return GL_ZERO;
+        case BlendFactor::One:
+            return GL_ONE;
+        case BlendFactor::DstColor:
+            return GL_DST_COLOR;
+        case BlendFactor::SrcColor:
+            return GL_SRC_COLOR;
+        case BlendFactor::OneMinusDstColor:
+            return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::SrcAlpha:
+            return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcColor:
+            return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::DstAlpha:
+            return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha:
+            return GL_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::SrcAlphaSaturate:
+            return GL_SRC_ALPHA_SATURATE;
+        case BlendFactor::OneMinusSrcAlpha:
+            return GL_ONE_MINUS_SRC_ALPHA;
     }
     return GL_ONE;
 }
@@ -86,7 +103,8 @@ GLenum Factor(int f) {
 std::string WithPrelude(const std::string& src) {
     const size_t first = src.find_first_not_of(" \t\r\n");
     if (first != std::string::npos && src.compare(first, 8, "#version") == 0) return src;
-    return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n" + src;
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n" +
+           src;
 }
 
 GLuint Compile(GLenum stage, const std::string& src, std::string& log) {
@@ -121,9 +139,15 @@ void NormalMatrix(const Matrix4x4& m, float out[9], bool& mirrored) {
     mirrored = det < 0.0f;
     const float s = mirrored ? -1.0f : 1.0f;
     // Column-major: column j holds row j of the cofactor matrix transposed back, i.e. cofactors of column j.
-    out[0] = c00 * s; out[1] = c10 * s; out[2] = c20 * s;
-    out[3] = c01 * s; out[4] = c11 * s; out[5] = c21 * s;
-    out[6] = c02 * s; out[7] = c12 * s; out[8] = c22 * s;
+    out[0] = c00 * s;
+    out[1] = c10 * s;
+    out[2] = c20 * s;
+    out[3] = c01 * s;
+    out[4] = c11 * s;
+    out[5] = c21 * s;
+    out[6] = c02 * s;
+    out[7] = c12 * s;
+    out[8] = c22 * s;
 }
 
 }  // namespace
@@ -141,7 +165,8 @@ struct GlDevice::Program : ShaderGpuData {
     bool failed = false;
     GLint objectToWorld = -1, normalMatrix = -1, uvRect = -1, rendererColor = -1;
     GLint matV = -1, matP = -1, matVP = -1, cameraPos = -1, screenParams = -1;
-    GLint lightDir = -1, lightColor = -1, ambientSky = -1, ambientGround = -1, time = -1, fogColor = -1, fogParams = -1;
+    GLint lightDir = -1, lightColor = -1, ambientSky = -1, ambientGround = -1, time = -1, fogColor = -1,
+          fogParams = -1;
     std::vector<Slot> slots;
     uint32_t cameraStamp = 0;
     const Material* lastMaterial = nullptr;
@@ -183,11 +208,14 @@ GlDevice::GlDevice(int msaaSamples) : alive_(std::make_shared<int>(0)) {
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, color)));
     glBindVertexArray(0);
     currentVao_ = 0;
 }
@@ -254,7 +282,8 @@ void GlDevice::BeginFrame(int screenWidth, int screenHeight) {
     ++frameStamp_;
     screenWidth = std::max(1, screenWidth);
     screenHeight = std::max(1, screenHeight);
-    if (screenWidth != screenW_ || screenHeight != screenH_ || !frameFbo_) CreateScreenTargets(screenWidth, screenHeight);
+    if (screenWidth != screenW_ || screenHeight != screenH_ || !frameFbo_)
+        CreateScreenTargets(screenWidth, screenHeight);
     // Another user of the context (or a test) may have changed state behind our back.
     currentProgram_ = ~0u;
     glUseProgram(0);
@@ -278,7 +307,9 @@ void GlDevice::SetTarget(const RenderTexture* target) {
     BindFramebuffer(TargetFramebuffer(*target));
 }
 
-void GlDevice::SetViewport(int x, int y, int width, int height) { glViewport(x, y, width, height); }
+void GlDevice::SetViewport(int x, int y, int width, int height) {
+    glViewport(x, y, width, height);
+}
 
 void GlDevice::Clear(bool color, bool depth, Color c) {
     GLbitfield bits = 0;
@@ -325,11 +356,12 @@ unsigned GlDevice::TextureId(const Texture& texture) {
     if (contentChanged) {
         const void* pixels = nullptr;
         if (const auto* t2d = dynamic_cast<const Texture2D*>(&texture)) {
-            pixels = Texture::IsFloatFormat(texture.GetFormat()) ? static_cast<const void*>(t2d->PixelFloats().data())
-                                                                 : static_cast<const void*>(t2d->PixelBytes().data());
+            pixels = Texture::IsFloatFormat(texture.GetFormat())
+                         ? static_cast<const void*>(t2d->PixelFloats().data())
+                         : static_cast<const void*>(t2d->PixelBytes().data());
         }
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(fi.internal), texture.Width(), texture.Height(), 0, fi.format,
-                     fi.type, pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(fi.internal), texture.Width(), texture.Height(), 0,
+                     fi.format, fi.type, pixels);
         if (texture.GetFormat() == Texture::Format::R8) {
             const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
@@ -416,7 +448,8 @@ GlDevice::Program* GlDevice::UseProgram(const Shader& shader, int pass) {
             program->failed = true;
             shader.MarkFailed();
             LogOnce(Str("Shader.compile:", shader.Name(), ":", pass), LogLevel::Error,
-                    Str("Shader '", shader.Name(), "' pass ", pass, " does not compile; it draws nothing. ", log));
+                    Str("Shader '", shader.Name(), "' pass ", pass, " does not compile; it draws nothing. ",
+                        log));
             return nullptr;
         }
         glUseProgram(program->id);
@@ -430,7 +463,8 @@ GlDevice::Program* GlDevice::UseProgram(const Shader& shader, int pass) {
             GLsizei len = 0;
             GLint size = 0;
             GLenum type = 0;
-            glGetActiveUniform(program->id, static_cast<GLuint>(i), sizeof(nameBuf), &len, &size, &type, nameBuf);
+            glGetActiveUniform(program->id, static_cast<GLuint>(i), sizeof(nameBuf), &len, &size, &type,
+                               nameBuf);
             std::string name(nameBuf, static_cast<size_t>(len));
             if (auto b = name.find('['); b != std::string::npos) name.resize(b);
             const GLint loc = glGetUniformLocation(program->id, name.c_str());
@@ -441,14 +475,22 @@ GlDevice::Program* GlDevice::UseProgram(const Shader& shader, int pass) {
                     GLint Program::*slot;
                 };
                 static const Builtin builtins[] = {
-                    {"tb_ObjectToWorld", &Program::objectToWorld}, {"tb_NormalMatrix", &Program::normalMatrix},
-                    {"tb_UvRect", &Program::uvRect}, {"tb_RendererColor", &Program::rendererColor},
-                    {"tb_MatrixV", &Program::matV}, {"tb_MatrixP", &Program::matP},
-                    {"tb_MatrixVP", &Program::matVP}, {"tb_CameraPos", &Program::cameraPos},
-                    {"tb_ScreenParams", &Program::screenParams}, {"tb_LightDir", &Program::lightDir},
-                    {"tb_LightColor", &Program::lightColor}, {"tb_AmbientSky", &Program::ambientSky},
-                    {"tb_AmbientGround", &Program::ambientGround}, {"tb_Time", &Program::time},
-                    {"tb_FogColor", &Program::fogColor}, {"tb_FogParams", &Program::fogParams},
+                    {"tb_ObjectToWorld", &Program::objectToWorld},
+                    {"tb_NormalMatrix", &Program::normalMatrix},
+                    {"tb_UvRect", &Program::uvRect},
+                    {"tb_RendererColor", &Program::rendererColor},
+                    {"tb_MatrixV", &Program::matV},
+                    {"tb_MatrixP", &Program::matP},
+                    {"tb_MatrixVP", &Program::matVP},
+                    {"tb_CameraPos", &Program::cameraPos},
+                    {"tb_ScreenParams", &Program::screenParams},
+                    {"tb_LightDir", &Program::lightDir},
+                    {"tb_LightColor", &Program::lightColor},
+                    {"tb_AmbientSky", &Program::ambientSky},
+                    {"tb_AmbientGround", &Program::ambientGround},
+                    {"tb_Time", &Program::time},
+                    {"tb_FogColor", &Program::fogColor},
+                    {"tb_FogParams", &Program::fogParams},
                 };
                 for (const Builtin& bi : builtins) {
                     if (name == bi.n) program->*(bi.slot) = loc;
@@ -487,26 +529,34 @@ GlDevice::Program* GlDevice::UseProgram(const Shader& shader, int pass) {
         if (program->matV >= 0) glUniformMatrix4fv(program->matV, 1, GL_FALSE, c.view.Data());
         if (program->matP >= 0) glUniformMatrix4fv(program->matP, 1, GL_FALSE, c.projection.Data());
         if (program->matVP >= 0) glUniformMatrix4fv(program->matVP, 1, GL_FALSE, c.viewProjection.Data());
-        if (program->cameraPos >= 0) glUniform3f(program->cameraPos, c.cameraPosition.x, c.cameraPosition.y, c.cameraPosition.z);
+        if (program->cameraPos >= 0)
+            glUniform3f(program->cameraPos, c.cameraPosition.x, c.cameraPosition.y, c.cameraPosition.z);
         if (program->screenParams >= 0) {
-            glUniform4f(program->screenParams, c.screenParams.x, c.screenParams.y, c.screenParams.z, c.screenParams.w);
+            glUniform4f(program->screenParams, c.screenParams.x, c.screenParams.y, c.screenParams.z,
+                        c.screenParams.w);
         }
-        if (program->lightDir >= 0) glUniform3f(program->lightDir, c.lightDirection.x, c.lightDirection.y, c.lightDirection.z);
-        if (program->lightColor >= 0) glUniform3f(program->lightColor, c.lightColor.x, c.lightColor.y, c.lightColor.z);
-        if (program->ambientSky >= 0) glUniform3f(program->ambientSky, c.ambientSky.x, c.ambientSky.y, c.ambientSky.z);
+        if (program->lightDir >= 0)
+            glUniform3f(program->lightDir, c.lightDirection.x, c.lightDirection.y, c.lightDirection.z);
+        if (program->lightColor >= 0)
+            glUniform3f(program->lightColor, c.lightColor.x, c.lightColor.y, c.lightColor.z);
+        if (program->ambientSky >= 0)
+            glUniform3f(program->ambientSky, c.ambientSky.x, c.ambientSky.y, c.ambientSky.z);
         if (program->ambientGround >= 0) {
             glUniform3f(program->ambientGround, c.ambientGround.x, c.ambientGround.y, c.ambientGround.z);
         }
         if (program->time >= 0) glUniform4f(program->time, c.time.x, c.time.y, c.time.z, c.time.w);
-        if (program->fogColor >= 0) glUniform4f(program->fogColor, c.fogColor.x, c.fogColor.y, c.fogColor.z, c.fogColor.w);
-        if (program->fogParams >= 0) glUniform4f(program->fogParams, c.fogParams.x, c.fogParams.y, c.fogParams.z, c.fogParams.w);
+        if (program->fogColor >= 0)
+            glUniform4f(program->fogColor, c.fogColor.x, c.fogColor.y, c.fogColor.z, c.fogColor.w);
+        if (program->fogParams >= 0)
+            glUniform4f(program->fogParams, c.fogParams.x, c.fogParams.y, c.fogParams.z, c.fogParams.w);
     }
     return program;
 }
 
 bool GlDevice::BindMaterial(Program& program, const Material& material, const Texture* mainOverride) {
     static const int mainTexId = Shader::PropertyToID("_MainTex");
-    const bool same = program.lastMaterial == &material && program.lastMaterialVersion == material.Properties().Version() &&
+    const bool same = program.lastMaterial == &material &&
+                      program.lastMaterialVersion == material.Properties().Version() &&
                       program.lastOverride == mainOverride && program.lastFrame == frameStamp_;
     const MaterialProperties& props = material.Properties();
     const MaterialProperties& defaults = material.GetShader()->Defaults();
@@ -539,9 +589,13 @@ bool GlDevice::BindMaterial(Program& program, const Material& material, const Te
         const MaterialProperties::Value* v = props.Find(s.propertyId);
         const MaterialProperties& from = v ? props : defaults;
         switch (s.type) {
-            case GL_FLOAT: glUniform1f(s.location, from.GetFloat(s.propertyId, 0.0f)); break;
+            case GL_FLOAT:
+                glUniform1f(s.location, from.GetFloat(s.propertyId, 0.0f));
+                break;
             case GL_INT:
-            case GL_BOOL: glUniform1i(s.location, from.GetInt(s.propertyId, 0)); break;
+            case GL_BOOL:
+                glUniform1i(s.location, from.GetInt(s.propertyId, 0));
+                break;
             case GL_FLOAT_VEC2: {
                 const Vector4 q = from.GetVector(s.propertyId, {});
                 glUniform2f(s.location, q.x, q.y);
@@ -557,8 +611,11 @@ bool GlDevice::BindMaterial(Program& program, const Material& material, const Te
                 glUniform4f(s.location, q.x, q.y, q.z, q.w);
                 break;
             }
-            case GL_FLOAT_MAT4: glUniformMatrix4fv(s.location, 1, GL_FALSE, from.GetMatrix(s.propertyId).Data()); break;
-            default: break;
+            case GL_FLOAT_MAT4:
+                glUniformMatrix4fv(s.location, 1, GL_FALSE, from.GetMatrix(s.propertyId).Data());
+                break;
+            default:
+                break;
         }
     }
     program.lastMaterial = &material;
@@ -685,7 +742,8 @@ bool GlDevice::DrawMesh(const Mesh& mesh, int subMesh, const Material& material,
     Program* program = UseProgram(*shader, pass);
     if (!program) return false;
     BindMaterial(*program, material, extras ? extras->mainTexture : nullptr);
-    if (program->objectToWorld >= 0) glUniformMatrix4fv(program->objectToWorld, 1, GL_FALSE, objectToWorld.Data());
+    if (program->objectToWorld >= 0)
+        glUniformMatrix4fv(program->objectToWorld, 1, GL_FALSE, objectToWorld.Data());
     float normal[9];
     bool mirrored = false;
     NormalMatrix(objectToWorld, normal, mirrored);
@@ -762,7 +820,8 @@ int GlDevice::DrawList(const DrawList2D& list, int width, int height) {
     screen.view = Matrix4x4::identity();
     screen.projection = Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
     screen.viewProjection = screen.projection;
-    screen.screenParams = {static_cast<float>(width), static_cast<float>(height), 1.0f / width, 1.0f / height};
+    screen.screenParams = {static_cast<float>(width), static_cast<float>(height), 1.0f / width,
+                           1.0f / height};
     const CameraUniforms saved = camera_;
     SetCamera(screen);
     int calls = 0;
@@ -772,13 +831,16 @@ int GlDevice::DrawList(const DrawList2D& list, int width, int height) {
         Program* program = UseProgram(*mat.GetShader(), 0);
         if (!program) continue;
         BindMaterial(*program, mat, c.texture ? c.texture : Texture2D::White().get());
-        ApplyState(true, static_cast<int>(BlendFactor::SrcAlpha), static_cast<int>(BlendFactor::OneMinusSrcAlpha), false,
-                   false, static_cast<int>(CullMode::Off), false);
+        ApplyState(true, static_cast<int>(BlendFactor::SrcAlpha),
+                   static_cast<int>(BlendFactor::OneMinusSrcAlpha), false, false,
+                   static_cast<int>(CullMode::Off), false);
         if (c.clip) {
             glEnable(GL_SCISSOR_TEST);
             scissorState_ = 1;
-            const int x0 = static_cast<int>(std::floor(c.clip->XMin())), y0 = static_cast<int>(std::floor(c.clip->YMin()));
-            const int x1 = static_cast<int>(std::ceil(c.clip->XMax())), y1 = static_cast<int>(std::ceil(c.clip->YMax()));
+            const int x0 = static_cast<int>(std::floor(c.clip->XMin())),
+                      y0 = static_cast<int>(std::floor(c.clip->YMin()));
+            const int x1 = static_cast<int>(std::ceil(c.clip->XMax())),
+                      y1 = static_cast<int>(std::ceil(c.clip->YMax()));
             glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
@@ -824,7 +886,8 @@ bool GlDevice::ReadPixels(int x, int y, int width, int height, std::vector<Color
     } else {
         std::vector<uint8_t> px(n * 4);
         glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-        for (size_t i = 0; i < n; ++i) out[i] = Color::FromBytes(px[i * 4], px[i * 4 + 1], px[i * 4 + 2], px[i * 4 + 3]);
+        for (size_t i = 0; i < n; ++i)
+            out[i] = Color::FromBytes(px[i * 4], px[i * 4 + 1], px[i * 4 + 2], px[i * 4 + 3]);
     }
     boundFbo_ = ~0u;
     BindFramebuffer(targetIsScreen_ ? (samples_ > 1 ? msaaFbo_ : frameFbo_) : target);
@@ -861,6 +924,8 @@ bool GlDevice::CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height,
     return true;
 }
 
-void GlDevice::Finish() { glFinish(); }
+void GlDevice::Finish() {
+    glFinish();
+}
 
 }  // namespace tb

@@ -28,8 +28,8 @@ public:
     void SetViewport(int x, int y, int width, int height) override;
     void Clear(bool color, bool depth, Color clearColor) override;
     void SetCamera(const CameraUniforms& camera) override;
-    bool DrawMesh(const Mesh& mesh, int subMesh, const Material& material, int pass, const Matrix4x4& objectToWorld,
-                  const DrawExtras* extras) override;
+    bool DrawMesh(const Mesh& mesh, int subMesh, const Material& material, int pass,
+                  const Matrix4x4& objectToWorld, const DrawExtras* extras) override;
     bool DrawFullTarget(const Material& material, int pass, const Texture* source) override;
     int DrawList(const DrawList2D& list, int width, int height) override;
     bool ReadPixels(int x, int y, int width, int height, std::vector<Color>& out) override;

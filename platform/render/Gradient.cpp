@@ -6,11 +6,15 @@ namespace tb {
 
 Gradient::Gradient(std::vector<ColorKey> colors, std::vector<AlphaKey> alphas)
     : colors_(std::move(colors)), alphas_(std::move(alphas)) {
-    std::stable_sort(colors_.begin(), colors_.end(), [](const ColorKey& a, const ColorKey& b) { return a.time < b.time; });
-    std::stable_sort(alphas_.begin(), alphas_.end(), [](const AlphaKey& a, const AlphaKey& b) { return a.time < b.time; });
+    std::stable_sort(colors_.begin(), colors_.end(),
+                     [](const ColorKey& a, const ColorKey& b) { return a.time < b.time; });
+    std::stable_sort(alphas_.begin(), alphas_.end(),
+                     [](const AlphaKey& a, const AlphaKey& b) { return a.time < b.time; });
 }
 
-Gradient Gradient::Between(Color a, Color b) { return Gradient({{0, a}, {1, b}}, {{0, a.a}, {1, b.a}}); }
+Gradient Gradient::Between(Color a, Color b) {
+    return Gradient({{0, a}, {1, b}}, {{0, a.a}, {1, b.a}});
+}
 
 namespace {
 template <class Key, class Get, class T>
@@ -30,8 +34,10 @@ T Sample(const std::vector<Key>& keys, float t, Get get, T fallback) {
 }  // namespace
 
 Color Gradient::Evaluate(float time) const {
-    Color c = Sample(colors_, time, [](const ColorKey& k) { return k.color; }, Color::white());
-    c.a = Sample(alphas_, time, [](const AlphaKey& k) { return k.alpha; }, 1.0f);
+    Color c = Sample(
+        colors_, time, [](const ColorKey& k) { return k.color; }, Color::white());
+    c.a = Sample(
+        alphas_, time, [](const AlphaKey& k) { return k.alpha; }, 1.0f);
     return c;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/render/Light.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 namespace tb {
@@ -17,7 +16,9 @@ Light::~Light() {
     if (listed_) std::erase(List(), this);
 }
 
-Light* Light::Main() { return List().empty() ? nullptr : List().front(); }
+Light* Light::Main() {
+    return List().empty() ? nullptr : List().front();
+}
 
 void Light::OnEnable() {
     if (!listed_) {

@@ -35,7 +35,9 @@ std::shared_ptr<Material> Material::Clone() const {
     return copy;
 }
 
-void Material::SetShader(std::shared_ptr<Shader> shader) { shader_ = std::move(shader); }
+void Material::SetShader(std::shared_ptr<Shader> shader) {
+    shader_ = std::move(shader);
+}
 
 void Material::Set(std::string_view name, MaterialProperties::Value value) {
     properties_.Set(Shader::PropertyToID(name), std::move(value));

@@ -1,7 +1,6 @@
 #include "platform/render/MeshRenderer.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Transform.h"
@@ -32,7 +31,8 @@ Bounds MeshRenderer::GetBounds() const {
     const Mesh* mesh = f ? f->SharedMesh().get() : nullptr;
     const Transform& t = GetTransform();
     if (!mesh) return Bounds(t.Position(), Vector3::zero());
-    if (mesh != boundsMesh_ || mesh->Version() != boundsMeshVersion_ || t.Version() != boundsTransformVersion_) {
+    if (mesh != boundsMesh_ || mesh->Version() != boundsMeshVersion_ ||
+        t.Version() != boundsTransformVersion_) {
         worldBounds_ = TransformBounds(mesh->GetBounds(), t.LocalToWorldMatrix());
         boundsMesh_ = mesh;
         boundsMeshVersion_ = mesh->Version();
@@ -49,7 +49,8 @@ void MeshRenderer::CollectDraws(DrawSink& sink) {
     const Matrix4x4* m = &GetTransform().LocalToWorldMatrix();
     const int subs = mesh->SubMeshCount();
     for (int i = 0; i < subs; ++i) {
-        const Material* mat = materials[static_cast<size_t>(std::min<int>(i, static_cast<int>(materials.size()) - 1))].get();
+        const Material* mat =
+            materials[static_cast<size_t>(std::min<int>(i, static_cast<int>(materials.size()) - 1))].get();
         if (mat) sink.Add(mesh, i, mat, m, nullptr, SortingOrder());
     }
 }

@@ -18,6 +18,8 @@ bool NullDevice::DrawFullTarget(const Material& material, int pass, const Textur
     return shader && pass >= 0 && pass < shader->PassCount();
 }
 
-int NullDevice::DrawList(const DrawList2D& list, int, int) { return static_cast<int>(list.CommandCount()); }
+int NullDevice::DrawList(const DrawList2D& list, int, int) {
+    return static_cast<int>(list.CommandCount());
+}
 
 }  // namespace tb

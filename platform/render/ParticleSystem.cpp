@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Random.h"
@@ -217,7 +216,8 @@ Bounds ParticleSystem::GetBounds() const {
 void ParticleSystem::CollectDraws(DrawSink& sink) {
     const Material* mat = SharedMaterial().get();
     if (!mat || particles_.empty()) return;
-    drawMatrix_ = simulationSpace == Space::World ? Matrix4x4::identity() : GetTransform().LocalToWorldMatrix();
+    drawMatrix_ =
+        simulationSpace == Space::World ? Matrix4x4::identity() : GetTransform().LocalToWorldMatrix();
     sink.Add(mesh_.get(), 0, mat, &drawMatrix_, nullptr, SortingOrder());
 }
 

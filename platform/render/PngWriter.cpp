@@ -28,7 +28,8 @@ void Append(void* context, void* data, int size) {
 }
 }  // namespace
 
-bool WritePng(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height, std::string& error) {
+bool WritePng(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height,
+              std::string& error) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) {
         error = "no pixels to write";
         return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
@@ -41,25 +42,32 @@ struct FrustumPlanes {
     bool Visible(const Bounds& b) const {
         for (const Vector4& p : planes) {
             const float d = p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w;
-            const float r = std::fabs(p.x) * b.extents.x + std::fabs(p.y) * b.extents.y + std::fabs(p.z) * b.extents.z;
+            const float r =
+                std::fabs(p.x) * b.extents.x + std::fabs(p.y) * b.extents.y + std::fabs(p.z) * b.extents.z;
             if (d + r < 0.0f) return false;
         }
         return true;
     }
 };
 
-Vector3 Rgb(Color c, float scale = 1.0f) { return {c.r * scale, c.g * scale, c.b * scale}; }
+Vector3 Rgb(Color c, float scale = 1.0f) {
+    return {c.r * scale, c.g * scale, c.b * scale};
+}
 
 }  // namespace
 
 RenderSystem& RenderSystem::Install(Engine& engine, Backend backend, std::function<void()> present) {
     std::unique_ptr<GraphicsDevice> device;
     if (backend == Backend::Gl) {
-        device = GlDevice::CreateForCurrentContext();
+        // TAMBLO_MSAA=1 turns antialiasing off (slow software rasterisers); the default is 4 samples.
+        int samples = 4;
+        if (const char* env = std::getenv("TAMBLO_MSAA")) samples = std::max(1, std::atoi(env));
+        device = GlDevice::CreateForCurrentContext(samples);
         if (!device) LogWarning("RenderSystem: no usable OpenGL ES 3 context; drawing nothing (null device)");
     }
     if (!device) device = std::make_unique<NullDevice>();
-    RenderSystem& rs = engine.AddSubsystem(std::make_unique<RenderSystem>(std::move(device), std::move(present)));
+    RenderSystem& rs =
+        engine.AddSubsystem(std::make_unique<RenderSystem>(std::move(device), std::move(present)));
     // Looked up at the call rather than captured: the engine tears its automation host down before
     // its subsystems, and a later renderer may replace this one.
     engine.Automator().SetScreenshotHandler([](std::string_view path, std::string& error) {
@@ -83,7 +91,9 @@ RenderSystem::~RenderSystem() {
     if (current == this) current = previous_;
 }
 
-RenderSystem* RenderSystem::Current() { return current; }
+RenderSystem* RenderSystem::Current() {
+    return current;
+}
 
 void RenderSystem::Animate(float dt, float unscaledDt) {
     ParticleSystem::StepAll(dt, unscaledDt);
@@ -103,12 +113,14 @@ void RenderSystem::RenderFrame() {
     device_->Clear(true, true, Color::black());
 
     cameras_ = Camera::AllCameras();
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
     for (Camera* c : cameras_) {
         if (c->IsActiveAndEnabled()) RenderCamera(*c);
     }
 
-    std::stable_sort(overlays_.begin(), overlays_.end(), [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+    std::stable_sort(overlays_.begin(), overlays_.end(),
+                     [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
     if (!overlays_.empty()) {
         UseTarget(nullptr);
         device_->SetViewport(0, 0, Screen::Width(), Screen::Height());
@@ -116,7 +128,8 @@ void RenderSystem::RenderFrame() {
         std::vector<int> tokens;
         for (const Overlay& o : overlays_) tokens.push_back(o.token);
         for (int token : tokens) {
-            auto it = std::find_if(overlays_.begin(), overlays_.end(), [token](const Overlay& o) { return o.token == token; });
+            auto it = std::find_if(overlays_.begin(), overlays_.end(),
+                                   [token](const Overlay& o) { return o.token == token; });
             if (it == overlays_.end()) continue;
             OverlayPass pass = it->pass;
             overlayList_.Clear();
@@ -154,9 +167,14 @@ void RenderSystem::RenderCamera(Camera& camera) {
     if (vw > 0 && vh > 0) {
         device_->SetViewport(vx, vy, vw, vh);
         switch (camera.ClearFlags()) {
-            case CameraClearFlags::SolidColor: device_->Clear(true, true, camera.BackgroundColor()); break;
-            case CameraClearFlags::Depth: device_->Clear(false, true, Color::black()); break;
-            case CameraClearFlags::Nothing: break;
+            case CameraClearFlags::SolidColor:
+                device_->Clear(true, true, camera.BackgroundColor());
+                break;
+            case CameraClearFlags::Depth:
+                device_->Clear(false, true, Color::black());
+                break;
+            case CameraClearFlags::Nothing:
+                break;
         }
         DrawCameraContents(camera);
         ++stats_.camerasRendered;
@@ -183,7 +201,8 @@ void RenderSystem::DrawCameraContents(Camera& camera) {
     cu.time = {t / 20.0f, t, t * 2.0f, t * 3.0f};
     const Color fc = RenderSettings::fogColor;
     cu.fogColor = {fc.r, fc.g, fc.b, RenderSettings::fog ? 1.0f : 0.0f};
-    cu.fogParams = {RenderSettings::fogStart, std::max(RenderSettings::fogEnd, RenderSettings::fogStart + 1e-3f), 0, 0};
+    cu.fogParams = {RenderSettings::fogStart,
+                    std::max(RenderSettings::fogEnd, RenderSettings::fogStart + 1e-3f), 0, 0};
     device_->SetCamera(cu);
 
     FrustumPlanes frustum;
@@ -240,7 +259,8 @@ void RenderSystem::DrawCameraContents(Camera& camera) {
     for (const DrawItem* d : transparent_) draw(d);
 }
 
-void RenderSystem::Blit(const Texture* source, RenderTexture* destination, const Material* material, int pass) {
+void RenderSystem::Blit(const Texture* source, RenderTexture* destination, const Material* material,
+                        int pass) {
     static const std::shared_ptr<Material> copy = Material::Create("Blit/Copy");
     if (!material) material = copy.get();
     const RenderTexture* previous = currentTarget_;

@@ -34,7 +34,8 @@ std::shared_ptr<RenderTexture>& ActiveSlot() {
 RenderTexture::RenderTexture(int width, int height, int depthBits, Format format)
     : Texture(width, height, Renderable(format)), depthBits_(depthBits > 0 ? 24 : 0) {}
 
-std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits, Format format) {
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
+                                                           Format format) {
     format = Renderable(format);
     const int depth = depthBits > 0 ? 24 : 0;
     for (PoolEntry& e : Pool()) {
@@ -73,9 +74,15 @@ void RenderTexture::CollectTemporaries(int maxIdleFrames) {
                pool.end());
 }
 
-size_t RenderTexture::TemporaryPoolSize() { return Pool().size(); }
+size_t RenderTexture::TemporaryPoolSize() {
+    return Pool().size();
+}
 
-void RenderTexture::SetActive(std::shared_ptr<RenderTexture> texture) { ActiveSlot() = std::move(texture); }
-const std::shared_ptr<RenderTexture>& RenderTexture::Active() { return ActiveSlot(); }
+void RenderTexture::SetActive(std::shared_ptr<RenderTexture> texture) {
+    ActiveSlot() = std::move(texture);
+}
+const std::shared_ptr<RenderTexture>& RenderTexture::Active() {
+    return ActiveSlot();
+}
 
 }  // namespace tb

@@ -15,7 +15,9 @@ Renderer::~Renderer() {
     if (listed_) std::erase(List(), this);
 }
 
-const std::vector<Renderer*>& Renderer::All() { return List(); }
+const std::vector<Renderer*>& Renderer::All() {
+    return List();
+}
 
 void Renderer::OnEnable() {
     if (!listed_) {

@@ -44,7 +44,8 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
     EnsureBuiltins();
     auto& shaders = Reg().shaders;
     if (auto it = shaders.find(name); it != shaders.end()) return it->second;
-    LogOnce(Str("Shader.Find:", name), LogLevel::Error, Str("Shader '", name, "' not found; materials on it draw nothing"));
+    LogOnce(Str("Shader.Find:", name), LogLevel::Error,
+            Str("Shader '", name, "' not found; materials on it draw nothing"));
     return nullptr;
 }
 
@@ -55,8 +56,8 @@ std::shared_ptr<Shader> Shader::RegisterPasses(std::string name, std::vector<Pas
     return shader;
 }
 
-std::shared_ptr<Shader> Shader::Register(std::string name, std::string vertexSource, std::string fragmentSource,
-                                         Options options) {
+std::shared_ptr<Shader> Shader::Register(std::string name, std::string vertexSource,
+                                         std::string fragmentSource, Options options) {
     std::vector<Pass> passes{{std::move(vertexSource), std::move(fragmentSource), options.state}};
     return RegisterPasses(std::move(name), std::move(passes), std::move(options));
 }
@@ -97,7 +98,8 @@ const std::string& Shader::PropertyName(int id) {
 }
 
 ShaderGpuData* Shader::GpuData(int pass) const {
-    return pass >= 0 && pass < static_cast<int>(gpu_.size()) ? gpu_[static_cast<size_t>(pass)].get() : nullptr;
+    return pass >= 0 && pass < static_cast<int>(gpu_.size()) ? gpu_[static_cast<size_t>(pass)].get()
+                                                             : nullptr;
 }
 
 void Shader::SetGpuData(int pass, std::unique_ptr<ShaderGpuData> data) const {

@@ -16,8 +16,8 @@ public:
     virtual ~ShaderGpuData() = default;
 };
 
-// GLSL ES 3.00 programs looked up by name (the Shader class below). Built-ins: "Standard" (also "Lit"), "Unlit",
-// "Unlit/Transparent", "Sprite", "UI/Default", "UI/SDF", "Particles", "Blit/Copy".
+// GLSL ES 3.00 programs looked up by name (the Shader class below). Built-ins: "Standard" (also "Lit"),
+// "Unlit", "Unlit/Transparent", "Sprite", "UI/Default", "UI/SDF", "Particles", "Blit/Copy".
 //
 // What a shader can count on (sources without a #version line get "#version 300 es" and high
 // precision prepended):
@@ -53,12 +53,14 @@ public:
     static std::shared_ptr<Shader> Find(std::string_view name);
     // Registers (or replaces) a one-pass shader. Compile errors are logged once, with the info log,
     // when it is first drawn; a shader that failed draws nothing.
-    static std::shared_ptr<Shader> Register(std::string name, std::string vertexSource, std::string fragmentSource,
-                                            Options options = {});
-    static std::shared_ptr<Shader> RegisterPasses(std::string name, std::vector<Pass> passes, Options options = {});
+    static std::shared_ptr<Shader> Register(std::string name, std::string vertexSource,
+                                            std::string fragmentSource, Options options = {});
+    static std::shared_ptr<Shader> RegisterPasses(std::string name, std::vector<Pass> passes,
+                                                  Options options = {});
     // A full-target pass: only the fragment stage, reading `in vec2 v_uv`; no culling, depth or
     // blending unless the material's properties ask for blending.
-    static std::shared_ptr<Shader> RegisterBlit(std::string name, std::string fragmentSource, Options options = {});
+    static std::shared_ptr<Shader> RegisterBlit(std::string name, std::string fragmentSource,
+                                                Options options = {});
     static const std::string& BlitVertexSource();
 
     // Interned property ids: the same name always gives the same id within the process.

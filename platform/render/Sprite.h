@@ -14,8 +14,8 @@ namespace tb {
 class Sprite {
 public:
     // rect in texture pixels (bottom-left origin); pivot normalised in the rect ((0.5, 0.5) centre).
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = 100.0f);
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect,
+                                          Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
     // The whole texture, centred.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f);
 

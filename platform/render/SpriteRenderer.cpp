@@ -15,7 +15,9 @@ const std::shared_ptr<Material>& DefaultSpriteMaterial() {
 }
 }  // namespace
 
-SpriteRenderer::SpriteRenderer() { SetSharedMaterial(DefaultSpriteMaterial()); }
+SpriteRenderer::SpriteRenderer() {
+    SetSharedMaterial(DefaultSpriteMaterial());
+}
 
 const std::shared_ptr<Mesh>& SpriteRenderer::QuadMesh() {
     static const std::shared_ptr<Mesh> quad = [] {
@@ -34,9 +36,9 @@ Matrix4x4 SpriteRenderer::SpriteMatrix() const {
     const Vector2 pivot = sprite_ ? sprite_->Pivot() : Vector2(0.5f, 0.5f);
     // Flipping mirrors about the pivot, so a flipped sprite stays where it stood.
     const float sx = flipX_ ? -1.0f : 1.0f, sy = flipY_ ? -1.0f : 1.0f;
-    const Matrix4x4 local =
-        Matrix4x4::Scale({sx, sy, 1}) * Matrix4x4::Translate({-pivot.x * size.x, -pivot.y * size.y, 0}) *
-        Matrix4x4::Scale({size.x, size.y, 1});
+    const Matrix4x4 local = Matrix4x4::Scale({sx, sy, 1}) *
+                            Matrix4x4::Translate({-pivot.x * size.x, -pivot.y * size.y, 0}) *
+                            Matrix4x4::Scale({size.x, size.y, 1});
     return GetTransform().LocalToWorldMatrix() * local;
 }
 

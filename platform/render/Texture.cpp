@@ -27,9 +27,12 @@ Vector4 Texture::TexelSize() const {
 int Texture::ChannelCount(Format format) {
     switch (format) {
         case Format::R8:
-        case Format::R16F: return 1;
-        case Format::RG16F: return 2;
-        default: return 4;
+        case Format::R16F:
+            return 1;
+        case Format::RG16F:
+            return 2;
+        default:
+            return 4;
     }
 }
 

@@ -27,10 +27,14 @@
 namespace tb {
 
 namespace {
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
-Texture2D::Texture2D(int width, int height, Format format) : Texture(width, height, format) { Resize(width, height); }
+Texture2D::Texture2D(int width, int height, Format format) : Texture(width, height, format) {
+    Resize(width, height);
+}
 
 const std::shared_ptr<Texture2D>& Texture2D::White() {
     static const std::shared_ptr<Texture2D> white = [] {
@@ -62,11 +66,16 @@ Color Texture2D::GetPixel(int x, int y) const {
     y = std::clamp(y, 0, Height() - 1);
     const size_t i = Index(x, y);
     switch (GetFormat()) {
-        case Format::RGBA8: return Color::FromBytes(bytes_[i], bytes_[i + 1], bytes_[i + 2], bytes_[i + 3]);
-        case Format::R8: return {bytes_[i] / 255.0f, 0, 0, 1};
-        case Format::R16F: return {floats_[i], 0, 0, 1};
-        case Format::RG16F: return {floats_[i], floats_[i + 1], 0, 1};
-        default: return {floats_[i], floats_[i + 1], floats_[i + 2], floats_[i + 3]};
+        case Format::RGBA8:
+            return Color::FromBytes(bytes_[i], bytes_[i + 1], bytes_[i + 2], bytes_[i + 3]);
+        case Format::R8:
+            return {bytes_[i] / 255.0f, 0, 0, 1};
+        case Format::R16F:
+            return {floats_[i], 0, 0, 1};
+        case Format::RG16F:
+            return {floats_[i], floats_[i + 1], 0, 1};
+        default:
+            return {floats_[i], floats_[i + 1], floats_[i + 2], floats_[i + 3]};
     }
 }
 
@@ -83,7 +92,8 @@ void Texture2D::SetPixel(int x, int y, Color c) {
 
 void Texture2D::SetPixels(std::span<const Color> pixels) {
     if (pixels.size() != static_cast<size_t>(Width()) * Height()) {
-        LogError("Texture2D::SetPixels: ", pixels.size(), " pixels for a ", Width(), "x", Height(), " texture");
+        LogError("Texture2D::SetPixels: ", pixels.size(), " pixels for a ", Width(), "x", Height(),
+                 " texture");
         return;
     }
     for (int y = 0; y < Height(); ++y) {
@@ -102,12 +112,14 @@ std::vector<Color> Texture2D::GetPixels() const {
 
 void Texture2D::SetPixels32(std::span<const uint32_t> pixels) {
     if (pixels.size() != static_cast<size_t>(Width()) * Height()) {
-        LogError("Texture2D::SetPixels32: ", pixels.size(), " pixels for a ", Width(), "x", Height(), " texture");
+        LogError("Texture2D::SetPixels32: ", pixels.size(), " pixels for a ", Width(), "x", Height(),
+                 " texture");
         return;
     }
     for (size_t p = 0; p < pixels.size(); ++p) {
         const auto* b = reinterpret_cast<const uint8_t*>(&pixels[p]);
-        SetPixel(static_cast<int>(p % Width()), static_cast<int>(p / Width()), Color::FromBytes(b[0], b[1], b[2], b[3]));
+        SetPixel(static_cast<int>(p % Width()), static_cast<int>(p / Width()),
+                 Color::FromBytes(b[0], b[1], b[2], b[3]));
     }
 }
 
@@ -125,8 +137,10 @@ void Texture2D::Resize(int width, int height) {
     const size_t count = static_cast<size_t>(Width()) * Height() * ChannelCount(GetFormat());
     bytes_.clear();
     floats_.clear();
-    if (IsFloatFormat(GetFormat())) floats_.assign(count, 0.0f);
-    else bytes_.assign(count, 0);
+    if (IsFloatFormat(GetFormat()))
+        floats_.assign(count, 0.0f);
+    else
+        bytes_.assign(count, 0);
 }
 
 void Texture2D::ReadPixels(Rect source, int destX, int destY) {

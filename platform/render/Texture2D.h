@@ -23,7 +23,8 @@ public:
     static const std::shared_ptr<Texture2D>& White();
     // Decodes PNG (or JPEG, BMP, TGA) bytes into an RGBA8 texture; null with a log line when the data
     // is not an image.
-    static std::shared_ptr<Texture2D> LoadImage(std::span<const uint8_t> encoded, const std::string& name = "image");
+    static std::shared_ptr<Texture2D> LoadImage(std::span<const uint8_t> encoded,
+                                                const std::string& name = "image");
 
     // Out-of-range coordinates are clamped on reads and ignored on writes.
     Color GetPixel(int x, int y) const;
@@ -47,7 +48,9 @@ public:
     void ReadPixels(Rect source, int destX, int destY);
 
 private:
-    size_t Index(int x, int y) const { return (static_cast<size_t>(y) * Width() + x) * ChannelCount(GetFormat()); }
+    size_t Index(int x, int y) const {
+        return (static_cast<size_t>(y) * Width() + x) * ChannelCount(GetFormat());
+    }
 
     std::vector<uint8_t> bytes_;  // 8-bit formats
     std::vector<float> floats_;   // float formats

@@ -13,7 +13,8 @@
 
 namespace tb {
 
-WindowSubsystem::WindowSubsystem(Engine& engine, WindowOptions options) : engine_(engine), options_(std::move(options)) {
+WindowSubsystem::WindowSubsystem(Engine& engine, WindowOptions options)
+    : engine_(engine), options_(std::move(options)) {
     // An explicit choice (a test asking for the dummy driver) wins over the offscreen default.
     if (options_.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -31,8 +32,8 @@ WindowSubsystem::WindowSubsystem(Engine& engine, WindowOptions options) : engine
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.resizable && !options_.headless) flags |= SDL_WINDOW_RESIZABLE;
     if (options_.headless) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                               options_.height, flags);
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!window_ || !context_) {
         LogWarning("Window: no OpenGL ES 3 context (", SDL_GetError(), "); running without a GPU");
@@ -54,7 +55,8 @@ WindowSubsystem::WindowSubsystem(Engine& engine, WindowOptions options) : engine
 
     if (!options_.headless) {
         engine_.Input().SetMouseAsTouch(true);
-        Application::SetUrlOpener([](std::string_view url) { return SDL_OpenURL(std::string(url).c_str()) == 0; });
+        Application::SetUrlOpener(
+            [](std::string_view url) { return SDL_OpenURL(std::string(url).c_str()) == 0; });
     }
     Screen::SetResolutionHandler([this](int w, int h, bool full) {
         SetFullScreen(full);
@@ -120,14 +122,21 @@ void WindowSubsystem::HandleEvent(const SDL_Event& e) {
     const float sx = windowW_ > 0 ? static_cast<float>(drawableW_) / windowW_ : 1.0f;
     const float sy = windowH_ > 0 ? static_cast<float>(drawableH_) / windowH_ : 1.0f;
     auto toScreen = [&](int x, int y) {
-        return Vector2(static_cast<float>(x) * sx, static_cast<float>(drawableH_ - 1) - static_cast<float>(y) * sy);
+        return Vector2(static_cast<float>(x) * sx,
+                       static_cast<float>(drawableH_ - 1) - static_cast<float>(y) * sy);
     };
     switch (e.type) {
-        case SDL_QUIT: engine_.RequestQuit(); break;
+        case SDL_QUIT:
+            engine_.RequestQuit();
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.NotifyFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: engine_.NotifyFocus(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    engine_.NotifyFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    engine_.NotifyFocus(false);
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     if (!minimised_) engine_.NotifyPause(true);
                     minimised_ = true;
@@ -138,13 +147,22 @@ void WindowSubsystem::HandleEvent(const SDL_Event& e) {
                     minimised_ = false;
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: UpdateSize(); break;
-                case SDL_WINDOWEVENT_CLOSE: engine_.RequestQuit(); break;
-                default: break;
+                case SDL_WINDOWEVENT_RESIZED:
+                    UpdateSize();
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    engine_.RequestQuit();
+                    break;
+                default:
+                    break;
             }
             break;
-        case SDL_APP_WILLENTERBACKGROUND: engine_.NotifyPause(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: engine_.NotifyPause(false); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            engine_.NotifyPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            engine_.NotifyPause(false);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             // Touches arrive as finger events; SDL's mouse copies of them would press twice.
@@ -162,7 +180,8 @@ void WindowSubsystem::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_MOUSEWHEEL: {
             const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            input.FeedMouseWheel({static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
+            input.FeedMouseWheel(
+                {static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
             break;
         }
         case SDL_FINGERDOWN:
@@ -173,7 +192,8 @@ void WindowSubsystem::HandleEvent(const SDL_Event& e) {
             if (id < 0) break;
             const Vector2 p(e.tfinger.x * static_cast<float>(drawableW_),
                             (1.0f - e.tfinger.y) * static_cast<float>(drawableH_));
-            const TouchPhase phase = down ? TouchPhase::Began : (e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved);
+            const TouchPhase phase =
+                down ? TouchPhase::Began : (e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved);
             input.FeedTouch(id, phase, p);
             if (e.type == SDL_FINGERUP) fingers_[static_cast<size_t>(id)] = 0;
             break;
@@ -186,7 +206,8 @@ void WindowSubsystem::HandleEvent(const SDL_Event& e) {
             if (key != KeyCode::None) input.FeedKey(key, e.type == SDL_KEYDOWN);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -22,7 +22,8 @@ std::vector<int> Weld(const Mesh& mesh) {
     std::map<std::tuple<long, long, long>, int> ids;
     std::vector<int> out;
     for (const Vector3& p : mesh.Vertices()) {
-        const auto key = std::make_tuple(std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f));
+        const auto key =
+            std::make_tuple(std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f));
         auto [it, added] = ids.emplace(key, static_cast<int>(ids.size()));
         out.push_back(it->second);
     }
@@ -100,9 +101,23 @@ TEST_P(ProceduralShapes, SolidsAreClosedWithOutwardNormals) {
 INSTANTIATE_TEST_SUITE_P(
     All, ProceduralShapes,
     testing::Values(
-        Shape{"Box", [] { return ProceduralMesh::Box({2, 1, 0.5f}); }, true, {2, 1, 0.5f}},
-        Shape{"RoundedBox", [] { return ProceduralMesh::RoundedBox({2, 1, 1.5f}, 0.25f, 6); }, true, {2, 1, 1.5f}},
-        Shape{"RoundedBoxFullRadius", [] { return ProceduralMesh::RoundedBox({1, 1, 1}, 5.0f, 4); }, true,
+        Shape{"Box",
+              [] {
+                  return ProceduralMesh::Box({2, 1, 0.5f});
+              },
+              true,
+              {2, 1, 0.5f}},
+        Shape{"RoundedBox",
+              [] {
+                  return ProceduralMesh::RoundedBox({2, 1, 1.5f}, 0.25f, 6);
+              },
+              true,
+              {2, 1, 1.5f}},
+        Shape{"RoundedBoxFullRadius",
+              [] {
+                  return ProceduralMesh::RoundedBox({1, 1, 1}, 5.0f, 4);
+              },
+              true,
               {1, 1, 1}},
         Shape{"UvSphere", [] { return ProceduralMesh::UvSphere(0.5f, 24, 12); }, true, {1, 1, 1}},
         Shape{"IcoSphere", [] { return ProceduralMesh::IcoSphere(1.0f, 2); }, true, {2, 2, 2}},
@@ -110,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         Shape{"Capsule", [] { return ProceduralMesh::Capsule(0.5f, 3.0f, 16, 6); }, true, {1, 3, 1}},
         Shape{"Torus", [] { return ProceduralMesh::Torus(1.0f, 0.25f, 32, 12); }, true, {2.5f, 0.5f, 2.5f}},
         Shape{"Plane", [] { return ProceduralMesh::Plane(4, 2, 8, 4); }, false, {4, 0, 2}},
-        Shape{"DomeBubble", [] { return ProceduralMesh::DomeBubble(0.5f, 0.3f, 24, 6, 0.1f); }, false,
+        Shape{"DomeBubble",
+              [] { return ProceduralMesh::DomeBubble(0.5f, 0.3f, 24, 6, 0.1f); },
+              false,
               {1.2f, 0.3f, 1.2f}}),
     [](const testing::TestParamInfo<Shape>& p) { return std::string(p.param.name); });
 

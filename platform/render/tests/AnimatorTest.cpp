@@ -22,7 +22,8 @@ protected:
         child->AddComponent<MeshRenderer>()->SetSharedMaterial(shared);
         Animator::State idle{"Idle", 1.0f, true, {}, {}};
         Animator::State open{"Open", 0.5f, false, {}, {}};
-        open.transformTracks.push_back({"Lid", Animator::TransformProperty::PositionY, AnimationCurve::Linear(0, 0, 0.5f, 2)});
+        open.transformTracks.push_back(
+            {"Lid", Animator::TransformProperty::PositionY, AnimationCurve::Linear(0, 0, 0.5f, 2)});
         open.materialTracks.push_back({"Lid", "_Glossiness", -1, AnimationCurve::Linear(0, 0, 0.5f, 1)});
         Animator::State closed{"Closed", 1.0f, true, {}, {}};
         anim->AddState(idle);

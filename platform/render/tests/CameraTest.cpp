@@ -32,7 +32,8 @@ TEST_P(CameraMaths, RayThroughTheCentreIsTheForwardAxis) {
     const Ray r = cam->ScreenPointToRay({Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0});
     EXPECT_LT((r.direction - cam->GetTransform().Forward()).Magnitude(), 1e-4f);
     // The ray starts on the near plane, on the axis.
-    const Vector3 expected = cam->GetTransform().Position() + cam->GetTransform().Forward() * cam->NearClipPlane();
+    const Vector3 expected =
+        cam->GetTransform().Position() + cam->GetTransform().Forward() * cam->NearClipPlane();
     EXPECT_LT((r.origin - expected).Magnitude(), 1e-3f);
 }
 
@@ -57,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(All, CameraMaths,
                                          CameraCase{"PerspectiveTurned", false, {3, 4, -2}, {30, -60, 10}},
                                          CameraCase{"Orthographic", true, {0, 0, -10}, {0, 0, 0}},
                                          CameraCase{"OrthographicTurned", true, {1, 2, 3}, {90, 0, 0}}),
-                         [](const testing::TestParamInfo<CameraCase>& p) { return std::string(p.param.name); });
+                         [](const testing::TestParamInfo<CameraCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST(Camera, OrthographicScreenPointsMapToTheViewBox) {
     test::NullRenderFixture f;
@@ -67,7 +70,8 @@ TEST(Camera, OrthographicScreenPointsMapToTheViewBox) {
     cam->SetOrthographic(true);
     cam->SetOrthographicSize(5);
     // The top edge of the screen is orthographicSize above the axis; +X is to the right.
-    const Vector3 top = cam->ScreenToWorldPoint({Screen::Width() * 0.5f, static_cast<float>(Screen::Height()), 10});
+    const Vector3 top =
+        cam->ScreenToWorldPoint({Screen::Width() * 0.5f, static_cast<float>(Screen::Height()), 10});
     EXPECT_NEAR(top.y, 5.0f, 1e-4f);
     EXPECT_NEAR(top.z, 0.0f, 1e-4f);
     const Vector3 right = cam->WorldToScreenPoint({1, 0, 0});

@@ -28,7 +28,8 @@ TEST(DrawList2D, ConsecutiveCallsWithTheSameStateShareACommand) {
 TEST(DrawList2D, IndicesAreOffsetPerCallAndBadOnesDropTheCall) {
     ScopedLogCapture logs;
     DrawList2D list;
-    const Vertex2D v[3] = {{{0, 0}, {0, 0}, 0xFFFFFFFFu}, {{1, 0}, {1, 0}, 0xFFFFFFFFu}, {{0, 1}, {0, 1}, 0xFFFFFFFFu}};
+    const Vertex2D v[3] = {
+        {{0, 0}, {0, 0}, 0xFFFFFFFFu}, {{1, 0}, {1, 0}, 0xFFFFFFFFu}, {{0, 1}, {0, 1}, 0xFFFFFFFFu}};
     const uint16_t good[3] = {0, 1, 2};
     const uint16_t bad[3] = {0, 1, 3};
     list.AddTriangles(nullptr, v, good);

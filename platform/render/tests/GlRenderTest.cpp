@@ -42,7 +42,8 @@ protected:
         wo.width = wo.height = kSize;
         auto& window = engine->AddSubsystem(std::make_unique<WindowSubsystem>(*engine, wo));
         ASSERT_TRUE(window.HasGlContext()) << "no offscreen GL context";
-        render = &RenderSystem::Install(*engine, RenderSystem::Backend::Gl, [&window] { window.SwapBuffers(); });
+        render =
+            &RenderSystem::Install(*engine, RenderSystem::Backend::Gl, [&window] { window.SwapBuffers(); });
         ASSERT_FALSE(render->IsNull());
         RenderSettings::ambient = Color(0.3f, 0.3f, 0.3f);
         RenderSettings::groundAmbient = Color(0.3f, 0.3f, 0.3f);
@@ -60,7 +61,8 @@ protected:
         cam->SetFieldOfView(60);
         return cam;
     }
-    static SceneObject* Solid(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat, Vector3 at, int layer = 0) {
+    static SceneObject* Solid(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat, Vector3 at,
+                              int layer = 0) {
         SceneObject* o = SceneObject::Create("Solid");
         o->SetLayer(layer);
         o->GetTransform().SetPosition(at);
@@ -132,11 +134,13 @@ TEST_F(GlRender, LitSceneWithSpriteParticlesAndAPicturePass) {
     filmCam->SetCullingMask(1u << filmed);
     filmCam->SetOrthographic(true);
     filmCam->SetOrthographicSize(0.5f);
-    SceneObject* subject = Solid(ProceduralMesh::Box({4, 4, 0.1f}), Colored("Unlit", Color(1, 0.9f, 0)), {0, 50, 0}, filmed);
+    SceneObject* subject =
+        Solid(ProceduralMesh::Box({4, 4, 0.1f}), Colored("Unlit", Color(1, 0.9f, 0)), {0, 50, 0}, filmed);
     (void)subject;
     auto pictureMat = Material::Create("Unlit");
     pictureMat->SetTexture("_MainTex", picture);
-    SceneObject* board = Solid(ProceduralMesh::Box({1.2f, 1.2f, 0.05f}), pictureMat, {-2.0f, -1.8f, 0}, shown);
+    SceneObject* board =
+        Solid(ProceduralMesh::Box({1.2f, 1.2f, 0.05f}), pictureMat, {-2.0f, -1.8f, 0}, shown);
     cam->SetCullingMask(~(1u << filmed));
 
     engine->RunFrames(2);
@@ -236,7 +240,8 @@ void main() { fragColor = vec4(2.5, -1.25, v_uv.x, 0.75); }
 TEST_F(GlRender, BrokenAndMissingShadersLogOnceAndDrawNothing) {
     ScopedLogCapture logs;
     Camera* cam = MakeCamera({0, 0, -5}, Color(0.2f, 0.2f, 0.2f));
-    Shader::Register("Test/Broken", "void main() { gl_Position = vec4(0.0); }", "void main() { this is not glsl; }");
+    Shader::Register("Test/Broken", "void main() { gl_Position = vec4(0.0); }",
+                     "void main() { this is not glsl; }");
     Solid(ProceduralMesh::Box({3, 3, 3}), Material::Create("Test/Broken"), {0, 0, 0});
     Solid(ProceduralMesh::Box({3, 3, 3}), Material::Create("Test/NotRegistered"), {0, 0, 0});
     engine->RunFrames(3);
@@ -287,7 +292,8 @@ TEST_F(GlRender, ScreenshotWritesTheFrameTopRowFirst) {
         list.AddQuad(nullptr, {0, kSize - 16.0f, static_cast<float>(kSize), 16}, {0, 0, 1, 1}, Color::red());
     });
     engine->RunFrames(1);
-    const std::string path = (std::filesystem::temp_directory_path() / "tamblo-render-test" / "shot.png").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "tamblo-render-test" / "shot.png").string();
     std::filesystem::remove(path);
     std::string error;
     ASSERT_TRUE(engine->Automator().Screenshot(path, error)) << error;

@@ -2,10 +2,10 @@
 
 #include "platform/base/ScopedLogCapture.h"
 #include "platform/mesh/ProceduralMesh.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Camera.h"
 #include "platform/render/tests/RenderTestScene.h"
 
 namespace tb {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/AutomationHost.h"
 #include "platform/mesh/ProceduralMesh.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -8,7 +9,6 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture2D.h"
-#include "platform/engine/AutomationHost.h"
 #include "platform/render/tests/RenderTestScene.h"
 
 namespace tb {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -43,7 +42,8 @@ TEST_F(WindowTest, NoVideoLeavesTheNullDeviceAndTheGameRuns) {
     o.headless = true;
     auto& window = engine.AddSubsystem(std::make_unique<WindowSubsystem>(engine, o));
     EXPECT_FALSE(window.HasGlContext());
-    auto& rs = RenderSystem::Install(engine, window.HasGlContext() ? RenderSystem::Backend::Gl : RenderSystem::Backend::Null);
+    auto& rs = RenderSystem::Install(
+        engine, window.HasGlContext() ? RenderSystem::Backend::Gl : RenderSystem::Backend::Null);
     EXPECT_TRUE(rs.IsNull());
     engine.RunFrames(3);
     EXPECT_EQ(engine.Clock().frameCount, 3);
