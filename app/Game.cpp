@@ -2,6 +2,7 @@
 
 #include "app/SceneTable.h"
 #include "core/settings/BuildSettings.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/automation/ScriptParser.h"
 #include "platform/base/DataDir.h"
 #include "platform/base/Log.h"
@@ -9,6 +10,7 @@
 #include "platform/base/StringUtil.h"
 #include "platform/engine/AutomationHost.h"
 #include "platform/engine/Engine.h"
+#include "platform/haptics/HapticsSystem.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/OpenPrefs.h"
 #include "platform/prefs/Prefs.h"
@@ -58,6 +60,8 @@ Game::Game(const CommandLine& options) : options_(options) {
         });
     }
     tb::TweenSystem::Install(*engine_);
+    tb::AudioSystem::Install(*engine_);
+    tb::HapticsSystem::Install(*engine_);
     tb::UiSystem::Install(*engine_);
     if (options_.safeArea) {
         // Mimics a phone's notch and home bar: pixels kept clear at the top and the bottom.
