@@ -21,15 +21,17 @@ std::shared_ptr<Font> LoadNamed(std::string_view fileName) {
 
 std::filesystem::path FontLibrary::Find(std::string_view fileName) {
     std::error_code ec;
-    const std::filesystem::path exe = DataDir::ExecutableDir();
-    std::filesystem::path candidates[] = {
-        exe.empty() ? std::filesystem::path() : exe / "fonts" / fileName,
-        exe.empty() ? std::filesystem::path() : exe.parent_path() / "fonts" / fileName,
-        std::filesystem::path("/usr/share/fonts/truetype/dejavu") / fileName,
-    };
-    for (const auto& p : candidates) {
-        if (!p.empty() && std::filesystem::is_regular_file(p, ec)) return p;
+    // The copy sits in <build>/fonts; executables live a few folders below (app/, a module's
+    // tests), so the folders above the executable are tried too.
+    std::filesystem::path dir = DataDir::ExecutableDir();
+    for (int up = 0; up < 4 && !dir.empty(); ++up) {
+        const std::filesystem::path p = dir / "fonts" / fileName;
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+        if (!dir.has_parent_path() || dir.parent_path() == dir) break;
+        dir = dir.parent_path();
     }
+    const std::filesystem::path system = std::filesystem::path("/usr/share/fonts/truetype/dejavu") / fileName;
+    if (std::filesystem::is_regular_file(system, ec)) return system;
     return {};
 }
 

@@ -8,8 +8,9 @@ namespace tb {
 
 class Font;
 
-// The UI's fonts. The build copies DejaVuSans.ttf and DejaVuSans-Bold.ttf into a `fonts` folder
-// beside the executables' folder; a run looks there first, then in the system's DejaVu folder.
+// The UI's fonts. The build copies DejaVuSans.ttf and DejaVuSans-Bold.ttf into <build>/fonts; a
+// run looks for a `fonts` folder in the executable's folder and up to three folders above it,
+// then in the system's DejaVu folder.
 class FontLibrary {
 public:
     FontLibrary() = delete;
