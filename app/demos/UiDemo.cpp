@@ -381,7 +381,9 @@ void BuildUiDemo(tb::Scene&) {
     if (tb::Engine* engine = tb::Engine::Current()) tb::UiSystem::Install(*engine);
 
     tb::SceneObject* canvasObject = tb::SceneObject::CreateWith<RectTransform>("Canvas");
-    canvasObject->AddComponent<tb::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
+    // Matched on width: the layout is made across the 1080 units, and taller phones give the toy
+    // list more rows.
+    canvasObject->AddComponent<tb::CanvasScaler>()->SetMatchWidthOrHeight(0.0f);
     canvasObject->AddComponent<tb::Canvas>();
     RectTransform* canvas = static_cast<RectTransform*>(&canvasObject->GetTransform());
 
