@@ -7,10 +7,16 @@ find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(TBB REQUIRED)
 find_package(SDL2 REQUIRED)
+# Web requests (platform/web).
+find_package(CURL REQUIRED)
 
 if(TAMBLO_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+  # The tests' loopback web servers. Debian's build of it is a library with HTTPS through OpenSSL,
+  # which the tests also use to make a certificate that nobody trusts.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+  find_package(OpenSSL REQUIRED)
 endif()
 if(TAMBLO_BENCH)
   find_package(benchmark REQUIRED)

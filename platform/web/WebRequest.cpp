@@ -1,0 +1,166 @@
+#include "platform/web/WebRequest.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+#include <system_error>
+#include <utility>
+
+namespace tb {
+
+namespace {
+
+constexpr int kPollMilliseconds = 250;
+constexpr const char* kTooLarge = "The answer is larger than the size limit";
+constexpr const char* kAborted = "The request was aborted";
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+long Milliseconds(double seconds) {
+    return static_cast<long>(std::max(1.0, seconds * 1000.0));
+}
+
+}  // namespace
+
+// What the main thread shares with the worker while the transfer runs.
+struct WebRequest::Transfer {
+    std::atomic<bool> abort{false};
+    std::mutex multiMutex;
+    CURLM* multi = nullptr;  // live while the worker runs its transfer; guarded by multiMutex
+    std::size_t maxBodyBytes = 0;
+    bool tooLarge = false;  // worker only
+    std::string body;       // worker only until done
+};
+
+WebRequest::WebRequest() : transfer_(std::make_unique<Transfer>()) {}
+
+std::size_t WebRequest::WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (transfer->body.size() + bytes > transfer->maxBodyBytes) {
+        transfer->tooLarge = true;
+        return 0;  // ends the transfer with a write error
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+}
+
+std::unique_ptr<WebRequest> WebRequest::Get(std::string url, WebRequestOptions options) {
+    GlobalInit();
+    std::unique_ptr<WebRequest> request(new WebRequest());
+    request->transfer_->maxBodyBytes = options.maxBodyBytes;
+    try {
+        request->worker_ = std::thread(&WebRequest::Run, request.get(), std::move(url), options);
+    } catch (const std::system_error&) {
+        request->result_ = WebResult::ConnectionError;
+        request->error_ = "Could not start the request";
+        request->done_.store(true, std::memory_order_release);
+    }
+    return request;
+}
+
+WebRequest::~WebRequest() {
+    Abort();
+    if (worker_.joinable()) worker_.join();
+}
+
+WebResult WebRequest::Result() const {
+    return IsDone() ? result_ : WebResult::InProgress;
+}
+long WebRequest::ResponseCode() const {
+    return IsDone() ? responseCode_ : 0;
+}
+
+const std::string& WebRequest::Text() const {
+    static const std::string empty;
+    return IsDone() ? text_ : empty;
+}
+
+const std::string& WebRequest::Error() const {
+    static const std::string empty;
+    return IsDone() ? error_ : empty;
+}
+
+void WebRequest::Abort() {
+    if (!transfer_ || IsDone()) return;
+    transfer_->abort.store(true);
+    std::lock_guard<std::mutex> lock(transfer_->multiMutex);
+    if (transfer_->multi) curl_multi_wakeup(transfer_->multi);
+}
+
+void WebRequest::Run(std::string url, WebRequestOptions options) {
+    Transfer& transfer = *transfer_;
+    CURL* easy = curl_easy_init();
+    CURLM* multi = curl_multi_init();
+    CURLcode code = CURLE_FAILED_INIT;
+    bool finished = false;
+
+    if (easy && multi) {
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, options.maxRedirects > 0 ? 1L : 0L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, options.maxRedirects)));
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(options.totalTimeoutSeconds));
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+        // Compressed answers are welcome; the cap counts the bytes after decoding.
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, "tamblo");
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::WriteBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+
+        if (curl_multi_add_handle(multi, easy) == CURLM_OK) {
+            {
+                std::lock_guard<std::mutex> lock(transfer.multiMutex);
+                transfer.multi = multi;
+            }
+            int running = 1;
+            while (!transfer.abort.load() && running > 0) {
+                if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+                if (running > 0) curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+            }
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+                if (message->msg == CURLMSG_DONE && message->easy_handle == easy) {
+                    code = message->data.result;
+                    finished = true;
+                }
+            }
+            {
+                std::lock_guard<std::mutex> lock(transfer.multiMutex);
+                transfer.multi = nullptr;
+            }
+            curl_multi_remove_handle(multi, easy);
+        }
+    }
+
+    if (finished && code == CURLE_OK) {
+        result_ = WebResult::Success;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode_);
+        text_ = std::move(transfer.body);
+    } else {
+        result_ = WebResult::ConnectionError;
+        if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            error_ = kTooLarge;
+        } else if (!finished) {
+            error_ = kAborted;
+        } else {
+            error_ = curl_easy_strerror(code);
+        }
+        if (easy) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode_);
+    }
+    if (multi) curl_multi_cleanup(multi);
+    if (easy) curl_easy_cleanup(easy);
+    done_.store(true, std::memory_order_release);
+}
+
+}  // namespace tb
