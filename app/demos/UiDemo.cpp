@@ -369,9 +369,9 @@ void BuildFooter(tb::Transform* root) {
     Panel(body, Palette::Green, 60, 16);
     IconImage("Icon", body, Icon::Play, {-150, 8}, 96);
     ShadowedLabel(body, "PLAY", 84, TextAnchor::MiddleCenter, {40, 8});
-    auto* button = play->Owner().AddComponent<tb::Button>();
-    button->SetTargetGraphic(body->Owner().GetComponent<Image>());
-    // A gentle breathing pulse invites the tap.
+    // The button presses the body down over its shadow; the whole of it breathes gently to
+    // invite the tap (the two scales live on different objects, so they never fight).
+    body->Owner().AddComponent<tb::Button>();
     tb::Tweens::Scale(*play, 1.04f, 0.9f).SetEase(tb::Ease::InOutSine).SetLoops(-1, tb::LoopType::Yoyo);
 }
 

@@ -20,6 +20,7 @@ public:
     enum class HorizontalOverflow { Wrap, Overflow };
     enum class VerticalOverflow { Truncate, Overflow };
 
+    // Labels are not raycast targets by default: a tap on a button's label is a tap on the button.
     Text();
 
     const std::string& GetText() const { return text_; }

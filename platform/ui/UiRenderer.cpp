@@ -40,6 +40,14 @@ void UiRenderer::Purge() {
 
 void UiRenderer::Draw(const std::vector<CanvasSnapshot>& snapshots, DrawList2D& list) {
     if (++frames_ % 120 == 0) Purge();
+    // Meshes first: building text meshes adds glyphs to the atlas, and a bitmap that changed is
+    // then uploaded once for the frame rather than once per label.
+    for (const CanvasSnapshot& snap : snapshots) {
+        const float ppu = snap.canvas ? snap.canvas->ScaleFactor() : 1.0f;
+        for (const CanvasSnapshot::Item& item : snap.items) {
+            if (item.alpha > 0.0f) item.graphic->Mesh(ppu);
+        }
+    }
     for (const CanvasSnapshot& snap : snapshots) {
         const float ppu = snap.canvas ? snap.canvas->ScaleFactor() : 1.0f;
         for (const CanvasSnapshot::Item& item : snap.items) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Jobs.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/Bitmap.h"
@@ -48,7 +49,14 @@ private:
     void Paint(const Shape& shape, const Shader& shader, float blur, Vector2 offset) {
         const float halfPixel = 0.5f / ppu_;
         const float soft = std::max(blur, halfPixel);
-        for (int y = 0; y < height_; ++y) {
+        // Rows are independent and shapes are pure functions, so large bitmaps paint in parallel.
+        const int batch = std::max(1, 4096 / std::max(width_, 1));
+        ParallelFor(0, height_, batch, [&](int from, int to) { PaintRows(shape, shader, blur, offset, soft, from, to); });
+    }
+
+    template <class Shape, class Shader>
+    void PaintRows(const Shape& shape, const Shader& shader, float blur, Vector2 offset, float soft, int from, int to) {
+        for (int y = from; y < to; ++y) {
             const float py = (static_cast<float>(y) + 0.5f - height_ * 0.5f) / ppu_;
             for (int x = 0; x < width_; ++x) {
                 const Vector2 p((static_cast<float>(x) + 0.5f - width_ * 0.5f) / ppu_, py);
