@@ -23,8 +23,9 @@ using ListenerToken = uint64_t;
 // alone. Runtime listeners come and go by token.
 //
 // C++ has no collector to keep a listener's captures alive, so a listener that calls into a
-// component should be added with that component as its owner: it is then skipped and dropped
-// once the owner's Ref is empty, and a dead object is never called. Listeners added or removed
+// component should be added with that component as its owner: once the owner's Ref is empty it is
+// skipped (a runtime listener is also dropped; a persistent one keeps its index), so a dead
+// object is never called. Listeners added or removed
 // while the event is being invoked take effect from the next invocation.
 template <class... Args>
 class UiEvent {
