@@ -25,9 +25,10 @@
 
 namespace {
 
-tb::RectTransform* MakeRect(const std::string& name, tb::Transform* parent, tb::Vector2 aMin, tb::Vector2 aMax,
-                            tb::Vector2 pos, tb::Vector2 size) {
-    auto* rt = static_cast<tb::RectTransform*>(&tb::SceneObject::CreateWith<tb::RectTransform>(name, parent)->GetTransform());
+tb::RectTransform* MakeRect(const std::string& name, tb::Transform* parent, tb::Vector2 aMin,
+                            tb::Vector2 aMax, tb::Vector2 pos, tb::Vector2 size) {
+    auto* rt = static_cast<tb::RectTransform*>(
+        &tb::SceneObject::CreateWith<tb::RectTransform>(name, parent)->GetTransform());
     rt->SetAnchors(aMin, aMax);
     rt->SetSizeDelta(size);
     rt->SetAnchoredPosition(pos);
@@ -59,7 +60,8 @@ struct ButtonList {
         auto* group = content->Owner().AddComponent<tb::VerticalLayoutGroup>();
         group->SetSpacing(12);
         group->SetChildForceExpand(true, false);
-        content->Owner().AddComponent<tb::ContentSizeFitter>()->SetVerticalFit(tb::ContentSizeFitter::FitMode::PreferredSize);
+        content->Owner().AddComponent<tb::ContentSizeFitter>()->SetVerticalFit(
+            tb::ContentSizeFitter::FitMode::PreferredSize);
         scroll->SetContent(content);
         for (int i = 0; i < 80; ++i) {
             tb::RectTransform* row = MakeRect("Row" + std::to_string(i), content, {}, {}, {}, {10, 120});
@@ -69,7 +71,8 @@ struct ButtonList {
             bg->SetType(tb::Image::Type::Sliced);
             row->Owner().AddComponent<tb::Button>();
             tb::RectTransform* icon = MakeRect("Icon", row, {0, 0.5f}, {0, 0.5f}, {70, 0}, {90, 90});
-            icon->Owner().AddComponent<tb::Image>()->SetSprite(tb::Sprites::Get(static_cast<tb::Icon>(i % 19)));
+            icon->Owner().AddComponent<tb::Image>()->SetSprite(
+                tb::Sprites::Get(static_cast<tb::Icon>(i % 19)));
             tb::RectTransform* label = MakeRect("Label", row, {0, 0}, {1, 1}, {}, {});
             label->SetOffsetMin({140, 0});
             tb::Text* text = label->Owner().AddComponent<tb::Text>();

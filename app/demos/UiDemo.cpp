@@ -93,7 +93,8 @@ void Shadow(RectTransform* panel, float radius, float blur, float drop, float st
 
 // A white card `top` units below its parent's top edge: `height` tall, or, with a `bottom`, down to
 // that far above the parent's bottom edge, so it takes whatever height the screen leaves.
-RectTransform* Card(const std::string& name, tb::Transform* parent, float top, float height, float bottom = -1) {
+RectTransform* Card(const std::string& name, tb::Transform* parent, float top, float height,
+                    float bottom = -1) {
     RectTransform* rt = TopRow(name, parent, top, height, 48);
     if (bottom >= 0) {
         rt->SetAnchors({0, 0}, {1, 1});

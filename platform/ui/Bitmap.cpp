@@ -10,7 +10,9 @@ std::shared_ptr<Bitmap> Bitmap::Create(int width, int height, std::string name) 
 }
 
 Bitmap::Bitmap(int width, int height, std::string name)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), name_(std::move(name)),
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      name_(std::move(name)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0) {}
 
 void Bitmap::Resize(int width, int height) {

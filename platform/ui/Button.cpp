@@ -4,7 +4,9 @@
 
 namespace tb {
 
-Button::Button() { SetPressScale(0.95f); }
+Button::Button() {
+    SetPressScale(0.95f);
+}
 
 bool Button::Click(std::string* whyNot) {
     if (!Owner().ActiveInHierarchy() || !Enabled()) {

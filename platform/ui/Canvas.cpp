@@ -1,7 +1,6 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
@@ -32,7 +31,9 @@ void Canvas::SetScaleFactor(float scale) {
     scaleFactor_ = scale;
 }
 
-RectTransform* Canvas::Rect() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+RectTransform* Canvas::Rect() const {
+    return dynamic_cast<RectTransform*>(&GetTransform());
+}
 
 void Canvas::FitToScreen(int screenWidth, int screenHeight) {
     RectTransform* rt = Rect();

@@ -13,10 +13,16 @@ namespace {
 int liveGroups = 0;
 }  // namespace
 
-CanvasGroup::CanvasGroup() { ++liveGroups; }
-CanvasGroup::~CanvasGroup() { --liveGroups; }
+CanvasGroup::CanvasGroup() {
+    ++liveGroups;
+}
+CanvasGroup::~CanvasGroup() {
+    --liveGroups;
+}
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = Mathf::Clamp01(alpha);
+}
 
 CanvasGroup::Effective CanvasGroup::For(const SceneObject& object) {
     Effective e;

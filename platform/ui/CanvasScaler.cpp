@@ -1,7 +1,6 @@
 #include "platform/ui/CanvasScaler.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
@@ -18,7 +17,9 @@ void CanvasScaler::SetReferenceResolution(Vector2 r) {
     reference_ = r;
 }
 
-void CanvasScaler::SetMatchWidthOrHeight(float match) { match_ = Mathf::Clamp01(match); }
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+    match_ = Mathf::Clamp01(match);
+}
 
 float CanvasScaler::ComputeScale(int screenWidth, int screenHeight) const {
     if (screenWidth <= 0 || screenHeight <= 0) return 1.0f;

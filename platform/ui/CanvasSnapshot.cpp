@@ -23,7 +23,8 @@ struct GroupState {
 };
 
 // Returns the node's RectTransform (null for a plain Transform) so the parent can list it.
-RectTransform* Visit(CanvasSnapshot& snap, Transform& t, const RectTransform* rt, GroupState state, int mask) {
+RectTransform* Visit(CanvasSnapshot& snap, Transform& t, const RectTransform* rt, GroupState state,
+                     int mask) {
     SceneObject& o = t.Owner();
     if (!o.ActiveSelf() || o.IsDestroyPending()) return nullptr;
     RectTransform::LayoutCache* cache = nullptr;
@@ -84,7 +85,8 @@ RectTransform* Visit(CanvasSnapshot& snap, Transform& t, const RectTransform* rt
     for (Transform* child : t.Children()) {
         // A child of a rectangle is almost always a rectangle; the parent cast it knows saves one.
         const RectTransform* childRect = dynamic_cast<const RectTransform*>(child);
-        if (RectTransform* r = Visit(snap, *child, childRect, state, mask); r && cache) cache->children.push_back(r);
+        if (RectTransform* r = Visit(snap, *child, childRect, state, mask); r && cache)
+            cache->children.push_back(r);
     }
     return const_cast<RectTransform*>(rt);
 }

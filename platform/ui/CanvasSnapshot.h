@@ -34,7 +34,7 @@ struct CanvasSnapshot {
     Canvas* canvas = nullptr;
     std::vector<Item> items;
     std::vector<Mask> masks;
-    std::vector<LayoutGroup*> groups;        // pre-order (parents first)
+    std::vector<LayoutGroup*> groups;         // pre-order (parents first)
     std::vector<ContentSizeFitter*> fitters;  // pre-order
     uint64_t layoutPass = 0;                  // stamps the layout caches this walk filled
 

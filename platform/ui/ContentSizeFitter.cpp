@@ -15,7 +15,8 @@ void ContentSizeFitter::ApplyFit() {
         const tb::Rect r = rt->Rect();
         const float have = axis == 0 ? r.width : r.height;
         if (want != have) {
-            rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, want);
+            rt->SetSizeWithCurrentAnchors(
+                axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, want);
         }
     }
 }

@@ -1,8 +1,8 @@
 #include "platform/ui/Font.h"
 
-#include <algorithm>
-
 #include <ft2build.h>
+
+#include <algorithm>
 #include FT_FREETYPE_H
 
 #include "platform/base/Log.h"
@@ -28,7 +28,9 @@ FT_Library Library() {
     return library;
 }
 
-uint64_t GlyphKey(char32_t cp, int pixelSize) { return (static_cast<uint64_t>(pixelSize) << 32) | cp; }
+uint64_t GlyphKey(char32_t cp, int pixelSize) {
+    return (static_cast<uint64_t>(pixelSize) << 32) | cp;
+}
 
 void FillClearWhite(Bitmap& bmp, int fromRow) {
     for (int y = fromRow; y < bmp.Height(); ++y) {
@@ -92,7 +94,9 @@ float Font::Advance(char32_t cp, float size) const {
     return it->second * size;
 }
 
-bool Font::HasGlyph(char32_t cp) const { return FT_Get_Char_Index(impl_->face, cp) != 0; }
+bool Font::HasGlyph(char32_t cp) const {
+    return FT_Get_Char_Index(impl_->face, cp) != 0;
+}
 
 bool Font::Pack(int w, int h, int& x, int& y) {
     if (w + Padding > atlas_->Width()) return false;

@@ -12,7 +12,8 @@ namespace {
 std::shared_ptr<Font> LoadNamed(std::string_view fileName) {
     const std::filesystem::path path = FontLibrary::Find(fileName);
     if (path.empty()) {
-        LogError("Font file ", std::string(fileName), " not found beside the executable or in the system fonts");
+        LogError("Font file ", std::string(fileName),
+                 " not found beside the executable or in the system fonts");
         return nullptr;
     }
     return Font::Load(path);

@@ -65,8 +65,10 @@ void GridLayoutGroup::ApplyLayout() {
         }
         if (fromRight) col = cols - 1 - col;
         if (fromBottom) row = rows - 1 - row;
-        PlaceChild(*children[static_cast<size_t>(i)], 0, startX + col * (cellSize_.x + spacing_.x), cellSize_.x);
-        PlaceChild(*children[static_cast<size_t>(i)], 1, startY + row * (cellSize_.y + spacing_.y), cellSize_.y);
+        PlaceChild(*children[static_cast<size_t>(i)], 0, startX + col * (cellSize_.x + spacing_.x),
+                   cellSize_.x);
+        PlaceChild(*children[static_cast<size_t>(i)], 1, startY + row * (cellSize_.y + spacing_.y),
+                   cellSize_.y);
     }
 }
 

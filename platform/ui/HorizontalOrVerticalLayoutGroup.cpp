@@ -8,10 +8,16 @@
 namespace tb {
 
 namespace {
-float PadStart(const RectOffset& p, int axis) { return axis == 0 ? p.left : p.top; }
-float PadTotal(const RectOffset& p, int axis) { return axis == 0 ? p.left + p.right : p.top + p.bottom; }
+float PadStart(const RectOffset& p, int axis) {
+    return axis == 0 ? p.left : p.top;
+}
+float PadTotal(const RectOffset& p, int axis) {
+    return axis == 0 ? p.left + p.right : p.top + p.bottom;
+}
 // The share of free space that goes before the children: 0 at the left/top, 1 at the right/bottom.
-float AlignFraction(TextAnchor a, int axis) { return axis == 0 ? AnchorX(a) : 1.0f - AnchorY(a); }
+float AlignFraction(TextAnchor a, int axis) {
+    return axis == 0 ? AnchorX(a) : 1.0f - AnchorY(a);
+}
 }  // namespace
 
 float HorizontalOrVerticalLayoutGroup::ChildSize(RectTransform& child, int axis, bool preferred) const {
@@ -39,13 +45,15 @@ float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const {
     const auto children = LayoutChildren();
     float total = PadTotal(padding_, axis);
     if (axis == mainAxis_) {
-        for (RectTransform* c : children) total += control_[axis] ? LayoutUtility::MinSize(*c, axis) : ChildSize(*c, axis, true);
+        for (RectTransform* c : children)
+            total += control_[axis] ? LayoutUtility::MinSize(*c, axis) : ChildSize(*c, axis, true);
         if (!children.empty()) total += spacing_ * static_cast<float>(children.size() - 1);
         return total;
     }
     float widest = 0;
     for (RectTransform* c : children) {
-        widest = std::max(widest, control_[axis] ? LayoutUtility::MinSize(*c, axis) : ChildSize(*c, axis, true));
+        widest =
+            std::max(widest, control_[axis] ? LayoutUtility::MinSize(*c, axis) : ChildSize(*c, axis, true));
     }
     return total + widest;
 }
@@ -64,9 +72,11 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     // Cross axis: each child on its own.
     for (RectTransform* c : children) {
         float size = ChildSize(*c, cross, true);
-        if (control_[cross] && (expand_[cross] || LayoutUtility::FlexibleSize(*c, cross) > 0)) size = innerCross;
+        if (control_[cross] && (expand_[cross] || LayoutUtility::FlexibleSize(*c, cross) > 0))
+            size = innerCross;
         if (control_[cross]) size = std::max(size, LayoutUtility::MinSize(*c, cross));
-        const float pos = PadStart(padding_, cross) + (innerCross - size) * AlignFraction(childAlignment_, cross);
+        const float pos =
+            PadStart(padding_, cross) + (innerCross - size) * AlignFraction(childAlignment_, cross);
         PlaceChild(*c, cross, pos, size);
     }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
@@ -139,8 +138,10 @@ void Image::BuildSliced(UiMesh& mesh, const tb::Rect& rect, const UiSpriteFrame*
     const tb::Rect uv = frame->uv;
     const float xs[4] = {rect.XMin(), rect.XMin() + l, rect.XMax() - r, rect.XMax()};
     const float ys[4] = {rect.YMin(), rect.YMin() + b, rect.YMax() - t, rect.YMax()};
-    const float us[4] = {uv.XMin(), uv.XMin() + frame->border.x / bw, uv.XMax() - frame->border.z / bw, uv.XMax()};
-    const float vs[4] = {uv.YMin(), uv.YMin() + frame->border.y / bh, uv.YMax() - frame->border.w / bh, uv.YMax()};
+    const float us[4] = {uv.XMin(), uv.XMin() + frame->border.x / bw, uv.XMax() - frame->border.z / bw,
+                         uv.XMax()};
+    const float vs[4] = {uv.YMin(), uv.YMin() + frame->border.y / bh, uv.YMax() - frame->border.w / bh,
+                         uv.YMax()};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             if (x == 1 && y == 1 && !fillCenter_) continue;
@@ -178,10 +179,16 @@ void Image::BuildFilled(UiMesh& mesh, tb::Rect rect, const UiSpriteFrame* frame)
         const bool fromEnd = fillOrigin_ == 1;
         if (axis == 0) {
             const float w = rect.width * fillAmount_;
-            if (fromEnd) part.SetXMin(rect.XMax() - w); else part.SetXMax(rect.XMin() + w);
+            if (fromEnd)
+                part.SetXMin(rect.XMax() - w);
+            else
+                part.SetXMax(rect.XMin() + w);
         } else {
             const float h = rect.height * fillAmount_;
-            if (fromEnd) part.SetYMin(rect.YMax() - h); else part.SetYMax(rect.YMin() + h);
+            if (fromEnd)
+                part.SetYMin(rect.YMax() - h);
+            else
+                part.SetYMax(rect.YMin() + h);
         }
         mesh.AddQuad(part.Min(), part.Max(), uvOf(part.Min()), uvOf(part.Max()));
         return;
@@ -194,13 +201,15 @@ void Image::BuildFilled(UiMesh& mesh, tb::Rect rect, const UiSpriteFrame* frame)
     float sweep = 0;
     const int o = fillOrigin_;
     if (fillMethod_ == FillMethod::Radial90) {
-        const Vector2 corners[4] = {rect.Min(), {rect.XMin(), rect.YMax()}, rect.Max(), {rect.XMax(), rect.YMin()}};
+        const Vector2 corners[4] = {
+            rect.Min(), {rect.XMin(), rect.YMax()}, rect.Max(), {rect.XMax(), rect.YMin()}};
         center = corners[o];
         start = Pi * 0.5f - o * Pi * 0.5f;  // BL: up, TL: right, TR: down, BR: left
         sweep = Pi * 0.5f;
     } else if (fillMethod_ == FillMethod::Radial180) {
         const Vector2 c = rect.Center();
-        const Vector2 mids[4] = {{c.x, rect.YMin()}, {rect.XMin(), c.y}, {c.x, rect.YMax()}, {rect.XMax(), c.y}};
+        const Vector2 mids[4] = {
+            {c.x, rect.YMin()}, {rect.XMin(), c.y}, {c.x, rect.YMax()}, {rect.XMax(), c.y}};
         center = mids[o];
         start = Pi - o * Pi * 0.5f;  // Bottom: left, Left: up, Top: right, Right: down
         sweep = Pi;
@@ -228,7 +237,8 @@ void Image::BuildFilled(UiMesh& mesh, tb::Rect rect, const UiSpriteFrame* frame)
         Vector2 point;
     };
     std::vector<CornerAngle> inside;
-    const Vector2 corners[4] = {rect.Min(), {rect.XMin(), rect.YMax()}, rect.Max(), {rect.XMax(), rect.YMin()}};
+    const Vector2 corners[4] = {
+        rect.Min(), {rect.XMin(), rect.YMax()}, rect.Max(), {rect.XMax(), rect.YMin()}};
     for (const Vector2& p : corners) {
         const Vector2 d = p - center;
         if (d.SqrMagnitude() < 1e-8f) continue;
@@ -237,7 +247,8 @@ void Image::BuildFilled(UiMesh& mesh, tb::Rect rect, const UiSpriteFrame* frame)
         while (a - 2 * Pi >= a0) a -= 2 * Pi;
         if (a > a0 + 1e-5f && a < a1 - 1e-5f) inside.push_back({a, p});
     }
-    std::sort(inside.begin(), inside.end(), [](const CornerAngle& x, const CornerAngle& y) { return x.angle < y.angle; });
+    std::sort(inside.begin(), inside.end(),
+              [](const CornerAngle& x, const CornerAngle& y) { return x.angle < y.angle; });
     for (const CornerAngle& c : inside) fan.push_back(c.point);
     fan.push_back(RayExit(rect, center, a1));
 

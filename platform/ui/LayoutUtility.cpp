@@ -16,7 +16,9 @@ uint64_t lastPass = 0;
 uint64_t currentPass = 0;
 
 float Ask(const ILayoutSource& src, int axis, Kind kind) {
-    return kind == Kind::Min ? src.MinSize(axis) : kind == Kind::Preferred ? src.PreferredSize(axis) : src.FlexibleSize(axis);
+    return kind == Kind::Min         ? src.MinSize(axis)
+           : kind == Kind::Preferred ? src.PreferredSize(axis)
+                                     : src.FlexibleSize(axis);
 }
 
 // The value of the highest-priority source that has an opinion, or -1.
@@ -46,9 +48,15 @@ float Query(const RectTransform& rect, int axis, Kind kind) {
 }
 }  // namespace
 
-uint64_t LayoutUtility::NewPass() { return ++lastPass; }
-void LayoutUtility::ActivatePass(uint64_t pass) { currentPass = pass; }
-uint64_t LayoutUtility::CurrentPass() { return currentPass; }
+uint64_t LayoutUtility::NewPass() {
+    return ++lastPass;
+}
+void LayoutUtility::ActivatePass(uint64_t pass) {
+    currentPass = pass;
+}
+uint64_t LayoutUtility::CurrentPass() {
+    return currentPass;
+}
 
 const RectTransform::LayoutCache* LayoutUtility::CacheFor(const RectTransform& rect) {
     const RectTransform::LayoutCache& c = rect.Layout();

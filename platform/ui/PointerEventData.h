@@ -13,9 +13,9 @@ class Canvas;
 struct PointerEventData {
     int pointerId = -1;
     Vector2 position{};
-    Vector2 delta{};            // since the last event of this pointer
+    Vector2 delta{};  // since the last event of this pointer
     Vector2 pressPosition{};
-    Vector2 scrollDelta{};      // mouse wheel, in wheel steps
+    Vector2 scrollDelta{};  // mouse wheel, in wheel steps
     int clickCount = 0;
     bool dragging = false;
     // The object under the pointer now, and the one it went down on.

@@ -51,7 +51,8 @@ void PointerRouter::UpdateHover(State& s, SceneObject* hit) {
         }
     }
     for (UiBehaviour* b : chain) {
-        const bool known = std::any_of(still.begin(), still.end(), [b](const Ref<UiBehaviour>& r) { return r.Get() == b; });
+        const bool known =
+            std::any_of(still.begin(), still.end(), [b](const Ref<UiBehaviour>& r) { return r.Get() == b; });
         if (!known) {
             b->OnPointerEnter(s.data);
             still.emplace_back(b);

@@ -27,7 +27,7 @@ public:
         bool pressed = false;   // went down this frame
         bool released = false;  // went up (or was cancelled) this frame
         Vector2 scroll{};
-        bool leaves = false;    // a finger that lifted: it stops hovering too
+        bool leaves = false;  // a finger that lifted: it stops hovering too
     };
 
     float dragThreshold = 8.0f;

@@ -140,8 +140,10 @@ tb::Rect RectTransform::Rect() const {
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     const tb::Rect r = Rect();
     const Matrix4x4& m = LocalToWorldMatrix();
-    return {m.MultiplyPoint3x4(Vector3(r.XMin(), r.YMin(), 0)), m.MultiplyPoint3x4(Vector3(r.XMin(), r.YMax(), 0)),
-            m.MultiplyPoint3x4(Vector3(r.XMax(), r.YMax(), 0)), m.MultiplyPoint3x4(Vector3(r.XMax(), r.YMin(), 0))};
+    return {m.MultiplyPoint3x4(Vector3(r.XMin(), r.YMin(), 0)),
+            m.MultiplyPoint3x4(Vector3(r.XMin(), r.YMax(), 0)),
+            m.MultiplyPoint3x4(Vector3(r.XMax(), r.YMax(), 0)),
+            m.MultiplyPoint3x4(Vector3(r.XMax(), r.YMin(), 0))};
 }
 
 void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {

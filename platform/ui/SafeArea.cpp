@@ -9,7 +9,9 @@ namespace tb {
 
 namespace SafeAreaUtil {
 
-Rect Pixels() { return Screen::SafeArea(); }
+Rect Pixels() {
+    return Screen::SafeArea();
+}
 
 Vector4 Insets() {
     const Rect s = Pixels();
@@ -36,7 +38,9 @@ void Fit(RectTransform& rect) {
 
 }  // namespace SafeAreaUtil
 
-void SafeAreaFitter::OnEnable() { LateUpdate(); }
+void SafeAreaFitter::OnEnable() {
+    LateUpdate();
+}
 
 void SafeAreaFitter::LateUpdate() {
     const tb::Rect s = Screen::SafeArea();

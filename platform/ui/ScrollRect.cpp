@@ -15,7 +15,9 @@ RectTransform* ScrollRect::Viewport() const {
     return Rect();
 }
 
-void ScrollRect::SetDecelerationRate(float r) { decelerationRate_ = Mathf::Clamp01(r); }
+void ScrollRect::SetDecelerationRate(float r) {
+    decelerationRate_ = Mathf::Clamp01(r);
+}
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
     scrollbar_ = bar;
@@ -78,7 +80,8 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 
 float ScrollRect::RubberDelta(float overStretch, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1.0f - 1.0f / (std::fabs(overStretch) * 0.55f / viewSize + 1.0f)) * viewSize * Mathf::Sign(overStretch);
+    return (1.0f - 1.0f / (std::fabs(overStretch) * 0.55f / viewSize + 1.0f)) * viewSize *
+           Mathf::Sign(overStretch);
 }
 
 void ScrollRect::SetContentPosition(Vector2 p) {
@@ -128,7 +131,9 @@ void ScrollRect::SetVerticalNormalizedPosition(float y) {
     SetNormalizedPosition(n);
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = Vector2::zero(); }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = Vector2::zero();
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     RectTransform* view = Viewport();
@@ -174,7 +179,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     Vector2 position = content->AnchoredPosition();
     position.x += delta.x * scrollSensitivity_;
     position.y -= delta.y * scrollSensitivity_;
-    if (movement_ != MovementType::Unrestricted) position += CalculateOffset(position - content->AnchoredPosition());
+    if (movement_ != MovementType::Unrestricted)
+        position += CalculateOffset(position - content->AnchoredPosition());
     velocity_ = Vector2::zero();
     SetContentPosition(position);
     AfterMove();
@@ -194,8 +200,8 @@ void ScrollRect::LateUpdate() {
                 velocity_[axis] = 0;
             } else if (movement_ == MovementType::Elastic && offset[axis] != 0) {
                 float speed = velocity_[axis];
-                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity_,
-                                                   Mathf::Infinity, dt);
+                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed,
+                                                   elasticity_, Mathf::Infinity, dt);
                 if (std::fabs(speed) < 1.0f) speed = 0;
                 velocity_[axis] = speed;
             } else if (inertia_) {

@@ -54,7 +54,8 @@ public:
     void SetVerticalNormalizedPosition(float y);
 
     uint32_t HandledEvents() const override {
-        return UiEventInitializePotentialDrag | UiEventBeginDrag | UiEventDrag | UiEventEndDrag | UiEventScroll;
+        return UiEventInitializePotentialDrag | UiEventBeginDrag | UiEventDrag | UiEventEndDrag |
+               UiEventScroll;
     }
     void OnInitializePotentialDrag(PointerEventData& e) override;
     void OnBeginDrag(PointerEventData& e) override;

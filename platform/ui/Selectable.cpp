@@ -32,10 +32,14 @@ Selectable::State Selectable::CurrentState() const {
 
 Color Selectable::TintFor(State s) const {
     switch (s) {
-        case State::Highlighted: return colors_.highlighted;
-        case State::Pressed: return colors_.pressed;
-        case State::Disabled: return colors_.disabled;
-        case State::Normal: break;
+        case State::Highlighted:
+            return colors_.highlighted;
+        case State::Pressed:
+            return colors_.pressed;
+        case State::Disabled:
+            return colors_.disabled;
+        case State::Normal:
+            break;
     }
     return colors_.normal;
 }
@@ -47,8 +51,12 @@ void Selectable::SnapTransition() {
     if (Graphic* g = targetGraphic_.Get()) g->SetTint(fadeTo_);
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { hovered_ = true; }
-void Selectable::OnPointerExit(PointerEventData&) { hovered_ = false; }
+void Selectable::OnPointerEnter(PointerEventData&) {
+    hovered_ = true;
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+    hovered_ = false;
+}
 
 void Selectable::OnPointerDown(PointerEventData& e) {
     if (!IsInteractable() || pressed_) return;
@@ -92,7 +100,8 @@ void Selectable::Update() {
         }
         if (scaleBlend_ != want && scaleCaptured_) {
             const float step = dt / ScaleTime;
-            scaleBlend_ = want > scaleBlend_ ? std::min(want, scaleBlend_ + step) : std::max(want, scaleBlend_ - step);
+            scaleBlend_ =
+                want > scaleBlend_ ? std::min(want, scaleBlend_ + step) : std::max(want, scaleBlend_ - step);
             const float k = 1.0f + (pressScale_ - 1.0f) * scaleBlend_;
             GetTransform().SetLocalScale(restScale_ * k);
         }

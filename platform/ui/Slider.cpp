@@ -29,8 +29,8 @@ void Slider::Set(float v, bool notify) {
         return;
     }
     if (depth_ >= MaxNesting) {
-        LogWarning("Slider '", Owner().Path(), "': value-changed listeners keep changing the value; stopping at ",
-                   value_);
+        LogWarning("Slider '", Owner().Path(),
+                   "': value-changed listeners keep changing the value; stopping at ", value_);
         return;
     }
     value_ = clean;
@@ -46,7 +46,9 @@ float Slider::NormalizedValue() const {
     return Mathf::InverseLerp(min_, max_, value_);
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(Mathf::Lerp(min_, max_, n)); }
+void Slider::SetNormalizedValue(float n) {
+    SetValue(Mathf::Lerp(min_, max_, n));
+}
 
 void Slider::SetRange(float min, float max) {
     min_ = min;
@@ -104,7 +106,10 @@ void Slider::UpdateVisuals() {
     if (RectTransform* f = fill_.Get()) {
         Vector2 aMin = Vector2::zero();
         Vector2 aMax = Vector2::one();
-        if (rev) aMin[axis] = 1.0f - n; else aMax[axis] = n;
+        if (rev)
+            aMin[axis] = 1.0f - n;
+        else
+            aMax[axis] = n;
         f->SetAnchors(aMin, aMax);
     }
     if (RectTransform* h = handle_.Get()) {
@@ -142,7 +147,8 @@ void Slider::OnPointerDown(PointerEventData& e) {
     if (RectTransform* h = handle_.Get(); h && h->ContainsWorldPoint(e.position)) {
         RectTransform* track = TrackRect();
         const Vector2 local = track->WorldToLocal(e.position);
-        const Vector3 handleCentre = track->InverseTransformPoint(h->TransformPoint(Vector3(h->Rect().Center())));
+        const Vector3 handleCentre =
+            track->InverseTransformPoint(h->TransformPoint(Vector3(h->Rect().Center())));
         dragOffset_ = local[Axis()] - (Axis() == 0 ? handleCentre.x : handleCentre.y);
         return;
     }

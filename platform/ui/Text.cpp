@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/ui/Font.h"
@@ -13,7 +12,9 @@
 
 namespace tb {
 
-Text::Text() { SetRaycastTarget(false); }
+Text::Text() {
+    SetRaycastTarget(false);
+}
 
 void Text::SetText(std::string text) {
     if (text == text_) return;
@@ -88,7 +89,10 @@ float Text::ResolveSize(const Font& font, const tb::Rect& rect) const {
     // Largest size that fits; the smallest when none does.
     while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;
-        if (Fits(font, static_cast<float>(mid), rect)) lo = mid; else hi = mid - 1;
+        if (Fits(font, static_cast<float>(mid), rect))
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     return static_cast<float>(lo);
 }
@@ -110,7 +114,8 @@ int Text::VisibleLineCount() const {
     const TextLayout layout = TextLayout::Lay(*f, codepoints_, size, wrap ? rect.width : 0.0f);
     int count = static_cast<int>(layout.lines.size());
     if (verticalOverflow_ == VerticalOverflow::Truncate) {
-        while (count > 1 && TextLayout::Height(*f, size, lineSpacing_, static_cast<size_t>(count)) > rect.height + 1e-3f) {
+        while (count > 1 &&
+               TextLayout::Height(*f, size, lineSpacing_, static_cast<size_t>(count)) > rect.height + 1e-3f) {
             --count;
         }
     }
@@ -136,7 +141,8 @@ void Text::PopulateMesh(UiMesh& mesh, const tb::Rect& rect, float pixelsPerUnit)
     const TextLayout layout = TextLayout::Lay(*font, codepoints_, size, wrap ? rect.width : 0.0f);
     size_t lineCount = layout.lines.size();
     if (verticalOverflow_ == VerticalOverflow::Truncate) {
-        while (lineCount > 1 && TextLayout::Height(*font, size, lineSpacing_, lineCount) > rect.height + 1e-3f) {
+        while (lineCount > 1 &&
+               TextLayout::Height(*font, size, lineSpacing_, lineCount) > rect.height + 1e-3f) {
             --lineCount;
         }
     }
@@ -168,11 +174,13 @@ void Text::PopulateMesh(UiMesh& mesh, const tb::Rect& rect, float pixelsPerUnit)
             const Font::Glyph& g = font->GetGlyph(c, pixelSize);
             if (g.valid && g.width > 0 && mesh.vertices.size() + 4 < 65535) {
                 // Whole pixels for each glyph keep stems sharp.
-                const Vector2 min(std::round(pen * ppu) / ppu + g.left * unitsPerPixel, base + (g.top - static_cast<float>(g.height)) * unitsPerPixel);
+                const Vector2 min(std::round(pen * ppu) / ppu + g.left * unitsPerPixel,
+                                  base + (g.top - static_cast<float>(g.height)) * unitsPerPixel);
                 const Vector2 max(min.x + static_cast<float>(g.width) * unitsPerPixel,
                                   min.y + static_cast<float>(g.height) * unitsPerPixel);
                 const Vector2 uvMin(static_cast<float>(g.atlasX) / aw, static_cast<float>(g.atlasY) / ah);
-                const Vector2 uvMax(static_cast<float>(g.atlasX + g.width) / aw, static_cast<float>(g.atlasY + g.height) / ah);
+                const Vector2 uvMax(static_cast<float>(g.atlasX + g.width) / aw,
+                                    static_cast<float>(g.atlasY + g.height) / ah);
                 mesh.AddQuad(min, max, uvMin, uvMax);
             }
             pen += font->Advance(c, size);

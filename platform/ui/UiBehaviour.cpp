@@ -13,6 +13,8 @@ RectTransform* UiBehaviour::Rect() const {
     return rect_;
 }
 
-Canvas* UiBehaviour::GetCanvas() const { return GetComponentInParent<Canvas>(); }
+Canvas* UiBehaviour::GetCanvas() const {
+    return GetComponentInParent<Canvas>();
+}
 
 }  // namespace tb

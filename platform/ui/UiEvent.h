@@ -34,25 +34,29 @@ public:
 
     int AddPersistentListener(Listener fn) { return AddPersistentListener(nullptr, std::move(fn)); }
     int AddPersistentListener(Component* owner, Listener fn) {
-        persistent_.push_back(std::make_shared<Entry>(Entry{std::move(fn), Ref<Component>(owner), owner != nullptr, 0}));
+        persistent_.push_back(
+            std::make_shared<Entry>(Entry{std::move(fn), Ref<Component>(owner), owner != nullptr, 0}));
         return static_cast<int>(persistent_.size()) - 1;
     }
     int PersistentListenerCount() const { return static_cast<int>(persistent_.size()); }
     void SetPersistentListenerState(int index, bool enabled) {
         if (index < 0 || index >= PersistentListenerCount()) {
-            LogWarning("UiEvent: no persistent listener ", index, " (there are ", PersistentListenerCount(), ")");
+            LogWarning("UiEvent: no persistent listener ", index, " (there are ", PersistentListenerCount(),
+                       ")");
             return;
         }
         persistent_[static_cast<size_t>(index)]->enabled = enabled;
     }
     bool PersistentListenerEnabled(int index) const {
-        return index >= 0 && index < PersistentListenerCount() && persistent_[static_cast<size_t>(index)]->enabled;
+        return index >= 0 && index < PersistentListenerCount() &&
+               persistent_[static_cast<size_t>(index)]->enabled;
     }
 
     ListenerToken AddListener(Listener fn) { return AddListener(nullptr, std::move(fn)); }
     ListenerToken AddListener(Component* owner, Listener fn) {
         const ListenerToken token = ++lastToken_;
-        runtime_.push_back(std::make_shared<Entry>(Entry{std::move(fn), Ref<Component>(owner), owner != nullptr, token}));
+        runtime_.push_back(
+            std::make_shared<Entry>(Entry{std::move(fn), Ref<Component>(owner), owner != nullptr, token}));
         return token;
     }
     bool RemoveListener(ListenerToken token) {

@@ -10,7 +10,9 @@
 namespace tb {
 
 // The bytes r, g, b, a in memory order, as the 2D draw list expects.
-inline uint32_t PackColor(Color c) { return c.ToRGBA8(); }
+inline uint32_t PackColor(Color c) {
+    return c.ToRGBA8();
+}
 
 // Multiplies two packed colours channel by channel.
 inline uint32_t MultiplyPacked(uint32_t a, uint32_t b) {

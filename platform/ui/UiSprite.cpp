@@ -16,12 +16,13 @@ constexpr int MaxBitmapSide = 2048;
 }  // namespace
 
 std::shared_ptr<UiSprite> UiSprite::FromBitmap(std::shared_ptr<const Bitmap> bitmap, Vector4 borderPixels,
-                                           float pixelsPerUnit) {
+                                               float pixelsPerUnit) {
     auto s = std::make_shared<UiSprite>();
     if (!(pixelsPerUnit > 0.0f)) pixelsPerUnit = 1.0f;
     s->name_ = bitmap ? bitmap->Name() : std::string("empty");
     if (bitmap) {
-        s->naturalSize_ = Vector2(static_cast<float>(bitmap->Width()), static_cast<float>(bitmap->Height())) / pixelsPerUnit;
+        s->naturalSize_ = Vector2(static_cast<float>(bitmap->Width()), static_cast<float>(bitmap->Height())) /
+                          pixelsPerUnit;
     }
     s->borderUnits_ = Vector4(borderPixels.x / pixelsPerUnit, borderPixels.y / pixelsPerUnit,
                               borderPixels.z / pixelsPerUnit, borderPixels.w / pixelsPerUnit);
@@ -30,7 +31,7 @@ std::shared_ptr<UiSprite> UiSprite::FromBitmap(std::shared_ptr<const Bitmap> bit
 }
 
 std::shared_ptr<UiSprite> UiSprite::Procedural(std::string name, Vector2 naturalSize, Vector4 borderUnits,
-                                           Generator generator) {
+                                               Generator generator) {
     auto s = std::make_shared<UiSprite>();
     s->name_ = std::move(name);
     s->naturalSize_ = Vector2(std::max(naturalSize.x, 1e-3f), std::max(naturalSize.y, 1e-3f));

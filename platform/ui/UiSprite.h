@@ -31,10 +31,10 @@ public:
     // Draws the sprite at `pixelsPerUnit`: the bitmap is naturalSize * pixelsPerUnit pixels.
     using Generator = std::function<std::shared_ptr<Bitmap>(float pixelsPerUnit)>;
 
-    static std::shared_ptr<UiSprite> FromBitmap(std::shared_ptr<const Bitmap> bitmap, Vector4 borderPixels = {},
-                                              float pixelsPerUnit = 1.0f);
+    static std::shared_ptr<UiSprite> FromBitmap(std::shared_ptr<const Bitmap> bitmap,
+                                                Vector4 borderPixels = {}, float pixelsPerUnit = 1.0f);
     static std::shared_ptr<UiSprite> Procedural(std::string name, Vector2 naturalSize, Vector4 borderUnits,
-                                              Generator generator);
+                                                Generator generator);
 
     const std::string& Name() const { return name_; }
     // Size in sprite units; its aspect is what preserveAspect keeps.

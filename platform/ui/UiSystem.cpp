@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
-#include "platform/engine/AutomationHost.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AutomationHost.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderSystem.h"
@@ -21,7 +21,9 @@ UiSystem& UiSystem::Install(Engine& engine) {
     return engine.AddSubsystem(std::make_unique<UiSystem>(engine));
 }
 
-UiSystem* UiSystem::Find(Engine& engine) { return engine.GetSubsystem<UiSystem>(); }
+UiSystem* UiSystem::Find(Engine& engine) {
+    return engine.GetSubsystem<UiSystem>();
+}
 
 UiSystem::UiSystem(Engine& engine) : engine_(engine), renderer_(std::make_unique<UiRenderer>()) {
     engine_.Input().SetOverUiQuery([this](int pointerId) { return IsPointerOverUi(pointerId); });
@@ -86,7 +88,9 @@ void UiSystem::Rebuild(bool withLayout) {
     snapshotsValid_ = true;
 }
 
-void UiSystem::UpdateLayout() { Rebuild(true); }
+void UiSystem::UpdateLayout() {
+    Rebuild(true);
+}
 
 const std::vector<CanvasSnapshot>& UiSystem::Snapshots() {
     if (!snapshotsValid_) Rebuild(true);

@@ -27,12 +27,14 @@ TweenHandle ColorTo(Graphic& graphic, Color end, float duration) {
 
 TweenHandle FillAmount(Image& image, float end, float duration) {
     Image* i = &image;
-    return To([i] { return i->FillAmount(); }, [i](float v) { i->SetFillAmount(v); }, end, duration).SetTarget(i);
+    return To([i] { return i->FillAmount(); }, [i](float v) { i->SetFillAmount(v); }, end, duration)
+        .SetTarget(i);
 }
 
 TweenHandle AnchorPos(RectTransform& rect, Vector2 end, float duration) {
     RectTransform* r = &rect;
-    return To([r] { return r->AnchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, end, duration)
+    return To([r] { return r->AnchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, end,
+              duration)
         .SetTarget(r);
 }
 
@@ -52,7 +54,8 @@ TweenHandle AnchorPosY(RectTransform& rect, float end, float duration) {
 
 TweenHandle SizeDelta(RectTransform& rect, Vector2 end, float duration) {
     RectTransform* r = &rect;
-    return To([r] { return r->SizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, end, duration).SetTarget(r);
+    return To([r] { return r->SizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, end, duration)
+        .SetTarget(r);
 }
 
 }  // namespace tb::Tweens

@@ -31,8 +31,10 @@ std::u32string DecodeUtf8(std::string_view text) {
         bool ok = i + static_cast<size_t>(extra) < n;
         for (int k = 1; ok && k <= extra; ++k) {
             const unsigned char cc = s[i + static_cast<size_t>(k)];
-            if ((cc & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (cc & 0x3F);
+            if ((cc & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
             out.push_back(U'\uFFFD');

@@ -28,11 +28,14 @@ float Waves(Vector2 p) {
     return Union(Arc(q, 48, 0.34f, Stroke * 0.55f), Arc(q, 48, 0.62f, Stroke * 0.55f));
 }
 
-float Phone(Vector2 p) { return Annular(RoundBox(p, {0.28f, 0.55f}, 0.12f), 0.065f); }
+float Phone(Vector2 p) {
+    return Annular(RoundBox(p, {0.28f, 0.55f}, 0.12f), 0.065f);
+}
 
 float Buzz(Vector2 p) {
     const Vector2 a(std::fabs(p.x), p.y);
-    return Union(Segment(a, {0.52f, 0.28f}, {0.52f, -0.28f}, 0.06f), Segment(a, {0.75f, 0.16f}, {0.75f, -0.16f}, 0.06f));
+    return Union(Segment(a, {0.52f, 0.28f}, {0.52f, -0.28f}, 0.06f),
+                 Segment(a, {0.75f, 0.16f}, {0.75f, -0.16f}, 0.06f));
 }
 
 float ArrowRight(Vector2 p) {
@@ -43,7 +46,8 @@ float ArrowRight(Vector2 p) {
 
 float GearShape(Vector2 p) {
     float d = Circle(p, 0.56f);
-    for (int k = 0; k < 8; ++k) d = Union(d, RoundBox(Rotate(p, k * 45.0f) - Vector2(0, 0.62f), {0.13f, 0.2f}, 0.05f));
+    for (int k = 0; k < 8; ++k)
+        d = Union(d, RoundBox(Rotate(p, k * 45.0f) - Vector2(0, 0.62f), {0.13f, 0.2f}, 0.05f));
     return Subtract(d, Circle(p, 0.22f));
 }
 
@@ -55,7 +59,8 @@ float Retry(Vector2 p) {
     const Vector2 tangent(-std::sin(a), std::cos(a));
     const Vector2 normal(std::cos(a), std::sin(a));
     const Vector2 base = end - tangent * 0.06f;
-    const float head = Round(Triangle(p, base + normal * 0.28f, base - normal * 0.28f, end + tangent * 0.34f), 0.04f);
+    const float head =
+        Round(Triangle(p, base + normal * 0.28f, base - normal * 0.28f, end + tangent * 0.34f), 0.04f);
     return Union(ring, head);
 }
 
@@ -64,7 +69,8 @@ float LockShape(Vector2 p) {
     const float shackle = Union(Arc(p - Vector2(0, 0.2f), 90, 0.34f, 0.1f),
                                 Union(Segment(p, {-0.34f, 0.2f}, {-0.34f, -0.05f}, 0.1f),
                                       Segment(p, {0.34f, 0.2f}, {0.34f, -0.05f}, 0.1f)));
-    const float keyhole = Union(Circle(p - Vector2(0, -0.22f), 0.11f), Segment(p, {0, -0.22f}, {0, -0.46f}, 0.05f));
+    const float keyhole =
+        Union(Circle(p - Vector2(0, -0.22f), 0.11f), Segment(p, {0, -0.22f}, {0, -0.46f}, 0.05f));
     return Subtract(Union(body, shackle), keyhole);
 }
 
@@ -79,34 +85,51 @@ float HomeShape(Vector2 p) {
 
 float Distance(Icon icon, Vector2 p) {
     switch (icon) {
-        case Icon::Circle: return Circle(p, 0.8f);
-        case Icon::Ring: return Annular(Circle(p, 0.68f), Stroke);
-        case Icon::Star: return Round(Star5(p - Vector2(0, -0.04f), 0.76f, 0.46f), 0.07f);
-        case Icon::Lock: return LockShape(p);
-        case Icon::SpeakerOn: return Union(SpeakerBody(p), Waves(p));
+        case Icon::Circle:
+            return Circle(p, 0.8f);
+        case Icon::Ring:
+            return Annular(Circle(p, 0.68f), Stroke);
+        case Icon::Star:
+            return Round(Star5(p - Vector2(0, -0.04f), 0.76f, 0.46f), 0.07f);
+        case Icon::Lock:
+            return LockShape(p);
+        case Icon::SpeakerOn:
+            return Union(SpeakerBody(p), Waves(p));
         case Icon::SpeakerOff:
             return Union(SpeakerBody(p), Union(Segment(p, {0.22f, 0.24f}, {0.7f, -0.24f}, Stroke * 0.55f),
                                                Segment(p, {0.22f, -0.24f}, {0.7f, 0.24f}, Stroke * 0.55f)));
-        case Icon::VibrationOn: return Union(Phone(p), Buzz(p));
+        case Icon::VibrationOn:
+            return Union(Phone(p), Buzz(p));
         case Icon::VibrationOff: {
             const float slash = Segment(p, {-0.72f, 0.72f}, {0.72f, -0.72f}, Stroke * 0.55f);
             const float gap = Segment(p, {-0.72f, 0.72f}, {0.72f, -0.72f}, Stroke * 1.4f);
             return Union(Subtract(Union(Phone(p), Buzz(p)), gap), slash);
         }
-        case Icon::Gear: return GearShape(p);
-        case Icon::Home: return HomeShape(p);
-        case Icon::Play: return Round(Triangle(p, {-0.36f, 0.52f}, {-0.36f, -0.52f}, {0.56f, 0}), 0.12f);
-        case Icon::Retry: return Retry(p);
-        case Icon::ArrowRight: return ArrowRight(p);
-        case Icon::ArrowLeft: return ArrowRight(Rotate(p, 180));
-        case Icon::ArrowUp: return ArrowRight(Rotate(p, 90));
-        case Icon::ArrowDown: return ArrowRight(Rotate(p, -90));
+        case Icon::Gear:
+            return GearShape(p);
+        case Icon::Home:
+            return HomeShape(p);
+        case Icon::Play:
+            return Round(Triangle(p, {-0.36f, 0.52f}, {-0.36f, -0.52f}, {0.56f, 0}), 0.12f);
+        case Icon::Retry:
+            return Retry(p);
+        case Icon::ArrowRight:
+            return ArrowRight(p);
+        case Icon::ArrowLeft:
+            return ArrowRight(Rotate(p, 180));
+        case Icon::ArrowUp:
+            return ArrowRight(Rotate(p, 90));
+        case Icon::ArrowDown:
+            return ArrowRight(Rotate(p, -90));
         case Icon::Check:
-            return Union(Segment(p, {-0.55f, 0.02f}, {-0.16f, -0.38f}, Stroke), Segment(p, {-0.16f, -0.38f}, {0.58f, 0.44f}, Stroke));
+            return Union(Segment(p, {-0.55f, 0.02f}, {-0.16f, -0.38f}, Stroke),
+                         Segment(p, {-0.16f, -0.38f}, {0.58f, 0.44f}, Stroke));
         case Icon::Close:
-            return Union(Segment(p, {-0.48f, 0.48f}, {0.48f, -0.48f}, Stroke), Segment(p, {-0.48f, -0.48f}, {0.48f, 0.48f}, Stroke));
+            return Union(Segment(p, {-0.48f, 0.48f}, {0.48f, -0.48f}, Stroke),
+                         Segment(p, {-0.48f, -0.48f}, {0.48f, 0.48f}, Stroke));
         case Icon::Pause:
-            return Union(RoundBox(p - Vector2(-0.26f, 0), {0.14f, 0.56f}, 0.1f), RoundBox(p - Vector2(0.26f, 0), {0.14f, 0.56f}, 0.1f));
+            return Union(RoundBox(p - Vector2(-0.26f, 0), {0.14f, 0.56f}, 0.1f),
+                         RoundBox(p - Vector2(0.26f, 0), {0.14f, 0.56f}, 0.1f));
     }
     return 1.0f;
 }
@@ -153,23 +176,45 @@ std::shared_ptr<Bitmap> PaintFace(Face face, int pixels) {
     });
     // Cheeks for the happier moods.
     if (index >= 4) {
-        painter.Fill([](Vector2 p) { return Ellipse(Vector2(std::fabs(p.x), p.y) - Vector2(0.5f, -0.2f), {0.14f, 0.09f}); },
-                     Color(1.0f, 0.55f, 0.55f, 0.45f));
+        painter.Fill(
+            [](Vector2 p) {
+                return Ellipse(Vector2(std::fabs(p.x), p.y) - Vector2(0.5f, -0.2f), {0.14f, 0.09f});
+            },
+            Color(1.0f, 0.55f, 0.55f, 0.45f));
     }
     // Eyes: open ovals, or closed happy arcs for the calmest face.
     if (face == Face::Relaxed) {
-        painter.Fill([](Vector2 p) { return Arc(Vector2(std::fabs(p.x), p.y) - Vector2(0.3f, 0.05f), 62, 0.14f, 0.05f); }, ink);
+        painter.Fill(
+            [](Vector2 p) {
+                return Arc(Vector2(std::fabs(p.x), p.y) - Vector2(0.3f, 0.05f), 62, 0.14f, 0.05f);
+            },
+            ink);
     } else {
-        painter.Fill([](Vector2 p) { return Ellipse(Vector2(std::fabs(p.x), p.y) - Vector2(0.3f, 0.12f), {0.085f, 0.125f}); }, ink);
+        painter.Fill(
+            [](Vector2 p) {
+                return Ellipse(Vector2(std::fabs(p.x), p.y) - Vector2(0.3f, 0.12f), {0.085f, 0.125f});
+            },
+            ink);
         // A glint in each eye.
-        painter.Fill([](Vector2 p) { return Circle(Vector2(std::fabs(p.x + 0.0f), p.y) - Vector2(0.27f, 0.17f), 0.03f); },
-                     Color(1, 1, 1, 0.9f));
+        painter.Fill(
+            [](Vector2 p) {
+                return Circle(Vector2(std::fabs(p.x + 0.0f), p.y) - Vector2(0.27f, 0.17f), 0.03f);
+            },
+            Color(1, 1, 1, 0.9f));
     }
     // Brows say angry (slanting in) or upset (slanting out).
     if (face == Face::Angry) {
-        painter.Fill([](Vector2 p) { return Segment(Vector2(std::fabs(p.x), p.y), {0.48f, 0.42f}, {0.15f, 0.3f}, 0.05f); }, ink);
+        painter.Fill(
+            [](Vector2 p) {
+                return Segment(Vector2(std::fabs(p.x), p.y), {0.48f, 0.42f}, {0.15f, 0.3f}, 0.05f);
+            },
+            ink);
     } else if (face == Face::Upset) {
-        painter.Fill([](Vector2 p) { return Segment(Vector2(std::fabs(p.x), p.y), {0.46f, 0.32f}, {0.18f, 0.4f}, 0.045f); }, ink);
+        painter.Fill(
+            [](Vector2 p) {
+                return Segment(Vector2(std::fabs(p.x), p.y), {0.46f, 0.32f}, {0.18f, 0.4f}, 0.045f);
+            },
+            ink);
     }
     // The mouth: an arc bent up into a smile or down into a frown, or a flat line.
     const float bend = mood.mouthBend;
@@ -182,10 +227,12 @@ std::shared_ptr<Bitmap> PaintFace(Face face, int pixels) {
         const float radius = 0.38f - 0.08f * std::fabs(bend);
         if (bend > 0) {
             const float cy = -0.36f + radius;
-            painter.Fill([=](Vector2 p) { return Arc(Vector2(p.x, -(p.y - cy)), aperture, radius, 0.055f); }, ink);
+            painter.Fill([=](Vector2 p) { return Arc(Vector2(p.x, -(p.y - cy)), aperture, radius, 0.055f); },
+                         ink);
         } else {
             const float cy = -0.44f - radius * 0.9f;
-            painter.Fill([=](Vector2 p) { return Arc(Vector2(p.x, p.y - cy), aperture, radius, 0.055f); }, ink);
+            painter.Fill([=](Vector2 p) { return Arc(Vector2(p.x, p.y - cy), aperture, radius, 0.055f); },
+                         ink);
         }
     }
     return painter.Finish("face", mood.skin);

@@ -10,15 +10,21 @@
 // antialiased edge needs.
 namespace tb::Sdf {
 
-inline float Length(Vector2 p) { return std::sqrt(p.x * p.x + p.y * p.y); }
-inline Vector2 Abs(Vector2 p) { return {std::fabs(p.x), std::fabs(p.y)}; }
+inline float Length(Vector2 p) {
+    return std::sqrt(p.x * p.x + p.y * p.y);
+}
+inline Vector2 Abs(Vector2 p) {
+    return {std::fabs(p.x), std::fabs(p.y)};
+}
 inline Vector2 Rotate(Vector2 p, float degrees) {
     const float r = degrees * 0.01745329252f;
     const float c = std::cos(r), s = std::sin(r);
     return {c * p.x + s * p.y, -s * p.x + c * p.y};
 }
 
-inline float Circle(Vector2 p, float r) { return Length(p) - r; }
+inline float Circle(Vector2 p, float r) {
+    return Length(p) - r;
+}
 
 inline float Ellipse(Vector2 p, Vector2 r) {
     const float k = Length(Vector2(p.x / r.x, p.y / r.y));
@@ -80,12 +86,22 @@ inline float Arc(Vector2 p, float apertureDegrees, float ra, float rb) {
     return d - rb;
 }
 
-inline float Union(float a, float b) { return std::min(a, b); }
-inline float Subtract(float a, float b) { return std::max(a, -b); }
-inline float Intersect(float a, float b) { return std::max(a, b); }
+inline float Union(float a, float b) {
+    return std::min(a, b);
+}
+inline float Subtract(float a, float b) {
+    return std::max(a, -b);
+}
+inline float Intersect(float a, float b) {
+    return std::max(a, b);
+}
 // Rounds a shape's corners (and grows it) by r.
-inline float Round(float d, float r) { return d - r; }
+inline float Round(float d, float r) {
+    return d - r;
+}
 // The outline of a shape, w thick on each side of its edge.
-inline float Annular(float d, float w) { return std::fabs(d) - w; }
+inline float Annular(float d, float w) {
+    return std::fabs(d) - w;
+}
 
 }  // namespace tb::Sdf

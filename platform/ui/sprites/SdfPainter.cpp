@@ -3,7 +3,8 @@
 namespace tb {
 
 SdfPainter::SdfPainter(int width, int height, float halfWidth)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)),
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
       ppu_(static_cast<float>(std::max(width, 1)) / (2.0f * std::max(halfWidth, 1e-6f))),
       accum_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0.0f) {}
 

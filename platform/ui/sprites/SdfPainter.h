@@ -28,7 +28,8 @@ public:
     // Solid colour, or a colour per point (gradients).
     template <class Shape>
     void Fill(const Shape& shape, Color color) {
-        Paint(shape, [color](Vector2) { return color; }, 0.0f, Vector2::zero());
+        Paint(
+            shape, [color](Vector2) { return color; }, 0.0f, Vector2::zero());
     }
     template <class Shape, class Shader>
     void FillShaded(const Shape& shape, const Shader& shader) {
@@ -37,7 +38,8 @@ public:
     // A soft copy of the shape, moved by `offset` and blurred over `blur` units.
     template <class Shape>
     void Shadow(const Shape& shape, Vector2 offset, float blur, Color color) {
-        Paint(shape, [color](Vector2) { return color; }, blur, offset);
+        Paint(
+            shape, [color](Vector2) { return color; }, blur, offset);
     }
 
     // Straight-alpha RGBA; fully transparent pixels take `bleed` as their colour so that filtering
@@ -51,11 +53,13 @@ private:
         const float soft = std::max(blur, halfPixel);
         // Rows are independent and shapes are pure functions, so large bitmaps paint in parallel.
         const int batch = std::max(1, 4096 / std::max(width_, 1));
-        ParallelFor(0, height_, batch, [&](int from, int to) { PaintRows(shape, shader, blur, offset, soft, from, to); });
+        ParallelFor(0, height_, batch,
+                    [&](int from, int to) { PaintRows(shape, shader, blur, offset, soft, from, to); });
     }
 
     template <class Shape, class Shader>
-    void PaintRows(const Shape& shape, const Shader& shader, float blur, Vector2 offset, float soft, int from, int to) {
+    void PaintRows(const Shape& shape, const Shader& shader, float blur, Vector2 offset, float soft, int from,
+                   int to) {
         for (int y = from; y < to; ++y) {
             const float py = (static_cast<float>(y) + 0.5f - height_ * 0.5f) / ppu_;
             for (int x = 0; x < width_; ++x) {

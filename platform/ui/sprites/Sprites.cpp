@@ -14,7 +14,9 @@ namespace tb::Sprites {
 
 namespace {
 
-int PixelsFor(float units, float ppu) { return std::max(4, static_cast<int>(std::lround(units * ppu))); }
+int PixelsFor(float units, float ppu) {
+    return std::max(4, static_cast<int>(std::lround(units * ppu)));
+}
 
 }  // namespace
 
@@ -32,11 +34,13 @@ std::shared_ptr<UiSprite> RoundedPanel(float radius, float lip) {
         SdfPainter painter(PixelsFor(w, ppu), PixelsFor(h, ppu), w * 0.5f);
         const Vector2 half(w * 0.5f - 1, h * 0.5f - 1);
         if (lip > 0) {
-            painter.Fill([=](Vector2 p) { return Sdf::RoundBox(p, half, radius); }, Color(0.80f, 0.80f, 0.82f));
+            painter.Fill([=](Vector2 p) { return Sdf::RoundBox(p, half, radius); },
+                         Color(0.80f, 0.80f, 0.82f));
         }
         const Vector2 bodyHalf(half.x, half.y - lip * 0.5f);
         const Vector2 bodyCentre(0, lip * 0.5f);
-        painter.Fill([=](Vector2 p) { return Sdf::RoundBox(p - bodyCentre, bodyHalf, radius); }, Color::white());
+        painter.Fill([=](Vector2 p) { return Sdf::RoundBox(p - bodyCentre, bodyHalf, radius); },
+                     Color::white());
         return painter.Finish("panel");
     });
     cache.emplace(key, sprite);
@@ -71,7 +75,8 @@ namespace tb::Sprites {
 
 namespace {
 template <class Key, class Paint>
-std::shared_ptr<UiSprite> Cached(std::map<Key, std::shared_ptr<UiSprite>>& cache, Key key, std::string name, Paint paint) {
+std::shared_ptr<UiSprite> Cached(std::map<Key, std::shared_ptr<UiSprite>>& cache, Key key, std::string name,
+                                 Paint paint) {
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     auto sprite = UiSprite::Procedural(std::move(name), {1, 1}, {}, [paint](float ppu) {
         return paint(std::max(8, static_cast<int>(std::lround(ppu))));
@@ -83,16 +88,17 @@ std::shared_ptr<UiSprite> Cached(std::map<Key, std::shared_ptr<UiSprite>>& cache
 
 std::string_view IconName(Icon icon) {
     static constexpr std::string_view names[] = {
-        "circle", "ring", "star", "lock", "speaker on", "speaker off", "vibration on", "vibration off",
-        "gear", "home", "play", "retry", "arrow left", "arrow right", "arrow up", "arrow down", "check",
-        "close", "pause"};
+        "circle",        "ring",       "star",  "lock",  "speaker on", "speaker off", "vibration on",
+        "vibration off", "gear",       "home",  "play",  "retry",      "arrow left",  "arrow right",
+        "arrow up",      "arrow down", "check", "close", "pause"};
     const auto i = static_cast<size_t>(icon);
     return i < std::size(names) ? names[i] : std::string_view("icon");
 }
 
 std::shared_ptr<UiSprite> Get(Icon icon) {
     static std::map<Icon, std::shared_ptr<UiSprite>> cache;
-    return Cached(cache, icon, std::string(IconName(icon)), [icon](int px) { return IconShapes::PaintIcon(icon, px); });
+    return Cached(cache, icon, std::string(IconName(icon)),
+                  [icon](int px) { return IconShapes::PaintIcon(icon, px); });
 }
 
 std::shared_ptr<UiSprite> GetFace(Face face) {

@@ -12,8 +12,25 @@ namespace tb {
 // a file. Icons are white (tint them with the image colour) over a soft baked shadow; the faces
 // and the gold star carry their own colours. One shared sprite per kind and size parameter.
 enum class Icon {
-    Circle, Ring, Star, Lock, SpeakerOn, SpeakerOff, VibrationOn, VibrationOff, Gear, Home,
-    Play, Retry, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Check, Close, Pause,
+    Circle,
+    Ring,
+    Star,
+    Lock,
+    SpeakerOn,
+    SpeakerOff,
+    VibrationOn,
+    VibrationOff,
+    Gear,
+    Home,
+    Play,
+    Retry,
+    ArrowLeft,
+    ArrowRight,
+    ArrowUp,
+    ArrowDown,
+    Check,
+    Close,
+    Pause,
 };
 
 // The calm meter's six moods, from angry (0) to relaxed (5).

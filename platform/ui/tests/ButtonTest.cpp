@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(ButtonTest, PersistentListenersSwitchOffAndBackOnByIndex) {
-    for (const char* name : {"a", "b", "c"}) button->onClick.AddPersistentListener([this, name] { calls.push_back(name); });
+    for (const char* name : {"a", "b", "c"})
+        button->onClick.AddPersistentListener([this, name] { calls.push_back(name); });
     const ListenerToken t = button->onClick.AddListener([this] { calls.push_back("runtime"); });
     button->onClick.SetPersistentListenerState(1, false);
     Tap({540, 960});

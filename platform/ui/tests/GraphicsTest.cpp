@@ -41,7 +41,8 @@ TEST_F(GraphicsTest, FilledImagesCoverTheirShareOfTheRectangle) {
         {Image::FillMethod::Horizontal, Image::Left, 0.25f, 5000},
         {Image::FillMethod::Vertical, Image::Top, 0.6f, 12000},
         {Image::FillMethod::Radial360, Image::Top180, 0.5f, 10000},
-        {Image::FillMethod::Radial360, Image::Bottom180, 0.125f, 50 * 50 * 0.5f},  // a 45° wedge from the centre
+        {Image::FillMethod::Radial360, Image::Bottom180, 0.125f,
+         50 * 50 * 0.5f},  // a 45° wedge from the centre
         {Image::FillMethod::Radial180, Image::Bottom180, 0.5f, 10000},
         {Image::FillMethod::Radial90, Image::BottomLeft, 1.0f, 20000},
         {Image::FillMethod::Horizontal, Image::Left, 7.0f, 20000},  // clamped to 1
@@ -118,10 +119,12 @@ TEST_F(GraphicsTest, ProceduralSpritesAreDrawnAtTheDensityShownAndCached) {
 }
 
 TEST(Utf8Test, DecodesAndReplacesMalformedBytes) {
-    EXPECT_EQ(DecodeUtf8("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), (std::u32string{U'a', U'é', U'€', U'\U0001F600'}));
+    EXPECT_EQ(DecodeUtf8("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"),
+              (std::u32string{U'a', U'é', U'€', U'\U0001F600'}));
     EXPECT_EQ(DecodeUtf8("\xC3"), std::u32string{U'\uFFFD'}) << "cut short";
     EXPECT_EQ(DecodeUtf8("\xC0\xAF"), (std::u32string{U'\uFFFD', U'\uFFFD'})) << "overlong";
-    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80x"), (std::u32string{U'\uFFFD', U'\uFFFD', U'\uFFFD', U'x'})) << "surrogate";
+    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80x"), (std::u32string{U'\uFFFD', U'\uFFFD', U'\uFFFD', U'x'}))
+        << "surrogate";
 }
 
 class TextTest : public GraphicsTest {
@@ -202,7 +205,8 @@ TEST_F(TextTest, AtlasGrowthRebuildsTextMeshes) {
     // Enough big glyphs to overflow the first page.
     std::u32string many;
     for (char32_t c = 33; c < 127; ++c) many.push_back(c);
-    for (int size = 100; font->AtlasGeneration() == generation && size < 300; size += 20) font->Prepare(many, size);
+    for (int size = 100; font->AtlasGeneration() == generation && size < 300; size += 20)
+        font->Prepare(many, size);
     ASSERT_NE(font->AtlasGeneration(), generation);
     t->Mesh(1);
     EXPECT_EQ(t->MeshBuilds(), builds + 1);

@@ -22,7 +22,8 @@ class AnchorTable : public UiTest, public ::testing::WithParamInterface<AnchorCa
 TEST_P(AnchorTable, AnchorsAndOffsetsGiveTheRectangleAtBothScreenSizes) {
     const AnchorCase& c = GetParam();
     Canvas* canvas = MakeCanvas();
-    RectTransform* rt = MakeRect("r", &canvas->GetTransform(), c.anchorMin, c.anchorMax, c.position, c.size, c.pivot);
+    RectTransform* rt =
+        MakeRect("r", &canvas->GetTransform(), c.anchorMin, c.anchorMax, c.position, c.size, c.pivot);
     ui->UpdateLayout();
     ExpectRect(rt->WorldRect(), c.atReference);
     Resize(540, 960);
@@ -33,20 +34,48 @@ TEST_P(AnchorTable, AnchorsAndOffsetsGiveTheRectangleAtBothScreenSizes) {
     EXPECT_EQ(rt->SizeDelta(), c.size);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AnchorTable,
-    ::testing::Values(
-        AnchorCase{"Centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100},
-                   {440, 910, 200, 100}, {220, 455, 100, 50}},
-        AnchorCase{"TopRightCorner", {1, 1}, {1, 1}, {1, 1}, {-16, -16}, {120, 80},
-                   {944, 1824, 120, 80}, {472, 912, 60, 40}},
-        AnchorCase{"BottomBar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 50}, {-100, 200},
-                   {50, 50, 980, 200}, {25, 25, 490, 100}},
-        AnchorCase{"StretchWithInsets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {-40, -60},
-                   {10, 20, 1040, 1860}, {5, 10, 520, 930}},
-        AnchorCase{"LeftHalfOffCentre", {0, 0.25f}, {0.5f, 0.75f}, {0, 0}, {30, 0}, {0, 0},
-                   {30, 480, 540, 960}, {15, 240, 270, 480}}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AnchorTable,
+                         ::testing::Values(AnchorCase{"Centred",
+                                                      {0.5f, 0.5f},
+                                                      {0.5f, 0.5f},
+                                                      {0.5f, 0.5f},
+                                                      {0, 0},
+                                                      {200, 100},
+                                                      {440, 910, 200, 100},
+                                                      {220, 455, 100, 50}},
+                                           AnchorCase{"TopRightCorner",
+                                                      {1, 1},
+                                                      {1, 1},
+                                                      {1, 1},
+                                                      {-16, -16},
+                                                      {120, 80},
+                                                      {944, 1824, 120, 80},
+                                                      {472, 912, 60, 40}},
+                                           AnchorCase{"BottomBar",
+                                                      {0, 0},
+                                                      {1, 0},
+                                                      {0.5f, 0},
+                                                      {0, 50},
+                                                      {-100, 200},
+                                                      {50, 50, 980, 200},
+                                                      {25, 25, 490, 100}},
+                                           AnchorCase{"StretchWithInsets",
+                                                      {0, 0},
+                                                      {1, 1},
+                                                      {0.5f, 0.5f},
+                                                      {-10, -10},
+                                                      {-40, -60},
+                                                      {10, 20, 1040, 1860},
+                                                      {5, 10, 520, 930}},
+                                           AnchorCase{"LeftHalfOffCentre",
+                                                      {0, 0.25f},
+                                                      {0.5f, 0.75f},
+                                                      {0, 0},
+                                                      {30, 0},
+                                                      {0, 0},
+                                                      {30, 480, 540, 960},
+                                                      {15, 240, 270, 480}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 class RectTest : public UiTest {};
 
@@ -81,7 +110,8 @@ TEST_F(RectTest, OffsetsEdgeInsetsAndCornersAgree) {
 
 TEST_F(RectTest, ChildFollowsParentResizeAndKeepsAnchoredPositionWhenReparented) {
     Canvas* canvas = MakeCanvas();
-    RectTransform* panel = MakeRect("panel", &canvas->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 400});
+    RectTransform* panel =
+        MakeRect("panel", &canvas->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 400});
     RectTransform* child = MakeRect("c", panel, {1, 0}, {1, 0}, {-10, 10}, {50, 50}, {1, 0});
     ExpectRect(child->WorldRect(), {540 + 200 - 60, 960 - 200 + 10, 50, 50});
     panel->SetSizeDelta({600, 400});
@@ -100,13 +130,17 @@ TEST_F(RectTest, ScalerBlendsWidthAndHeightMatch) {
     struct Case {
         int w, h;
         float match, scale;
-    } cases[] = {{1080, 1920, 0, 1}, {540, 960, 0, 0.5f}, {1920, 1080, 0, 1920.0f / 1080},
-                 {1920, 1080, 1, 1080.0f / 1920}, {2160, 960, 0.5f, 1.0f}};
+    } cases[] = {{1080, 1920, 0, 1},
+                 {540, 960, 0, 0.5f},
+                 {1920, 1080, 0, 1920.0f / 1080},
+                 {1920, 1080, 1, 1080.0f / 1920},
+                 {2160, 960, 0.5f, 1.0f}};
     for (const Case& c : cases) {
         scaler->SetMatchWidthOrHeight(c.match);
         Resize(c.w, c.h);
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f) << c.w << "x" << c.h << " match " << c.match;
-        ExpectRect(canvas->Rect()->WorldRect(), {0, 0, static_cast<float>(c.w), static_cast<float>(c.h)}, 1e-2f);
+        ExpectRect(canvas->Rect()->WorldRect(), {0, 0, static_cast<float>(c.w), static_cast<float>(c.h)},
+                   1e-2f);
     }
 }
 
@@ -114,7 +148,8 @@ class LayoutGroupTest : public UiTest {};
 
 TEST_F(LayoutGroupTest, VerticalListWithPaddingSpacingAndAFlexibleRow) {
     Canvas* canvas = MakeCanvas();
-    RectTransform* list = MakeRect("list", &canvas->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {500, 1000});
+    RectTransform* list =
+        MakeRect("list", &canvas->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {500, 1000});
     auto* group = list->Owner().AddComponent<VerticalLayoutGroup>();
     group->SetPadding({10, 20, 30, 40});
     group->SetSpacing(5);
@@ -170,11 +205,13 @@ TEST_F(LayoutGroupTest, GridFillsFromTheStartCornerWithAColumnCount) {
 
 TEST_F(LayoutGroupTest, FitterGrowsScrollContentToItsRowsAndWrappedText) {
     Canvas* canvas = MakeCanvas();
-    RectTransform* content = MakeRect("content", &canvas->GetTransform(), {0, 1}, {1, 1}, {}, {0, 10}, {0.5f, 1});
+    RectTransform* content =
+        MakeRect("content", &canvas->GetTransform(), {0, 1}, {1, 1}, {}, {0, 10}, {0.5f, 1});
     auto* group = content->Owner().AddComponent<VerticalLayoutGroup>();
     group->SetSpacing(10);
     group->SetChildForceExpand(true, false);
-    content->Owner().AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    content->Owner().AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     for (int i = 0; i < 4; ++i) {
         RectTransform* row = MakeRect("row", content, {}, {}, {}, {10, 10});
         row->Owner().AddComponent<LayoutElement>()->SetPreferredSize(-1, 120);

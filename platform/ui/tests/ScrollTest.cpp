@@ -28,7 +28,8 @@ protected:
         auto* group = content->Owner().AddComponent<VerticalLayoutGroup>();
         group->SetSpacing(20);
         group->SetChildForceExpand(true, false);
-        content->Owner().AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        content->Owner().AddComponent<ContentSizeFitter>()->SetVerticalFit(
+            ContentSizeFitter::FitMode::PreferredSize);
         for (int i = 0; i < 20; ++i) {
             Image* row = MakeImage("Row" + std::to_string(i), content, {}, {10, 10});
             row->Owner().AddComponent<LayoutElement>()->SetPreferredSize(-1, 100);

@@ -14,7 +14,8 @@ class SliderTest : public UiTest {
 protected:
     void SetUp() override {
         Canvas* canvas = MakeCanvas();
-        RectTransform* root = MakeRect("Slider", &canvas->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {600, 60});
+        RectTransform* root =
+            MakeRect("Slider", &canvas->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {600, 60});
         root->Owner().AddComponent<Image>();
         RectTransform* fillArea = MakeRect("FillArea", root, {0, 0}, {1, 1}, {}, {});
         fill = MakeRect("Fill", fillArea, {0, 0}, {0, 1}, {}, {});

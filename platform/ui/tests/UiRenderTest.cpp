@@ -33,7 +33,8 @@ protected:
         wo.height = H;
         window = &engine->AddSubsystem(std::make_unique<WindowSubsystem>(*engine, wo));
         if (!window->HasGlContext()) GTEST_SKIP() << "no GL ES context on this machine";
-        renderer = &RenderSystem::Install(*engine, RenderSystem::Backend::Gl, [this] { window->SwapBuffers(); });
+        renderer =
+            &RenderSystem::Install(*engine, RenderSystem::Backend::Gl, [this] { window->SwapBuffers(); });
         UiSystem::Install(*engine);
     }
 

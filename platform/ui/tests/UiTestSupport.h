@@ -17,8 +17,9 @@
 
 namespace tb::testing {
 
-inline RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                               Vector2 position, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
+inline RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 anchorMin,
+                               Vector2 anchorMax, Vector2 position, Vector2 size,
+                               Vector2 pivot = {0.5f, 0.5f}) {
     SceneObject* o = SceneObject::CreateWith<RectTransform>(name, parent);
     auto* rt = static_cast<RectTransform*>(&o->GetTransform());
     rt->SetAnchors(anchorMin, anchorMax);
@@ -33,7 +34,6 @@ inline Image* MakeImage(const std::string& name, Transform* parent, Vector2 posi
     RectTransform* rt = MakeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
     return rt->Owner().AddComponent<Image>();
 }
-
 
 // A headless engine with the UI installed and a screen of the given size.
 class UiTest : public ::testing::Test {
