@@ -113,6 +113,25 @@ void BM_Submit500LitObjects_Gl(benchmark::State& state) {
 }
 BENCHMARK(BM_Submit500LitObjects_Gl)->Arg(0)->Arg(1)->ArgName("quads")->Unit(benchmark::kMicrosecond);
 
+// A frame with a camera and nothing to draw: the fixed cost of clearing and resolving the screen.
+void BM_EmptyFrame_Gl(benchmark::State& state) {
+    Headless h(true);
+    if (h.render->IsNull()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    tb::SceneObject::Create("Cam")->AddComponent<tb::Camera>();
+    h.render->RenderFrame();
+    h.render->Device().Finish();
+    for (auto _ : state) {
+        h.render->RenderFrame();
+        state.PauseTiming();
+        h.render->Device().Finish();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EmptyFrame_Gl)->Unit(benchmark::kMicrosecond);
+
 // A 100 × 100 vertex grid (10,000 vertices, 19,602 triangles) bent a little each time.
 void BM_RecalculateNormals10kVertices(benchmark::State& state) {
     auto mesh = tb::ProceduralMesh::Plane(10, 10, 99, 99);

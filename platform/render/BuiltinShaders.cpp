@@ -17,8 +17,14 @@ layout(location = 0) in vec3 in_Position;
 layout(location = 1) in vec3 in_Normal;
 layout(location = 3) in vec2 in_UV;
 layout(location = 5) in vec4 in_Color;
+#ifdef TB_INSTANCED
+layout(location = 6) in mat4 in_ObjectToWorld;
+#define tb_ObjectToWorld in_ObjectToWorld
+#define tb_NormalMatrix transpose(inverse(mat3(in_ObjectToWorld)))
+#else
 uniform mat4 tb_ObjectToWorld;
 uniform mat3 tb_NormalMatrix;
+#endif
 uniform mat4 tb_MatrixVP;
 uniform vec4 _MainTex_ST;
 out vec3 v_world;
@@ -91,7 +97,12 @@ const char* kUnlitVertex = R"(
 layout(location = 0) in vec3 in_Position;
 layout(location = 3) in vec2 in_UV;
 layout(location = 5) in vec4 in_Color;
+#ifdef TB_INSTANCED
+layout(location = 6) in mat4 in_ObjectToWorld;
+#define tb_ObjectToWorld in_ObjectToWorld
+#else
 uniform mat4 tb_ObjectToWorld;
+#endif
 uniform mat4 tb_MatrixVP;
 uniform vec4 tb_UvRect;
 uniform vec4 tb_RendererColor;
@@ -215,6 +226,7 @@ Shader::Options LitOptions() {
     o.defaults.Set(Id("_RimPower"), 3.0f);
     o.defaults.Set(Id("_EmissionColor"), Color::black());
     o.defaults.Set(Id("_VertexColor"), 1.0f);
+    o.instancing = true;
     return o;
 }
 
@@ -239,6 +251,7 @@ void RegisterBuiltinShaders() {
         Shader::Options o;
         o.defaults.Set(Id("_Color"), Color::white());
         o.defaults.Set(Id("_MainTex_ST"), Vector4(1, 1, 0, 0));
+        o.instancing = true;
         Shader::Register("Unlit", kUnlitVertex, kUnlitFragment, o);
     }
     Shader::Register("Unlit/Transparent", kUnlitVertex, kUnlitFragment,

@@ -100,16 +100,21 @@ GLenum Factor(int f) {
     return GL_ONE;
 }
 
-std::string WithPrelude(const std::string& src) {
+std::string WithPrelude(const std::string& src, bool instanced) {
+    const std::string define = instanced ? "#define TB_INSTANCED 1\n" : "";
     const size_t first = src.find_first_not_of(" \t\r\n");
-    if (first != std::string::npos && src.compare(first, 8, "#version") == 0) return src;
+    if (first != std::string::npos && src.compare(first, 8, "#version") == 0) {
+        const size_t eol = src.find('\n', first);
+        if (eol == std::string::npos) return src;
+        return src.substr(0, eol + 1) + define + src.substr(eol + 1);
+    }
     return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n" +
-           src;
+           define + src;
 }
 
-GLuint Compile(GLenum stage, const std::string& src, std::string& log) {
+GLuint Compile(GLenum stage, const std::string& src, std::string& log, bool instanced) {
     const GLuint s = glCreateShader(stage);
-    const std::string full = WithPrelude(src);
+    const std::string full = WithPrelude(src, instanced);
     const char* text = full.c_str();
     glShaderSource(s, 1, &text, nullptr);
     glCompileShader(s);
@@ -411,24 +416,26 @@ unsigned GlDevice::TargetFramebuffer(const RenderTexture& target) {
     return static_cast<GlTexture*>(target.GpuData())->fbo;
 }
 
-GlDevice::Program* GlDevice::UseProgram(const Shader& shader, int pass) {
-    auto* program = static_cast<Program*>(shader.GpuData(pass));
+GlDevice::Program* GlDevice::UseProgram(const Shader& shader, int pass, bool instanced) {
+    const int slot = instanced ? pass + shader.PassCount() : pass;
+    auto* program = static_cast<Program*>(shader.GpuData(slot));
     if (program && program->owner.lock() != alive_) program = nullptr;
     if (!program) {
         auto fresh = std::make_unique<Program>();
         fresh->owner = alive_;
         program = fresh.get();
-        shader.SetGpuData(pass, std::move(fresh));
+        shader.SetGpuData(slot, std::move(fresh));
         const Shader::Pass& p = shader.GetPass(pass);
         std::string log;
-        const GLuint vs = Compile(GL_VERTEX_SHADER, p.vertexSource, log);
-        const GLuint fs = Compile(GL_FRAGMENT_SHADER, p.fragmentSource, log);
+        const GLuint vs = Compile(GL_VERTEX_SHADER, p.vertexSource, log, instanced);
+        const GLuint fs = Compile(GL_FRAGMENT_SHADER, p.fragmentSource, log, instanced);
         if (vs && fs) {
             program->id = glCreateProgram();
             glAttachShader(program->id, vs);
             glAttachShader(program->id, fs);
             const char* names[] = {"in_Position", "in_Normal", "in_Tangent", "in_UV", "in_UV2", "in_Color"};
             for (GLuint i = 0; i < 6; ++i) glBindAttribLocation(program->id, i, names[i]);
+            if (instanced) glBindAttribLocation(program->id, 6, "in_ObjectToWorld");
             glLinkProgram(program->id);
             GLint ok = 0;
             glGetProgramiv(program->id, GL_LINK_STATUS, &ok);
@@ -447,7 +454,7 @@ GlDevice::Program* GlDevice::UseProgram(const Shader& shader, int pass) {
         if (!program->id) {
             program->failed = true;
             shader.MarkFailed();
-            LogOnce(Str("Shader.compile:", shader.Name(), ":", pass), LogLevel::Error,
+            LogOnce(Str("Shader.compile:", shader.Name(), ":", slot), LogLevel::Error,
                     Str("Shader '", shader.Name(), "' pass ", pass, " does not compile; it draws nothing. ",
                         log));
             return nullptr;
@@ -501,12 +508,12 @@ GlDevice::Program* GlDevice::UseProgram(const Shader& shader, int pass) {
                 texelSizes.emplace_back(name.substr(0, name.size() - 10), loc);
                 continue;
             }
-            Program::Slot slot{loc, type, Shader::PropertyToID(name), -1, -1};
+            Program::Slot uniform{loc, type, Shader::PropertyToID(name), -1, -1};
             if (type == GL_SAMPLER_2D && unit < 16) {
-                slot.unit = unit++;
-                glUniform1i(loc, slot.unit);
+                uniform.unit = unit++;
+                glUniform1i(loc, uniform.unit);
             }
-            program->slots.push_back(slot);
+            program->slots.push_back(uniform);
         }
         for (const auto& [base, loc] : texelSizes) {
             const int id = Shader::PropertyToID(base);
@@ -666,14 +673,12 @@ void GlDevice::ApplyState(bool blend, int src, int dst, bool zTest, bool zWrite,
     }
 }
 
-bool GlDevice::DrawMesh(const Mesh& mesh, int subMesh, const Material& material, int pass,
-                        const Matrix4x4& objectToWorld, const DrawExtras* extras) {
-    const Shader* shader = material.GetShader().get();
-    if (!shader || pass < 0 || pass >= shader->PassCount()) return false;
-    const SubMeshDescriptor range = mesh.GetSubMesh(subMesh);
-    const size_t vertexCount = mesh.Vertices().size();
-    if (range.indexCount < 3 || vertexCount == 0) return false;
+struct GlDevice::MeshBuffers {
+    unsigned vao;
+};
 
+GlDevice::MeshBuffers* GlDevice::PrepareMesh(const Mesh& mesh) {
+    const size_t vertexCount = mesh.Vertices().size();
     auto* data = static_cast<GlMesh*>(mesh.GpuData());
     if (data && data->owner.lock() != alive_) data = nullptr;
     uint32_t dirty = mesh.DirtyMask();
@@ -686,11 +691,11 @@ bool GlDevice::DrawMesh(const Mesh& mesh, int subMesh, const Material& material,
         mesh.SetGpuData(std::move(fresh));
         dirty = static_cast<uint32_t>(MeshArray::All);
     }
+    if (currentVao_ != data->vao) {
+        glBindVertexArray(data->vao);
+        currentVao_ = data->vao;
+    }
     if (dirty) {
-        if (currentVao_ != data->vao) {
-            glBindVertexArray(data->vao);
-            currentVao_ = data->vao;
-        }
         const GLenum usage = mesh.IsDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
         struct Array {
             const void* ptr;
@@ -738,12 +743,23 @@ bool GlDevice::DrawMesh(const Mesh& mesh, int subMesh, const Material& material,
         }
         mesh.ClearDirty();
     }
+    // The vertex array object itself stands for the buffers: callers only need it bound.
+    return reinterpret_cast<MeshBuffers*>(data);
+}
 
+bool GlDevice::DrawMesh(const Mesh& mesh, int subMesh, const Material& material, int pass,
+                        const Matrix4x4& objectToWorld, const DrawExtras* extras) {
+    const Shader* shader = material.GetShader().get();
+    if (!shader || pass < 0 || pass >= shader->PassCount()) return false;
+    const SubMeshDescriptor range = mesh.GetSubMesh(subMesh);
+    if (range.indexCount < 3 || mesh.Vertices().empty()) return false;
     Program* program = UseProgram(*shader, pass);
     if (!program) return false;
+    PrepareMesh(mesh);
     BindMaterial(*program, material, extras ? extras->mainTexture : nullptr);
-    if (program->objectToWorld >= 0)
+    if (program->objectToWorld >= 0) {
         glUniformMatrix4fv(program->objectToWorld, 1, GL_FALSE, objectToWorld.Data());
+    }
     float normal[9];
     bool mirrored = false;
     NormalMatrix(objectToWorld, normal, mirrored);
@@ -759,14 +775,62 @@ bool GlDevice::DrawMesh(const Mesh& mesh, int subMesh, const Material& material,
     const RenderState st = material.ResolveState(pass);
     ApplyState(st.Blends(), static_cast<int>(st.srcBlend), static_cast<int>(st.dstBlend), st.zTest, st.zWrite,
                static_cast<int>(st.cull), mirrored);
-    if (currentVao_ != data->vao) {
-        glBindVertexArray(data->vao);
-        currentVao_ = data->vao;
-    }
-    // Indices past the vertex arrays would read out of bounds on some drivers; the mesh promises
-    // none are drawn, so such ranges are skipped by the range check above only for the count.
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(range.indexStart) * sizeof(uint32_t)));
+    return true;
+}
+
+bool GlDevice::DrawMeshInstanced(const Mesh& mesh, int subMesh, const Material& material, int pass,
+                                 std::span<const Matrix4x4* const> objectToWorld) {
+    const Shader* shader = material.GetShader().get();
+    if (!shader || !shader->SupportsInstancing() || pass < 0 || pass >= shader->PassCount()) return false;
+    if (objectToWorld.empty()) return false;
+    const SubMeshDescriptor range = mesh.GetSubMesh(subMesh);
+    if (range.indexCount < 3 || mesh.Vertices().empty()) return false;
+    Program* program = UseProgram(*shader, pass, true);
+    if (!program) return false;
+    PrepareMesh(mesh);
+    BindMaterial(*program, material, nullptr);
+    instanceData_.resize(objectToWorld.size() * 16);
+    for (size_t i = 0; i < objectToWorld.size(); ++i) {
+        std::memcpy(&instanceData_[i * 16], objectToWorld[i]->Data(), sizeof(float) * 16);
+    }
+    // Each call writes a fresh range of a buffer that is orphaned once a frame, mapped without
+    // synchronisation: overwriting a range that an earlier draw still reads would stall the driver.
+    const size_t bytes = instanceData_.size() * sizeof(float);
+    if (!instanceVbo_) glGenBuffers(1, &instanceVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    if (instanceOffset_ + bytes > instanceVboSize_ || instanceFrame_ != frameStamp_) {
+        instanceVboSize_ = std::max({bytes * 4, instanceVboSize_, size_t{64 * 1024}});
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceVboSize_), nullptr, GL_STREAM_DRAW);
+        instanceOffset_ = 0;
+        instanceFrame_ = frameStamp_;
+    }
+    void* dst = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(instanceOffset_),
+                                 static_cast<GLsizeiptr>(bytes),
+                                 GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+    if (!dst) return false;
+    std::memcpy(dst, instanceData_.data(), bytes);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+    const size_t base = instanceOffset_;
+    instanceOffset_ += bytes;
+    // The matrix's columns go to locations 6–9, one matrix per instance.
+    for (GLuint c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(6 + c);
+        glVertexAttribPointer(6 + c, 4, GL_FLOAT, GL_FALSE, sizeof(float) * 16,
+                              reinterpret_cast<void*>(static_cast<uintptr_t>(base + c * 4 * sizeof(float))));
+        glVertexAttribDivisor(6 + c, 1);
+    }
+    float normal[9];
+    bool mirrored = false;
+    NormalMatrix(*objectToWorld.front(), normal, mirrored);
+    const RenderState st = material.ResolveState(pass);
+    ApplyState(st.Blends(), static_cast<int>(st.srcBlend), static_cast<int>(st.dstBlend), st.zTest, st.zWrite,
+               static_cast<int>(st.cull), mirrored);
+    glDrawElementsInstanced(
+        GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(static_cast<uintptr_t>(range.indexStart) * sizeof(uint32_t)),
+        static_cast<GLsizei>(objectToWorld.size()));
     return true;
 }
 

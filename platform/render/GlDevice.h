@@ -30,6 +30,8 @@ public:
     void SetCamera(const CameraUniforms& camera) override;
     bool DrawMesh(const Mesh& mesh, int subMesh, const Material& material, int pass,
                   const Matrix4x4& objectToWorld, const DrawExtras* extras) override;
+    bool DrawMeshInstanced(const Mesh& mesh, int subMesh, const Material& material, int pass,
+                           std::span<const Matrix4x4* const> objectToWorld) override;
     bool DrawFullTarget(const Material& material, int pass, const Texture* source) override;
     int DrawList(const DrawList2D& list, int width, int height) override;
     bool ReadPixels(int x, int y, int width, int height, std::vector<Color>& out) override;
@@ -44,7 +46,10 @@ public:
 private:
     explicit GlDevice(int msaaSamples);
 
-    Program* UseProgram(const Shader& shader, int pass);
+    Program* UseProgram(const Shader& shader, int pass, bool instanced = false);
+    // Uploads what changed of the mesh and binds its vertex array; null when it has nothing to draw.
+    struct MeshBuffers;
+    MeshBuffers* PrepareMesh(const Mesh& mesh);
     bool BindMaterial(Program& program, const Material& material, const Texture* mainOverride);
     unsigned TextureId(const Texture& texture);
     unsigned TargetFramebuffer(const RenderTexture& target);
@@ -66,6 +71,11 @@ private:
     std::array<unsigned, 16> boundTextures_{};
     unsigned emptyVao_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
+    unsigned instanceVbo_ = 0;
+    size_t instanceVboSize_ = 0;
+    size_t instanceOffset_ = 0;
+    uint32_t instanceFrame_ = 0;
+    std::vector<float> instanceData_;
     size_t uiVboSize_ = 0, uiIboSize_ = 0;
     CameraUniforms camera_;
     uint32_t cameraStamp_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ public:
     // False when nothing was drawn (a missing or broken shader, an empty range).
     virtual bool DrawMesh(const Mesh& mesh, int subMesh, const Material& material, int pass,
                           const Matrix4x4& objectToWorld, const DrawExtras* extras) = 0;
+    // The same mesh range and material at every matrix, as one call when the device and the shader
+    // can; false means nothing was drawn (the caller then draws them one by one).
+    virtual bool DrawMeshInstanced(const Mesh& mesh, int subMesh, const Material& material, int pass,
+                                   std::span<const Matrix4x4* const> objectToWorld) = 0;
     // One triangle over the whole viewport; `source` is bound as "_MainTex" unless it is the target.
     virtual bool DrawFullTarget(const Material& material, int pass, const Texture* source) = 0;
     // Returns the number of draw calls made.

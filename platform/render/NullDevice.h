@@ -16,6 +16,8 @@ public:
     void SetCamera(const CameraUniforms&) override {}
     bool DrawMesh(const Mesh& mesh, int subMesh, const Material& material, int pass, const Matrix4x4&,
                   const DrawExtras*) override;
+    bool DrawMeshInstanced(const Mesh& mesh, int subMesh, const Material& material, int pass,
+                           std::span<const Matrix4x4* const> objectToWorld) override;
     bool DrawFullTarget(const Material& material, int pass, const Texture*) override;
     int DrawList(const DrawList2D& list, int, int) override;
     bool ReadPixels(int, int, int, int, std::vector<Color>&) override { return false; }

@@ -54,6 +54,13 @@ Vector3 Rgb(Color c, float scale = 1.0f) {
     return {c.r * scale, c.g * scale, c.b * scale};
 }
 
+bool Mirrored(const Matrix4x4& m) {
+    const float det = m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
+                      m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+                      m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+    return det < 0.0f;
+}
+
 }  // namespace
 
 RenderSystem& RenderSystem::Install(Engine& engine, Backend backend, std::function<void()> present) {
@@ -255,7 +262,45 @@ void RenderSystem::DrawCameraContents(Camera& camera) {
             }
         }
     };
-    for (const DrawItem* d : opaque_) draw(d);
+    // Opaque runs of one mesh and material become one instanced call where the shader allows it.
+    // Mirroring matrices flip the winding, so they never share a call with unmirrored ones.
+    for (size_t i = 0; i < opaque_.size();) {
+        const DrawItem* d = opaque_[i];
+        const Shader* s = d->material->GetShader().get();
+        size_t j = i + 1;
+        if (s && s->SupportsInstancing() && !d->extras) {
+            const bool mirrored = Mirrored(*d->objectToWorld);
+            while (j < opaque_.size() && opaque_[j]->mesh == d->mesh && opaque_[j]->subMesh == d->subMesh &&
+                   opaque_[j]->material == d->material && !opaque_[j]->extras &&
+                   Mirrored(*opaque_[j]->objectToWorld) == mirrored) {
+                ++j;
+            }
+        }
+        if (j - i < 2) {
+            draw(d);
+            ++i;
+            continue;
+        }
+        batch_.clear();
+        for (size_t k = i; k < j; ++k) batch_.push_back(opaque_[k]->objectToWorld);
+        for (int pass = 0; pass < s->PassCount(); ++pass) {
+            if (device_->DrawMeshInstanced(*d->mesh, d->subMesh, *d->material, pass, batch_)) {
+                ++stats_.drawCalls;
+                stats_.triangles += static_cast<int64_t>(d->mesh->GetSubMesh(d->subMesh).indexCount / 3) *
+                                    static_cast<int64_t>(batch_.size());
+            } else {
+                for (size_t k = i; k < j; ++k) {
+                    const DrawItem* e = opaque_[k];
+                    if (device_->DrawMesh(*e->mesh, e->subMesh, *e->material, pass, *e->objectToWorld,
+                                          nullptr)) {
+                        ++stats_.drawCalls;
+                        stats_.triangles += e->mesh->GetSubMesh(e->subMesh).indexCount / 3;
+                    }
+                }
+            }
+        }
+        i = j;
+    }
     for (const DrawItem* d : transparent_) draw(d);
 }
 

@@ -96,6 +96,7 @@ private:
     DrawSink sink_;
     std::vector<DrawItem*> opaque_;
     std::vector<DrawItem*> transparent_;
+    std::vector<const Matrix4x4*> batch_;
     std::vector<Camera*> cameras_;
     DrawList2D overlayList_;
     const RenderTexture* currentTarget_ = nullptr;

@@ -37,7 +37,7 @@ void EnsureBuiltins() {
 
 Shader::Shader(std::string name, std::vector<Pass> passes, Options options)
     : name_(std::move(name)), passes_(std::move(passes)), options_(std::move(options)) {
-    gpu_.resize(passes_.size());
+    gpu_.resize(passes_.size() * 2);
 }
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {

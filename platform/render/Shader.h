@@ -40,6 +40,10 @@ struct ShaderPass {
 
 struct ShaderOptions {
     int renderQueue = 2000;
+    // The vertex stage also compiles with TB_INSTANCED defined, reading the object's matrix from
+    // `layout(location = 6) in mat4 in_ObjectToWorld` instead of the uniform; the renderer then draws
+    // runs of the same mesh and material (no sprite extras) as one instanced call.
+    bool instancing = false;
     RenderState state;
     MaterialProperties defaults;
 };
@@ -72,13 +76,15 @@ public:
     int PassCount() const { return static_cast<int>(passes_.size()); }
     const Pass& GetPass(int index) const { return passes_[static_cast<size_t>(index)]; }
     int RenderQueue() const { return options_.renderQueue; }
+    bool SupportsInstancing() const { return options_.instancing; }
     const MaterialProperties& Defaults() const { return options_.defaults; }
     // Set by the device when a pass fails to compile or link.
     bool Failed() const { return failed_; }
     void MarkFailed() const { failed_ = true; }
 
-    ShaderGpuData* GpuData(int pass) const;
-    void SetGpuData(int pass, std::unique_ptr<ShaderGpuData> data) const;
+    // Slot `pass`, or `pass + PassCount()` for the pass's instanced variant.
+    ShaderGpuData* GpuData(int slot) const;
+    void SetGpuData(int slot, std::unique_ptr<ShaderGpuData> data) const;
 
 private:
     std::string name_;

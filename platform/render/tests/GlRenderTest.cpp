@@ -286,6 +286,21 @@ TEST_F(GlRender, ChangedMeshArraysAreUploadedAgain) {
     EXPECT_GT(c.g, 0.9f);
 }
 
+TEST_F(GlRender, RunsOfOneMeshAndMaterialDrawAsOneInstancedCall) {
+    Camera* cam = MakeCamera({0, 0, -10});
+    auto mesh = ProceduralMesh::Box({0.8f, 0.8f, 0.8f});
+    auto mat = Colored("Unlit", Color(0.2f, 0.9f, 0.3f));
+    const Vector3 spots[] = {{-2, -2, 0}, {2, -2, 0}, {-2, 2, 0}, {2, 2, 0}};
+    for (const Vector3& p : spots) Solid(mesh, mat, p);
+    // A mirrored copy flips its winding, so it cannot share the call.
+    Solid(mesh, mat, {0, 0, 0})->GetTransform().SetLocalScale({-1, 1, 1});
+    engine->RunFrames(1);
+    EXPECT_EQ(render->Stats().drawCalls, 2);
+    EXPECT_EQ(render->Stats().triangles, 5 * 12);
+    for (const Vector3& p : spots) EXPECT_GT(PixelAt(*cam, p).g, 0.85f);
+    EXPECT_GT(PixelAt(*cam, {0, 0, 0}).g, 0.85f) << "the mirrored cube shows its front faces";
+}
+
 TEST_F(GlRender, ScreenshotWritesTheFrameTopRowFirst) {
     MakeCamera({0, 0, -5}, Color(0, 0, 1));
     render->AddOverlayPass(0, [](DrawList2D& list) {
