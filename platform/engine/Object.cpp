@@ -23,6 +23,8 @@ Object::~Object() {
 
 uint64_t LiveObjectCount() { return liveCount; }
 
+void detail::FreeLife(LifeBlock* block) { delete block; }
+
 void FailEmptyRef(const char* typeName) {
     LogError(std::string("Dereferenced an empty Ref<") + typeName + ">: its target was destroyed");
     std::abort();

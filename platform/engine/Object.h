@@ -21,8 +21,12 @@ inline void RetainLife(LifeBlock* block) {
     if (block) ++block->refs;
 }
 
+// Out of line so the compiler never sees the free next to a later, still-valid release of the
+// same block (which it would otherwise report as a use after free).
+void FreeLife(LifeBlock* block);
+
 inline void ReleaseLife(LifeBlock* block) {
-    if (block && --block->refs == 0 && block->object == nullptr) delete block;
+    if (block && --block->refs == 0 && block->object == nullptr) FreeLife(block);
 }
 
 }  // namespace detail
