@@ -254,6 +254,16 @@ void RegisterBuiltinShaders() {
         o.instancing = true;
         Shader::Register("Unlit", kUnlitVertex, kUnlitFragment, o);
     }
+    {
+        // Lit, with alpha blending: glass, bubbles, fading pieces.
+        Shader::Options o = LitOptions();
+        o.instancing = false;
+        o.renderQueue = RenderQueue::Transparent;
+        o.state.srcBlend = BlendFactor::SrcAlpha;
+        o.state.dstBlend = BlendFactor::OneMinusSrcAlpha;
+        o.state.zWrite = false;
+        Shader::Register("Transparent", kLitVertex, kLitFragment, o);
+    }
     Shader::Register("Unlit/Transparent", kUnlitVertex, kUnlitFragment,
                      TransparentOptions(RenderQueue::Transparent, CullMode::Back));
     Shader::Register("Sprite", kUnlitVertex, kUnlitFragment,

@@ -35,6 +35,7 @@ public:
     // Adds this renderer's draws for the current camera.
     virtual void CollectDraws(DrawSink& sink) = 0;
 
+    // Subclasses that override these must call them: they list and unlist the renderer.
     void OnEnable() override;
     void OnDisable() override;
 

@@ -17,12 +17,15 @@ public:
 };
 
 // GLSL ES 3.00 programs looked up by name (the Shader class below). Built-ins: "Standard" (also "Lit"),
-// "Unlit", "Unlit/Transparent", "Sprite", "UI/Default", "UI/SDF", "Particles", "Blit/Copy".
+// "Unlit", "Transparent" (lit and blended), "Unlit/Transparent", "Sprite", "UI/Default", "UI/SDF",
+// "Particles", "Blit/Copy".
 //
 // What a shader can count on (sources without a #version line get "#version 300 es" and high
 // precision prepended):
 //  - vertex inputs at fixed locations: 0 in_Position (vec3), 1 in_Normal (vec3), 2 in_Tangent (vec4),
-//    3 in_UV (vec2), 4 in_UV2 (vec2), 5 in_Color (vec4; white when the mesh has no colours);
+//    3 in_UV (vec2), 4 in_UV2 (vec2), 5 in_Color (vec4; white when the mesh has no colours),
+//    6 in_ObjectToWorld (mat4, only in a TB_INSTANCED vertex stage, see ShaderOptions::instancing);
+//    DrawList2D materials instead read 0 in_Position (vec2, pixels), 1 in_UV, 2 in_Color;
 //  - per draw: mat4 tb_ObjectToWorld, mat3 tb_NormalMatrix, vec4 tb_UvRect (sprites: the sprite's
 //    rectangle in the texture, else (0, 0, 1, 1)), vec4 tb_RendererColor (sprites' colour, else white);
 //  - per camera: mat4 tb_MatrixV, tb_MatrixP, tb_MatrixVP, vec3 tb_CameraPos, vec4 tb_ScreenParams
