@@ -1,0 +1,27 @@
+#include "platform/physics/PhysicMaterial.h"
+
+#include <algorithm>
+
+namespace tb {
+
+const PhysicMaterial& PhysicMaterial::Default() {
+    static const PhysicMaterial material;
+    return material;
+}
+
+float PhysicMaterial::Combine(float a, PhysicMaterialCombine modeA, float b, PhysicMaterialCombine modeB) {
+    // The enum is declared in priority order, so the larger value wins.
+    switch (std::max(modeA, modeB)) {
+        case PhysicMaterialCombine::Average:
+            return (a + b) * 0.5f;
+        case PhysicMaterialCombine::Minimum:
+            return std::min(a, b);
+        case PhysicMaterialCombine::Multiply:
+            return a * b;
+        case PhysicMaterialCombine::Maximum:
+            return std::max(a, b);
+    }
+    return (a + b) * 0.5f;
+}
+
+}  // namespace tb

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tb::detail {
+
+// Installs the Bullet hook that gives each new or refreshed contact point the combined friction
+// and bounciness of the two colliders' materials (Bullet's own rule multiplies them). Objects opt
+// in with CF_CUSTOM_MATERIAL_CALLBACK, which every object of ours sets. Idempotent.
+void InstallContactMaterials();
+
+}  // namespace tb::detail

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+
+namespace tb::detail {
+
+// Bullet's discrete world with three changes.
+//  - Damping: Bullet damps by v·(1 − d)^dt, which loses all precision in single floats for the
+//    strong drags toys use, so its own damping stays zero and each dynamic body is damped by
+//    v / (1 + drag·dt) at the same point of the step (before forces and contacts). The angular
+//    speed is capped before and after the solver.
+//  - Contacts are found at the end of each step (DetectContacts), so notifications describe the
+//    poses the step produced. Bullet would find them again at the start of the next step; that
+//    is skipped when nothing that collision detection reads has changed since.
+//  - Trigger manifolds are emptied before each detection: Bullet keeps old points of a manifold
+//    while they move along its normal, which for a ball inside a box trigger would keep reporting
+//    an overlap long after the ball left.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void DetectContacts();
+
+    using btDiscreteDynamicsWorld::addRigidBody;
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override;
+    void removeCollisionObject(btCollisionObject* object) override;
+    void addRigidBody(btRigidBody* body, int group, int mask) override;
+    void removeRigidBody(btRigidBody* body) override;
+
+protected:
+    void internalSingleStepSimulation(btScalar timeStep) override;
+    void predictUnconstraintMotion(btScalar timeStep) override;
+    void integrateTransforms(btScalar timeStep) override;
+
+private:
+    // A digest of what collision detection depends on: which objects there are, and each one's
+    // pose, shape, flags and activation.
+    uint64_t Signature() const;
+
+    uint64_t epoch_ = 0;  // counts objects entering and leaving
+    uint64_t detectedSignature_ = 0;
+    bool detected_ = false;
+};
+
+}  // namespace tb::detail
