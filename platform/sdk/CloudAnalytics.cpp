@@ -1,0 +1,128 @@
+#include "platform/sdk/CloudAnalytics.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "platform/sdk/EventLog.h"
+
+namespace tb::sdk {
+
+namespace {
+
+constexpr const char* kSdk = "cloud";
+
+struct CloudState {
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool stopping = false;
+    CloudAnalyticsConfig config;
+    std::shared_ptr<CloudApp> app;
+    std::vector<std::thread> checks;
+
+    ~CloudState() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        JoinAll();
+    }
+    void JoinAll() {
+        std::vector<std::thread> running;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            running.swap(checks);
+        }
+        for (std::thread& t : running) {
+            if (t.joinable()) t.join();
+        }
+    }
+};
+
+CloudState& State() {
+    static CloudState state;
+    return state;
+}
+
+OrderedJson ParameterValue(const CloudParameter::Value& value) {
+    return std::visit([](const auto& v) { return OrderedJson(v); }, value);
+}
+
+void Deliver(const std::string& name, OrderedJson params) {
+    OrderedJson fields = OrderedJson::object();
+    fields["params"] = std::move(params);
+    EventLog::Append(kSdk, name, fields);
+}
+
+}  // namespace
+
+void CloudAnalytics::Configure(CloudAnalyticsConfig config) {
+    CloudState& state = State();
+    state.JoinAll();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.config = config;
+    state.app.reset();
+}
+
+void CloudAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> completion) {
+    CloudState& state = State();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    const CloudAnalyticsConfig config = state.config;
+    try {
+        state.checks.emplace_back([&state, config, completion = std::move(completion)] {
+            {
+                std::unique_lock<std::mutex> wait(state.mutex);
+                state.wake.wait_for(wait, std::chrono::duration<double>(config.checkSeconds),
+                                    [&state] { return state.stopping; });
+                if (state.stopping) return;
+                if (config.status == DependencyStatus::Available && !state.app)
+                    state.app = std::make_shared<CloudApp>();
+            }
+            if (!completion) return;
+            try {
+                completion(config.status);
+            } catch (const std::exception& e) {
+                tb::LogError("The cloud SDK's dependency check completion failed: ", e.what());
+            } catch (...) {
+                tb::LogError("The cloud SDK's dependency check completion failed with an unknown exception");
+            }
+        });
+    } catch (const std::system_error&) {
+        tb::LogError("The cloud SDK could not start its dependency check");
+    }
+}
+
+std::shared_ptr<CloudApp> CloudAnalytics::DefaultInstance() {
+    CloudState& state = State();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return state.app;
+}
+
+void CloudAnalytics::WaitForChecks() {
+    State().JoinAll();
+}
+
+void CloudAnalytics::LogEvent(const std::string& name) {
+    Deliver(name, OrderedJson::object());
+}
+
+void CloudAnalytics::LogEvent(const std::string& name, const std::string& parameterName,
+                              const std::string& value) {
+    OrderedJson params = OrderedJson::object();
+    params[parameterName] = value;
+    Deliver(name, std::move(params));
+}
+
+void CloudAnalytics::LogEvent(const std::string& name, const std::vector<CloudParameter>& parameters) {
+    OrderedJson params = OrderedJson::object();
+    for (const CloudParameter& p : parameters) params[p.name] = ParameterValue(p.value);
+    Deliver(name, std::move(params));
+}
+
+}  // namespace tb::sdk

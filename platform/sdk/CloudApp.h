@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace tb::sdk {
+
+// The cloud SDK's app object, which exists once the dependency check has passed.
+struct CloudApp {
+    std::string name = "[DEFAULT]";
+};
+
+}  // namespace tb::sdk

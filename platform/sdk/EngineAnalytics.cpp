@@ -1,0 +1,57 @@
+#include "platform/sdk/EngineAnalytics.h"
+
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <system_error>
+
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "platform/sdk/EventLog.h"
+
+namespace tb::sdk {
+
+namespace {
+
+constexpr const char* kFile = "engine_analytics.json";
+
+int CountThisSession() {
+    const std::filesystem::path dir = EventLog::Directory();
+    if (dir.empty()) return 1;
+    const std::filesystem::path file = dir / kFile;
+    int sessions = 0;
+    {
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (auto json = ParseJson(text)) ReadJsonField(*json, "sessions", sessions);
+    }
+    sessions = std::max(sessions, 0) + 1;
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << DumpJson(Json{{"sessions", sessions}}) << "\n";
+    if (!out)
+        tb::LogOnce("sdk.engine.sessions", tb::LogLevel::Warning, "The session count could not be saved");
+    return sessions;
+}
+
+}  // namespace
+
+EngineAnalytics::Result EngineAnalytics::CustomEvent(const std::string& name, const Parameters& parameters) {
+    if (name.empty()) return Result::InvalidData;
+    OrderedJson params = OrderedJson::object();
+    for (const auto& [key, value] : parameters) {
+        params[key] = std::visit([](const auto& v) { return OrderedJson(v); }, value);
+    }
+    EventLog::Append("engine", name, OrderedJson{{"params", std::move(params)}});
+    return Result::Ok;
+}
+
+int EngineAnalytics::SessionCount() {
+    static std::once_flag once;
+    static int sessions = 1;
+    std::call_once(once, [] { sessions = CountThisSession(); });
+    return sessions;
+}
+
+}  // namespace tb::sdk
