@@ -1,5 +1,6 @@
 #include "platform/mesh/Mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tb {
@@ -88,6 +89,16 @@ std::vector<Color>& Mesh::EditColors() {
 std::vector<uint32_t>& Mesh::EditTriangles() {
     Touch(MeshArray::Triangles);
     return triangles_;
+}
+
+bool Mesh::IndicesInRange() const {
+    if (rangeCheckedVersion_ != version_) {
+        uint32_t maxIndex = 0;
+        for (uint32_t i : triangles_) maxIndex = std::max(maxIndex, i);
+        indicesInRange_ = triangles_.empty() || maxIndex < vertices_.size();
+        rangeCheckedVersion_ = version_;
+    }
+    return indicesInRange_;
 }
 
 SubMeshDescriptor Mesh::GetSubMesh(int index) const {

@@ -71,6 +71,8 @@ public:
     const std::vector<Color>& Colors() const { return colors_; }
     const std::vector<uint32_t>& Triangles() const { return triangles_; }
     int VertexCount() const { return static_cast<int>(vertices_.size()); }
+    // True when every index names a vertex; renderers skip meshes where one does not.
+    bool IndicesInRange() const;
 
     // Setting the vertices also recalculates the bounds. Arrays other than vertices and triangles
     // are optional: empty, or one entry per vertex (a mismatched array is ignored when drawing).
@@ -146,6 +148,8 @@ private:
     mutable uint32_t dirty_ = static_cast<uint32_t>(MeshArray::All);
     uint32_t version_ = 1;
     mutable std::unique_ptr<MeshGpuData> gpu_;
+    mutable uint32_t rangeCheckedVersion_ = 0;
+    mutable bool indicesInRange_ = true;
 };
 
 }  // namespace tb

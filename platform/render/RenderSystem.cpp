@@ -232,6 +232,13 @@ void RenderSystem::DrawCameraContents(Camera& camera) {
     const Vector3 eye = cu.cameraPosition;
     const Vector3 forward = camera.GetTransform().Forward();
     for (DrawItem& d : sink_.Items()) {
+        // An index past the vertices would make the GPU read outside the buffers.
+        if (!d.mesh->IndicesInRange()) {
+            LogOnce(Str("Mesh.badIndex:", d.mesh->Name()), LogLevel::Error,
+                    Str("Mesh '", d.mesh->Name(), "' has triangle indices past its vertices; not drawn"));
+            d.mesh = nullptr;
+            continue;
+        }
         d.queue = d.material->GetRenderQueue();
         const Vector3 pos = d.objectToWorld->GetPosition();
         // Depth along the view axis sorts consistently for orthographic and perspective cameras.

@@ -81,6 +81,15 @@ TEST(Mesh, SubMeshesAreClampedToTheIndexList) {
     EXPECT_EQ(m->GetSubMesh(5).indexCount, 0u);
 }
 
+TEST(Mesh, IndicesInRangeFollowsEdits) {
+    auto m = Quad();
+    EXPECT_TRUE(m->IndicesInRange());
+    m->EditTriangles()[5] = 4;
+    EXPECT_FALSE(m->IndicesInRange());
+    m->EditVertices().push_back({2, 2, 0});
+    EXPECT_TRUE(m->IndicesInRange());
+}
+
 TEST(Mesh, NormalsSurviveBadIndicesAndDegenerateTriangles) {
     auto m = Mesh::Create();
     m->SetVertices({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});

@@ -71,8 +71,9 @@ TEST_P(ProceduralShapes, WindingAgreesWithNormals) {
     }
 }
 
-TEST_P(ProceduralShapes, SolidsAreClosedWithOutwardNormals) {
-    if (!GetParam().solid) GTEST_SKIP() << "open surface";
+// Solids are closed (every welded edge is met once in each direction) with outward faces; open
+// surfaces are at least consistently oriented, with a boundary.
+TEST_P(ProceduralShapes, ClosedAndOutwardOrConsistentlyOriented) {
     auto mesh = GetParam().make();
     const std::vector<int> id = Weld(*mesh);
     const auto& v = mesh->Vertices();
@@ -89,13 +90,18 @@ TEST_P(ProceduralShapes, SolidsAreClosedWithOutwardNormals) {
         // Cross(b - a, c - a) normals) point outwards.
         volume += Vector3::Dot(v[t[i]], Vector3::Cross(v[t[i + 1]], v[t[i + 2]])) / 6.0;
     }
+    int open = 0;
     for (const auto& [edge, count] : directed) {
         ASSERT_EQ(count, 1) << GetParam().name << ": edge used twice in one direction";
-        const auto back = directed.find({edge.second, edge.first});
-        ASSERT_TRUE(back != directed.end()) << GetParam().name << ": open edge";
+        if (!directed.count({edge.second, edge.first})) ++open;
     }
-    // With the winding agreeing with the normals (the test above), this makes the normals outward.
-    EXPECT_GT(volume, 0.0) << "faces point inwards";
+    if (GetParam().solid) {
+        EXPECT_EQ(open, 0) << GetParam().name << ": open edges";
+        // With the winding agreeing with the normals (the test above), this makes the normals outward.
+        EXPECT_GT(volume, 0.0) << "faces point inwards";
+    } else {
+        EXPECT_GT(open, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -244,7 +244,12 @@ TEST_F(GlRender, BrokenAndMissingShadersLogOnceAndDrawNothing) {
                      "void main() { this is not glsl; }");
     Solid(ProceduralMesh::Box({3, 3, 3}), Material::Create("Test/Broken"), {0, 0, 0});
     Solid(ProceduralMesh::Box({3, 3, 3}), Material::Create("Test/NotRegistered"), {0, 0, 0});
+    auto bad = ProceduralMesh::Box({3, 3, 3});
+    bad->SetName("BadIndices");
+    bad->EditTriangles()[4] = 1000;
+    Solid(bad, Colored("Unlit", Color::white()), {0, 0, 0});
     engine->RunFrames(3);
+    EXPECT_EQ(logs.Count(LogLevel::Error, "BadIndices"), 1u);
     EXPECT_EQ(logs.Count(LogLevel::Error, "Test/Broken"), 1u);
     EXPECT_TRUE(logs.Contains("fragment:")) << "the info log is included";
     EXPECT_EQ(logs.Count(LogLevel::Error, "Test/NotRegistered"), 1u);

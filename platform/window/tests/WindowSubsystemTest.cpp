@@ -93,6 +93,26 @@ TEST_F(WindowTest, EventsReachInputWithYFlippedAndQuitRequestsQuit) {
     EXPECT_TRUE(engine.QuitRequested());
 }
 
+TEST_F(WindowTest, TheResolutionHookResizesTheDrawableAndTheFrame) {
+    Engine engine;
+    WindowOptions o;
+    o.headless = true;
+    auto& window = engine.AddSubsystem(std::make_unique<WindowSubsystem>(engine, o));
+    ASSERT_TRUE(window.HasGlContext());
+    auto& rs = RenderSystem::Install(engine, RenderSystem::Backend::Gl, [&window] { window.SwapBuffers(); });
+    engine.Frame();
+    Screen::SetResolution(270, 480, false);
+    EXPECT_EQ(Screen::Width(), 270);
+    EXPECT_EQ(Screen::Height(), 480);
+    engine.Frame();
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    std::string error;
+    ASSERT_TRUE(rs.Device().CaptureFrame(rgba, w, h, error)) << error;
+    EXPECT_EQ(w, 270);
+    EXPECT_EQ(h, 480);
+}
+
 TEST_F(WindowTest, FocusAndMinimiseBecomeFocusAndPauseNotifications) {
     Engine engine;
     WindowOptions o;
