@@ -626,6 +626,13 @@ void PhysicsWorld::RemoveObject(btCollisionObject* object) {
     }
 }
 
+void PhysicsWorld::OptimizeStaticTree() {
+    btDbvt& statics = broadphase_->m_sets[btDbvtBroadphase::FIXED_SET];
+    if (std::abs(statics.m_leaves - optimizedStatics_) < std::max(8, optimizedStatics_ / 10)) return;
+    statics.optimizeTopDown();
+    optimizedStatics_ = statics.m_leaves;
+}
+
 void PhysicsWorld::WakeTouching() {
     if (movedStatics_.empty()) return;
     std::sort(movedStatics_.begin(), movedStatics_.end());
@@ -666,6 +673,7 @@ void PhysicsWorld::Sync() {
         if (!c.link_->body && !c.link_->pendingAttach) CheckStatic(c);
     }
     WakeTouching();
+    OptimizeStaticTree();
     lastSyncFrame_ = Time::frameCount();
     dirty_ = false;
 }
@@ -687,6 +695,7 @@ void PhysicsWorld::Step(float dt) {
     }
     // Contacts (and the boxes queries use) as the step left things; the next step reuses them.
     world_->DetectContacts();
+    OptimizeStaticTree();
 }
 
 void PhysicsWorld::WriteBack(Rigidbody& body) {
@@ -811,7 +820,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint32_t mask, boo
     if (!(maxDistance > 0.0f) || ray.direction == Vector3::zero()) return false;
     const btVector3 origin = ToBt(ray.origin);
     RayCaster caster(origin, ToBt(ray.direction), RayLength(*broadphase_, origin, maxDistance), mask,
-                     hitTriggers, false);
+                     hitTriggers, false, rayStack_);
     caster.Run(*broadphase_);
     if (!caster.HasHit()) return false;
     if (hit) *hit = MakeHit(caster.Nearest(), ray);
@@ -825,7 +834,7 @@ void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, uint32_t mask, 
     if (!(maxDistance > 0.0f) || ray.direction == Vector3::zero()) return;
     const btVector3 origin = ToBt(ray.origin);
     RayCaster caster(origin, ToBt(ray.direction), RayLength(*broadphase_, origin, maxDistance), mask,
-                     hitTriggers, true);
+                     hitTriggers, true, rayStack_);
     caster.Run(*broadphase_);
     std::vector<ShapeHit>& hits = caster.All();
     std::sort(hits.begin(), hits.end(),

@@ -11,6 +11,7 @@
 #include "platform/math/Vector3.h"
 
 class btBroadphaseInterface;
+struct btDbvtBroadphase;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
@@ -30,6 +31,7 @@ namespace tb::detail {
 
 struct ObjectTag;
 class DynamicsWorld;
+struct RayStackEntry;
 
 // One engine's 3D physics world over Bullet. Components register and unregister themselves when
 // they are enabled and disabled; the Bullet objects are made, changed and moved lazily, in Sync(),
@@ -123,11 +125,14 @@ private:
     // Wakes what rests on an object that is about to leave, so nothing sleeps on in mid-air.
     void WakeContacts(const btCollisionObject* object);
     void RemoveObject(btCollisionObject* object);
+    // Rebuilds the broad phase's tree of static boxes once enough statics came or went: a tree
+    // grown one insert at a time makes every ray cast slower.
+    void OptimizeStaticTree();
     void MarkDirty() { dirty_ = true; }
 
     std::unique_ptr<btCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<DynamicsWorld> world_;
@@ -137,6 +142,8 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<Ref<Collider>> pendingAttach_;
     std::vector<btCollisionObject*> movedStatics_;
+    std::vector<RayStackEntry> rayStack_;
+    int optimizedStatics_ = 0;
     std::array<uint32_t, 32> layerMatrix_{};  // bit b of row a: layers a and b collide
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     int64_t lastSyncFrame_ = -1;

@@ -117,13 +117,14 @@ struct NearestOnShape : btCollisionWorld::RayResultCallback {
 }  // namespace
 
 RayCaster::RayCaster(btVector3 origin, btVector3 direction, float length, uint32_t mask, bool hitTriggers,
-                     bool all)
+                     bool all, std::vector<RayStackEntry>& stack)
     : origin_(origin),
       direction_(direction),
       length_(length),
       mask_(mask),
       hitTriggers_(hitTriggers),
-      collectAll_(all) {
+      collectAll_(all),
+      stack_(stack) {
     for (int i = 0; i < 3; ++i) {
         m_rayDirectionInverse[i] = direction_[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction_[i];
         m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
@@ -131,8 +132,59 @@ RayCaster::RayCaster(btVector3 origin, btVector3 direction, float length, uint32
     m_lambda_max = length_;
 }
 
-void RayCaster::Run(btBroadphaseInterface& broadphase) {
-    broadphase.rayTest(origin_, origin_ + direction_ * length_, *this);
+void RayCaster::Run(const btDbvtBroadphase& broadphase) {
+    Walk(broadphase.m_sets[btDbvtBroadphase::FIXED_SET].m_root);
+    Walk(broadphase.m_sets[btDbvtBroadphase::DYNAMIC_SET].m_root);
+}
+
+float RayCaster::Enter(const btDbvtVolume& box, float reach) const {
+    // The slab test on the sides the ray meets first and last, picked once by the signs.
+    const btVector3& lo = box.Mins();
+    const btVector3& hi = box.Maxs();
+    const float nx = ((m_signs[0] ? hi : lo).x() - origin_.x()) * m_rayDirectionInverse.x();
+    const float fx = ((m_signs[0] ? lo : hi).x() - origin_.x()) * m_rayDirectionInverse.x();
+    const float ny = ((m_signs[1] ? hi : lo).y() - origin_.y()) * m_rayDirectionInverse.y();
+    const float fy = ((m_signs[1] ? lo : hi).y() - origin_.y()) * m_rayDirectionInverse.y();
+    const float nz = ((m_signs[2] ? hi : lo).z() - origin_.z()) * m_rayDirectionInverse.z();
+    const float fz = ((m_signs[2] ? lo : hi).z() - origin_.z()) * m_rayDirectionInverse.z();
+    const float enter = std::max({0.0f, nx, ny, nz});
+    const float exit = std::min({reach, fx, fy, fz});
+    return enter <= exit ? enter : -1.0f;
+}
+
+void RayCaster::Walk(const btDbvtNode* root) {
+    if (!root) return;
+    // Closest-hit casts stop looking past the nearest hit found so far.
+    auto reach = [this] { return collectAll_ || !best_.collider ? length_ : best_.distance; };
+    stack_.clear();
+    if (const float t = Enter(root->volume, reach()); t >= 0.0f) stack_.push_back({root, t});
+    while (!stack_.empty()) {
+        const RayStackEntry top = stack_.back();
+        stack_.pop_back();
+        const float r = reach();
+        if (top.enter > r) continue;
+        const btDbvtNode* node = top.node;
+        if (node->isleaf()) {
+            process(static_cast<const btBroadphaseProxy*>(node->data));
+            continue;
+        }
+        const float t0 = Enter(node->childs[0]->volume, r);
+        const float t1 = Enter(node->childs[1]->volume, r);
+        // Push the farther child first, so the nearer one is opened next.
+        if (t0 >= 0.0f && t1 >= 0.0f) {
+            if (t0 <= t1) {
+                stack_.push_back({node->childs[1], t1});
+                stack_.push_back({node->childs[0], t0});
+            } else {
+                stack_.push_back({node->childs[0], t0});
+                stack_.push_back({node->childs[1], t1});
+            }
+        } else if (t0 >= 0.0f) {
+            stack_.push_back({node->childs[0], t0});
+        } else if (t1 >= 0.0f) {
+            stack_.push_back({node->childs[1], t1});
+        }
+    }
 }
 
 bool RayCaster::process(const btBroadphaseProxy* proxy) {

@@ -1,0 +1,101 @@
+// Costs of the physics as the toys meet them: a fixed step while a pile of bodies settles, and
+// bursts of ray casts into a cluttered scene, in 3D and 2D.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "platform/base/Rng.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace {
+
+// Frames one fixed step long, so a frame is a step.
+tb::EngineOptions OneStepFrames() {
+    tb::EngineOptions o;
+    o.frameDelta = 0.02;
+    return o;
+}
+
+// 200 boxes of 0.5 m dropped in two loose layers of 10 × 10 columns onto a floor; they
+// land, topple and settle. Each benchmark iteration is one fixed step; the scene is rebuilt every
+// 3 s of game time, so the figure covers falling, landing and settling (the sleeping tail included).
+void Build3DPile(tb::Rng& rng) {
+    tb::SceneObject* floor = tb::SceneObject::Create("Floor");
+    floor->GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
+    floor->AddComponent<tb::BoxCollider>()->SetSize({40.0f, 1.0f, 40.0f});
+    for (int i = 0; i < 200; ++i) {
+        tb::SceneObject* box = tb::SceneObject::Create("Box");
+        const float x = (i % 10) * 0.8f - 4.0f + rng.Value() * 0.1f;
+        const float z = (i / 10 % 10) * 0.8f - 4.0f + rng.Value() * 0.1f;
+        const float y = 0.6f + (i / 100) * 1.0f + rng.Value() * 0.3f;
+        box->GetTransform().SetPosition({x, y, z});
+        box->GetTransform().SetEulerAngles({rng.Value() * 40.0f, rng.Value() * 360.0f, rng.Value() * 40.0f});
+        box->AddComponent<tb::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+        box->AddComponent<tb::Rigidbody>();
+    }
+}
+
+void BM_Physics3D_Step200SettlingBoxes(benchmark::State& state) {
+    constexpr int StepsPerPile = 150;
+    tb::Rng rng(7);
+    std::unique_ptr<tb::Engine> engine;
+    int step = StepsPerPile;
+    for (auto _ : state) {
+        if (step == StepsPerPile) {
+            state.PauseTiming();
+            engine.reset();
+            engine = std::make_unique<tb::Engine>(OneStepFrames());
+            tb::PhysicsSystem::Install(*engine);
+            Build3DPile(rng);
+            engine->Frame();
+            step = 0;
+            state.ResumeTiming();
+        }
+        engine->Frame();
+        ++step;
+    }
+}
+BENCHMARK(BM_Physics3D_Step200SettlingBoxes)->Unit(benchmark::kMicrosecond);
+
+// 500 static spheres and boxes scattered through a 40 m cube, and 1,000 rays from random points
+// in random directions, each up to 50 m long; one iteration is all 1,000 casts.
+void BM_Physics3D_1000RaycastsInto500Colliders(benchmark::State& state) {
+    tb::Engine engine(OneStepFrames());
+    tb::PhysicsSystem::Install(engine);
+    tb::Rng rng(11);
+    auto inCube = [&rng] {
+        return tb::Vector3(rng.Value() * 40 - 20, rng.Value() * 40 - 20, rng.Value() * 40 - 20);
+    };
+    for (int i = 0; i < 500; ++i) {
+        tb::SceneObject* o = tb::SceneObject::Create("Clutter");
+        o->GetTransform().SetPosition(inCube());
+        if (i % 2) {
+            o->AddComponent<tb::SphereCollider>()->SetRadius(0.3f + rng.Value());
+        } else {
+            o->AddComponent<tb::BoxCollider>()->SetSize(
+                {0.5f + rng.Value(), 0.5f + rng.Value(), 0.5f + rng.Value()});
+        }
+    }
+    std::vector<tb::Ray> rays;
+    for (int i = 0; i < 1000; ++i) {
+        tb::Vector3 d(rng.Value() - 0.5f, rng.Value() - 0.5f, rng.Value() - 0.5f);
+        rays.emplace_back(inCube(), d);
+    }
+    engine.Frame();
+    int hits = 0;
+    for (auto _ : state) {
+        tb::RaycastHit hit;
+        for (const tb::Ray& ray : rays) hits += tb::Physics::Raycast(ray, 50.0f, hit) ? 1 : 0;
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hit share"] =
+        static_cast<double>(hits) / (1000.0 * static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_Physics3D_1000RaycastsInto500Colliders)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
