@@ -4,6 +4,7 @@
 #include "app/demos/UiDemo.h"
 #include "platform/engine/Engine.h"
 #include "shell/boot/BootScene.h"
+#include "toys/GameAdd_Fluid/Scene.h"
 
 namespace tamblo {
 
@@ -21,6 +22,7 @@ const std::vector<SceneRow>& SceneTable() {
         {1, "Home", BuildPlaceholder},
         {-1, "render-demo", BuildRenderDemo},
         {-1, "ui-demo", BuildUiDemo},
+        {-1, "GameAdd_Fluid", GameAdd_Fluid::BuildScene},
     };
     return rows;
 }

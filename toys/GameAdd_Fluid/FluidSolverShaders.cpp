@@ -1,0 +1,188 @@
+// The simulation passes. Velocity is in grid cells per second, the grid spacing is one cell, and
+// every pass samples its neighbours one "_texelSize" apart.
+#include <string>
+
+#include "toys/GameAdd_Fluid/FluidShaders.h"
+
+namespace GameAdd_Fluid::FluidShaders {
+
+namespace {
+
+const char* const kCommon = R"(
+in vec2 v_uv;
+out vec4 fragColor;
+uniform float _texelSize_x;
+uniform float _texelSize_y;
+
+vec2 Texel() { return vec2(_texelSize_x, _texelSize_y); }
+
+// Fields that persist between frames pass through here, so that one bad value (a NaN from a
+// driver, an overflow) is cleared instead of spreading for ever.
+vec4 Finite(vec4 v) {
+    v = mix(v, vec4(0.0), isnan(v));
+    return clamp(v, vec4(-60000.0), vec4(60000.0));
+}
+)";
+
+const char* const kClearBody = R"(
+uniform sampler2D _uTexture;
+uniform float _value;
+void main() { fragColor = Finite(_value * texture(_uTexture, v_uv)); }
+)";
+
+// Adds a Gaussian blob of "_color" centred on "_point"; x distances are scaled by the aspect ratio
+// so the blob is round on screen. Alpha 1 makes premultiplied blending replace the target.
+const char* const kSplatBody = R"(
+uniform sampler2D _Target;
+uniform float _aspectRatio;
+uniform vec4 _point;
+uniform vec4 _color;
+uniform float _radius;
+void main() {
+    vec2 p = v_uv - _point.xy;
+    p.x *= _aspectRatio;
+    vec3 splat = exp(-dot(p, p) / max(_radius, 1e-6)) * _color.rgb;
+    vec3 base = texture(_Target, v_uv).rgb;
+    fragColor = Finite(vec4(base + splat, 1.0));
+}
+)";
+
+// Semi-Lagrangian: fetch what the flow carried here over "_dt", then fade it.
+const char* const kAdvectionBody = R"(
+uniform sampler2D _Velocity;
+uniform sampler2D _Source;
+uniform float _dt;
+uniform float _dissipation;
+void main() {
+    vec2 coord = v_uv - _dt * texture(_Velocity, v_uv).xy * Texel();
+    fragColor = Finite(_dissipation * texture(_Source, coord));
+}
+)";
+
+// The same for targets sampled without filtering: the bilinear blend is done here.
+const char* const kAdvectionManualBody = R"(
+uniform sampler2D _Velocity;
+uniform sampler2D _Source;
+uniform float _dt;
+uniform float _dissipation;
+uniform float _dyeTexelSize_x;
+uniform float _dyeTexelSize_y;
+
+vec4 Bilerp(sampler2D field, vec2 uv, vec2 size) {
+    vec2 st = uv / size - 0.5;
+    vec2 cell = floor(st);
+    vec2 f = fract(st);
+    vec4 a = texture(field, (cell + vec2(0.5, 0.5)) * size);
+    vec4 b = texture(field, (cell + vec2(1.5, 0.5)) * size);
+    vec4 c = texture(field, (cell + vec2(0.5, 1.5)) * size);
+    vec4 d = texture(field, (cell + vec2(1.5, 1.5)) * size);
+    return mix(mix(a, b, f.x), mix(c, d, f.x), f.y);
+}
+
+void main() {
+    vec2 coord = v_uv - _dt * Bilerp(_Velocity, v_uv, Texel()).xy * Texel();
+    fragColor = Finite(_dissipation * Bilerp(_Source, coord, vec2(_dyeTexelSize_x, _dyeTexelSize_y)));
+}
+)";
+
+// Central differences; past a wall the neighbour mirrors the centre's normal velocity, so no
+// fluid flows out of the screen.
+const char* const kDivergenceBody = R"(
+uniform sampler2D _Velocity;
+void main() {
+    vec2 t = Texel();
+    vec2 vL = v_uv - vec2(t.x, 0.0);
+    vec2 vR = v_uv + vec2(t.x, 0.0);
+    vec2 vT = v_uv + vec2(0.0, t.y);
+    vec2 vB = v_uv - vec2(0.0, t.y);
+    vec2 c = texture(_Velocity, v_uv).xy;
+    float l = vL.x < 0.0 ? -c.x : texture(_Velocity, vL).x;
+    float r = vR.x > 1.0 ? -c.x : texture(_Velocity, vR).x;
+    float top = vT.y > 1.0 ? -c.y : texture(_Velocity, vT).y;
+    float b = vB.y < 0.0 ? -c.y : texture(_Velocity, vB).y;
+    fragColor = vec4(0.5 * (r - l + top - b), 0.0, 0.0, 1.0);
+}
+)";
+
+const char* const kCurlBody = R"(
+uniform sampler2D _Velocity;
+void main() {
+    vec2 t = Texel();
+    float l = texture(_Velocity, v_uv - vec2(t.x, 0.0)).y;
+    float r = texture(_Velocity, v_uv + vec2(t.x, 0.0)).y;
+    float top = texture(_Velocity, v_uv + vec2(0.0, t.y)).x;
+    float b = texture(_Velocity, v_uv - vec2(0.0, t.y)).x;
+    fragColor = vec4(0.5 * ((r - l) - (top - b)), 0.0, 0.0, 1.0);
+}
+)";
+
+// Vorticity confinement: push along the gradient of |curl|, turning with the local spin, which
+// gives back the small eddies that advection smooths away.
+const char* const kVorticityBody = R"(
+uniform sampler2D _Velocity;
+uniform sampler2D _Curl;
+uniform float _curl;
+uniform float _dt;
+void main() {
+    vec2 t = Texel();
+    float l = texture(_Curl, v_uv - vec2(t.x, 0.0)).x;
+    float r = texture(_Curl, v_uv + vec2(t.x, 0.0)).x;
+    float top = texture(_Curl, v_uv + vec2(0.0, t.y)).x;
+    float b = texture(_Curl, v_uv - vec2(0.0, t.y)).x;
+    float c = texture(_Curl, v_uv).x;
+    vec2 force = 0.5 * vec2(abs(top) - abs(b), abs(r) - abs(l));
+    force /= length(force) + 0.0001;
+    force *= _curl * c;
+    force.y = -force.y;
+    vec2 velocity = texture(_Velocity, v_uv).xy + force * _dt;
+    fragColor = vec4(clamp(Finite(vec4(velocity, 0.0, 1.0)).xy, -1000.0, 1000.0), 0.0, 1.0);
+}
+)";
+
+// One Jacobi iteration of  laplacian(p) = divergence; clamped sampling at the edges gives the
+// walls zero pressure gradient.
+const char* const kPressureBody = R"(
+uniform sampler2D _Pressure;
+uniform sampler2D _Divergence;
+void main() {
+    vec2 t = Texel();
+    float l = texture(_Pressure, v_uv - vec2(t.x, 0.0)).x;
+    float r = texture(_Pressure, v_uv + vec2(t.x, 0.0)).x;
+    float top = texture(_Pressure, v_uv + vec2(0.0, t.y)).x;
+    float b = texture(_Pressure, v_uv - vec2(0.0, t.y)).x;
+    float divergence = texture(_Divergence, v_uv).x;
+    fragColor = vec4(0.25 * (l + r + b + top - divergence), 0.0, 0.0, 1.0);
+}
+)";
+
+const char* const kGradientSubtractBody = R"(
+uniform sampler2D _Pressure;
+uniform sampler2D _Velocity;
+void main() {
+    vec2 t = Texel();
+    float l = texture(_Pressure, v_uv - vec2(t.x, 0.0)).x;
+    float r = texture(_Pressure, v_uv + vec2(t.x, 0.0)).x;
+    float top = texture(_Pressure, v_uv + vec2(0.0, t.y)).x;
+    float b = texture(_Pressure, v_uv - vec2(0.0, t.y)).x;
+    vec2 velocity = texture(_Velocity, v_uv).xy - 0.5 * vec2(r - l, top - b);
+    fragColor = vec4(velocity, 0.0, 1.0);
+}
+)";
+
+}  // namespace
+
+std::string SolverSource(const std::string& name) {
+    const char* body = nullptr;
+    if (name == FluidShaders::kClear) body = kClearBody;
+    else if (name == FluidShaders::kSplat) body = kSplatBody;
+    else if (name == FluidShaders::kAdvection) body = kAdvectionBody;
+    else if (name == FluidShaders::kAdvectionManualFiltering) body = kAdvectionManualBody;
+    else if (name == FluidShaders::kDivergence) body = kDivergenceBody;
+    else if (name == FluidShaders::kCurl) body = kCurlBody;
+    else if (name == FluidShaders::kVorticity) body = kVorticityBody;
+    else if (name == FluidShaders::kPressure) body = kPressureBody;
+    else if (name == FluidShaders::kGradientSubtract) body = kGradientSubtractBody;
+    return body ? std::string(kCommon) + body : std::string();
+}
+
+}  // namespace GameAdd_Fluid::FluidShaders
