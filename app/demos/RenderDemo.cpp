@@ -150,14 +150,19 @@ void BuildRenderDemo(tb::Scene&) {
     auto* light = sun->AddComponent<tb::Light>();
     light->SetColor(Color(1.0f, 0.95f, 0.86f));
     light->SetIntensity(0.9f);
+    light->SetShadows(true);
+    light->SetShadowStrength(0.65f);
 
     auto floorMat = Lit(Color(0.93f, 0.86f, 0.80f), 0.15f);
     floorMat->SetColor("_RimColor", Color(1, 1, 1, 0));
-    Solid("Floor", tb::ProceduralMesh::Plane(40, 40, 1, 1), floorMat, {0, 0, 6});
+    Solid("Floor", tb::ProceduralMesh::Plane(40, 40, 1, 1), floorMat, {0, 0, 6})
+        ->GetComponent<tb::MeshRenderer>()
+        ->SetCastShadows(false);
 
     auto shadowMat = tb::Material::Create("Unlit/Transparent");
     shadowMat->SetTexture("_MainTex", ShadowTexture());
-    shadowMat->SetColor("_Color", Color(0.25f, 0.18f, 0.22f, 0.55f));
+    // Soft contact darkening under each toy, beneath the sun's sharper shadows.
+    shadowMat->SetColor("_Color", Color(0.25f, 0.18f, 0.22f, 0.35f));
 
     // Toys on the table.
     Solid("Pink Box", tb::ProceduralMesh::RoundedBox({1.3f, 1.3f, 1.3f}, 0.28f, 8),
@@ -236,12 +241,15 @@ void BuildRenderDemo(tb::Scene&) {
         Solid("Picture Frame", tb::ProceduralMesh::RoundedBox({1.75f, 1.75f, 0.16f}, 0.08f, 6),
               Lit(Color(0.98f, 0.98f, 0.98f), 0.4f), {0.9f, 2.55f, 3.2f}, {-8, 12, 0});
     frame->SetLayer(kPictureLayer);
+    // It floats: a shadow on the floor far below would only puzzle.
+    frame->GetComponent<tb::MeshRenderer>()->SetCastShadows(false);
     auto pictureMat = tb::Material::Create("Unlit");
     pictureMat->SetTexture("_MainTex", picture);
     tb::SceneObject* screen =
         Solid("Picture", tb::ProceduralMesh::Plane(1.5f, 1.5f), pictureMat, {0, 0, -0.085f}, {-90, 0, 0});
     screen->GetTransform().SetParent(&frame->GetTransform(), false);
     screen->SetLayer(kPictureLayer);
+    screen->GetComponent<tb::MeshRenderer>()->SetCastShadows(false);
 }
 
 }  // namespace tamblo

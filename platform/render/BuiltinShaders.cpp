@@ -64,8 +64,27 @@ uniform vec3 tb_AmbientSky;
 uniform vec3 tb_AmbientGround;
 uniform vec4 tb_FogColor;
 uniform vec4 tb_FogParams;
+uniform highp sampler2DShadow tb_ShadowMap;
+uniform mat4 tb_WorldToShadow;
+uniform vec4 tb_ShadowParams;
 out vec4 fragColor;
 vec3 toLinear(vec3 c) { return c * c; }
+// How much of the light reaches this point: 3 × 3 filtered taps of the shadow map, 1 outside it.
+float lightVisibility(vec3 n, vec3 l) {
+    if (tb_ShadowParams.x <= 0.0) return 1.0;
+    // Pushing the sample point along the normal keeps surfaces from shadowing themselves.
+    vec3 p = v_world + n * (0.02 + 0.03 * (1.0 - abs(dot(n, l))));
+    vec4 s = tb_WorldToShadow * vec4(p, 1.0);
+    vec3 c = s.xyz / s.w;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y) {
+            sum += texture(tb_ShadowMap, vec3(c.xy + vec2(float(x), float(y)) * tb_ShadowParams.z * 1.25, c.z - tb_ShadowParams.y));
+        }
+    }
+    return mix(1.0, sum / 9.0, tb_ShadowParams.x);
+}
 void main() {
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
@@ -76,12 +95,14 @@ void main() {
     float ndl = dot(n, l);
     float diffuse = clamp((ndl + _Wrap) / (1.0 + _Wrap), 0.0, 1.0);
     diffuse *= diffuse * (3.0 - 2.0 * diffuse);
+    float visible = lightVisibility(n, l);
+    diffuse *= visible;
     vec3 ambient = toLinear(mix(tb_AmbientGround, tb_AmbientSky, n.y * 0.5 + 0.5));
     vec3 light = toLinear(tb_LightColor);
     float shininess = exp2(10.0 * _Glossiness + 1.0);
     vec3 h = normalize(l + v);
     float spec = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0;
-    spec *= _Specular * smoothstep(-0.1, 0.2, ndl);
+    spec *= _Specular * smoothstep(-0.1, 0.2, ndl) * visible;
     float rim = pow(1.0 - max(dot(n, v), 0.0), _RimPower);
     vec3 color = albedo * (ambient + light * diffuse) + light * spec
                + toLinear(_RimColor.rgb) * _RimColor.a * rim + toLinear(_EmissionColor.rgb);

@@ -31,6 +31,7 @@ struct DrawItem {
     const DrawExtras* extras = nullptr;
     int queue = 2000;
     int sortingOrder = 0;
+    bool castShadows = true;
 };
 
 // Where renderers put their draws for one camera.

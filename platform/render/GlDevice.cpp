@@ -20,6 +20,9 @@ namespace {
 
 using Token = std::weak_ptr<int>;
 
+// Texture unit kept for the shadow map; materials use the units below it.
+constexpr int kShadowUnit = 15;
+
 // Vertex input locations every shader can rely on (see Shader.h).
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kTangent = 2, kUV = 3, kUV2 = 4, kColor = 5 };
 
@@ -172,6 +175,7 @@ struct GlDevice::Program : ShaderGpuData {
     GLint matV = -1, matP = -1, matVP = -1, cameraPos = -1, screenParams = -1;
     GLint lightDir = -1, lightColor = -1, ambientSky = -1, ambientGround = -1, time = -1, fogColor = -1,
           fogParams = -1;
+    GLint worldToShadow = -1, shadowParams = -1;
     std::vector<Slot> slots;
     uint32_t cameraStamp = 0;
     const Material* lastMaterial = nullptr;
@@ -223,6 +227,100 @@ GlDevice::GlDevice(int msaaSamples) : alive_(std::make_shared<int>(0)) {
                           reinterpret_cast<void*>(offsetof(Vertex2D, color)));
     glBindVertexArray(0);
     currentVao_ = 0;
+    // A sampler2DShadow must always see a depth texture; a 1 × 1 one stands in until a light asks.
+    CreateShadowTexture(1);
+}
+
+void GlDevice::CreateShadowTexture(int size) {
+    if (!shadowTexture_) glGenTextures(1, &shadowTexture_);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glActiveTexture(GL_TEXTURE0);
+    shadowSize_ = size;
+    if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (size == 1) {
+        // Depth 1 everywhere: nothing is in shadow.
+        glDepthMask(GL_TRUE);
+        glClearDepthf(1.0f);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    boundFbo_ = ~0u;
+    depthWriteState_ = -1;
+}
+
+bool GlDevice::BeginShadowPass(int size, const Matrix4x4& lightViewProjection) {
+    if (!shadowProgram_) {
+        std::string log;
+        const GLuint vs = Compile(GL_VERTEX_SHADER, R"(
+layout(location = 0) in vec3 in_Position;
+uniform mat4 tb_ShadowMVP;
+void main() { gl_Position = tb_ShadowMVP * vec4(in_Position, 1.0); }
+)",
+                                  log, false);
+        const GLuint fs = Compile(GL_FRAGMENT_SHADER, "void main() {}\n", log, false);
+        if (vs && fs) {
+            shadowProgram_ = glCreateProgram();
+            glAttachShader(shadowProgram_, vs);
+            glAttachShader(shadowProgram_, fs);
+            glBindAttribLocation(shadowProgram_, 0, "in_Position");
+            glLinkProgram(shadowProgram_);
+            GLint ok = 0;
+            glGetProgramiv(shadowProgram_, GL_LINK_STATUS, &ok);
+            if (!ok) {
+                glDeleteProgram(shadowProgram_);
+                shadowProgram_ = 0;
+            }
+        }
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        if (!shadowProgram_) {
+            LogOnce("GlDevice.shadow", LogLevel::Warning,
+                    Str("GlDevice: no shadow program; drawing without shadows ", log));
+            return false;
+        }
+        shadowMvpLocation_ = glGetUniformLocation(shadowProgram_, "tb_ShadowMVP");
+    }
+    if (shadowSize_ != size) CreateShadowTexture(size);
+    shadowViewProjection_ = lightViewProjection;
+    BindFramebuffer(shadowFbo_);
+    glViewport(0, 0, size, size);
+    ApplyState(false, 1, 0, true, true, static_cast<int>(CullMode::Off), false);
+    glClearDepthf(1.0f);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Slope-scaled offset keeps lit surfaces from shadowing themselves.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glUseProgram(shadowProgram_);
+    currentProgram_ = shadowProgram_;
+    return true;
+}
+
+void GlDevice::DrawShadowCaster(const Mesh& mesh, int subMesh, const Matrix4x4& objectToWorld) {
+    const SubMeshDescriptor range = mesh.GetSubMesh(subMesh);
+    if (range.indexCount < 3 || mesh.Vertices().empty() || !shadowProgram_) return;
+    PrepareMesh(mesh);
+    const Matrix4x4 mvp = shadowViewProjection_ * objectToWorld;
+    glUniformMatrix4fv(shadowMvpLocation_, 1, GL_FALSE, mvp.Data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(range.indexStart) * sizeof(uint32_t)));
+}
+
+void GlDevice::EndShadowPass() {
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 GlDevice::~GlDevice() {
@@ -231,6 +329,10 @@ GlDevice::~GlDevice() {
     glDeleteVertexArrays(1, &uiVao_);
     glDeleteBuffers(1, &uiVbo_);
     glDeleteBuffers(1, &uiIbo_);
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+    glDeleteTextures(1, &shadowTexture_);
+    glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowProgram_) glDeleteProgram(shadowProgram_);
     alive_.reset();
 }
 
@@ -476,6 +578,10 @@ GlDevice::Program* GlDevice::UseProgram(const Shader& shader, int pass, bool ins
             if (auto b = name.find('['); b != std::string::npos) name.resize(b);
             const GLint loc = glGetUniformLocation(program->id, name.c_str());
             if (loc < 0) continue;
+            if (name == "tb_ShadowMap") {
+                glUniform1i(loc, kShadowUnit);
+                continue;
+            }
             if (name.rfind("tb_", 0) == 0) {
                 struct Builtin {
                     const char* n;
@@ -498,6 +604,8 @@ GlDevice::Program* GlDevice::UseProgram(const Shader& shader, int pass, bool ins
                     {"tb_Time", &Program::time},
                     {"tb_FogColor", &Program::fogColor},
                     {"tb_FogParams", &Program::fogParams},
+                    {"tb_WorldToShadow", &Program::worldToShadow},
+                    {"tb_ShadowParams", &Program::shadowParams},
                 };
                 for (const Builtin& bi : builtins) {
                     if (name == bi.n) program->*(bi.slot) = loc;
@@ -509,7 +617,7 @@ GlDevice::Program* GlDevice::UseProgram(const Shader& shader, int pass, bool ins
                 continue;
             }
             Program::Slot uniform{loc, type, Shader::PropertyToID(name), -1, -1};
-            if (type == GL_SAMPLER_2D && unit < 16) {
+            if (type == GL_SAMPLER_2D && unit < kShadowUnit) {
                 uniform.unit = unit++;
                 glUniform1i(loc, uniform.unit);
             }
@@ -554,6 +662,12 @@ GlDevice::Program* GlDevice::UseProgram(const Shader& shader, int pass, bool ins
         if (program->time >= 0) glUniform4f(program->time, c.time.x, c.time.y, c.time.z, c.time.w);
         if (program->fogColor >= 0)
             glUniform4f(program->fogColor, c.fogColor.x, c.fogColor.y, c.fogColor.z, c.fogColor.w);
+        if (program->worldToShadow >= 0)
+            glUniformMatrix4fv(program->worldToShadow, 1, GL_FALSE, c.worldToShadow.Data());
+        if (program->shadowParams >= 0) {
+            glUniform4f(program->shadowParams, c.shadowParams.x, c.shadowParams.y, c.shadowParams.z,
+                        c.shadowParams.w);
+        }
         if (program->fogParams >= 0)
             glUniform4f(program->fogParams, c.fogParams.x, c.fogParams.y, c.fogParams.z, c.fogParams.w);
     }

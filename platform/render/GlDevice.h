@@ -35,6 +35,9 @@ public:
     bool DrawFullTarget(const Material& material, int pass, const Texture* source) override;
     int DrawList(const DrawList2D& list, int width, int height) override;
     bool ReadPixels(int x, int y, int width, int height, std::vector<Color>& out) override;
+    bool BeginShadowPass(int size, const Matrix4x4& lightViewProjection) override;
+    void DrawShadowCaster(const Mesh& mesh, int subMesh, const Matrix4x4& objectToWorld) override;
+    void EndShadowPass() override;
     void Present() override;
     bool CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) override;
     void Finish() override;
@@ -72,6 +75,11 @@ private:
     unsigned emptyVao_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
     unsigned instanceVbo_ = 0;
+    unsigned shadowTexture_ = 0, shadowFbo_ = 0, shadowProgram_ = 0;
+    int shadowSize_ = 0;
+    int shadowMvpLocation_ = -1;
+    Matrix4x4 shadowViewProjection_;
+    void CreateShadowTexture(int size);
     size_t instanceVboSize_ = 0;
     size_t instanceOffset_ = 0;
     uint32_t instanceFrame_ = 0;

@@ -34,6 +34,10 @@ struct CameraUniforms {
     // rgb, and a = 1 with fog on; (start, end).
     Vector4 fogColor;
     Vector4 fogParams{10, 40, 0, 0};
+    // World to shadow-map coordinates ([0, 1]³ inside the map), and (strength, depth bias, texel
+    // size, 0); strength 0 when there is no shadow map.
+    Matrix4x4 worldToShadow;
+    Vector4 shadowParams;
 };
 
 // The drawing backend behind the RenderSystem: OpenGL ES, or the null device that executes nothing
@@ -61,6 +65,12 @@ public:
     virtual bool DrawFullTarget(const Material& material, int pass, const Texture* source) = 0;
     // Returns the number of draw calls made.
     virtual int DrawList(const DrawList2D& list, int width, int height) = 0;
+    // Shadow map: Begin binds the device's depth target (its size in pixels) and clears it; draws
+    // until End write depth only, with the shader's pass ignored for a depth-only program. End
+    // returns to the screen target. Devices without shadows do nothing and report false.
+    virtual bool BeginShadowPass(int size, const Matrix4x4& lightViewProjection) = 0;
+    virtual void DrawShadowCaster(const Mesh& mesh, int subMesh, const Matrix4x4& objectToWorld) = 0;
+    virtual void EndShadowPass() = 0;
     // Pixels of the current target, bottom row first; false when there is nothing to read.
     virtual bool ReadPixels(int x, int y, int width, int height, std::vector<Color>& out) = 0;
     // Shows the screen target (copies it to the window's surface).

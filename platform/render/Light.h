@@ -18,6 +18,13 @@ public:
     float Intensity() const { return intensity_; }
     void SetIntensity(float i) { intensity_ = i; }
 
+    // Soft shadows from this light onto lit surfaces (the renderer fits one shadow map around the
+    // casters a camera sees). strength 0 is no darkening, 1 leaves only ambient light in shadow.
+    bool Shadows() const { return shadows_; }
+    void SetShadows(bool on) { shadows_ = on; }
+    float ShadowStrength() const { return shadowStrength_; }
+    void SetShadowStrength(float s) { shadowStrength_ = s; }
+
     static Light* Main();
 
     void OnEnable() override;
@@ -27,6 +34,8 @@ public:
 private:
     Color color_ = Color(1.0f, 0.96f, 0.89f);
     float intensity_ = 1.0f;
+    bool shadows_ = false;
+    float shadowStrength_ = 0.8f;
     bool listed_ = false;
 };
 

@@ -21,6 +21,9 @@ public:
     bool DrawFullTarget(const Material& material, int pass, const Texture*) override;
     int DrawList(const DrawList2D& list, int, int) override;
     bool ReadPixels(int, int, int, int, std::vector<Color>&) override { return false; }
+    bool BeginShadowPass(int, const Matrix4x4&) override { return false; }
+    void DrawShadowCaster(const Mesh&, int, const Matrix4x4&) override {}
+    void EndShadowPass() override {}
     void Present() override {}
     bool CaptureFrame(std::vector<uint8_t>&, int&, int&, std::string& error) override {
         error = "no GPU device: nothing was drawn to capture";

@@ -15,6 +15,7 @@
 #include "platform/render/GlDevice.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/NullDevice.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PngWriter.h"
@@ -210,6 +211,7 @@ void RenderSystem::DrawCameraContents(Camera& camera) {
     cu.fogColor = {fc.r, fc.g, fc.b, RenderSettings::fog ? 1.0f : 0.0f};
     cu.fogParams = {RenderSettings::fogStart,
                     std::max(RenderSettings::fogEnd, RenderSettings::fogStart + 1e-3f), 0, 0};
+    RenderShadows(camera, cu);
     device_->SetCamera(cu);
 
     FrustumPlanes frustum;
@@ -309,6 +311,77 @@ void RenderSystem::DrawCameraContents(Camera& camera) {
         i = j;
     }
     for (const DrawItem* d : transparent_) draw(d);
+}
+
+void RenderSystem::RenderShadows(Camera& camera, CameraUniforms& cu) {
+    cu.shadowParams = {};
+    Light* light = Light::Main();
+    if (!light || !light->IsActiveAndEnabled() || !light->Shadows() || light->ShadowStrength() <= 0.0f)
+        return;
+    // Every opaque caster on the camera's layers, seen or not: an unseen one can shade what is seen.
+    shadowSink_.Clear();
+    const uint32_t mask = camera.CullingMask();
+    for (Renderer* r : Renderer::All()) {
+        if (!r->IsActiveAndEnabled() || !r->CastShadows()) continue;
+        if (((mask >> (r->Owner().Layer() & 31)) & 1u) == 0) continue;
+        r->CollectDraws(shadowSink_);
+    }
+    std::erase_if(shadowSink_.Items(), [](const DrawItem& d) {
+        return !d.mesh->IndicesInRange() || d.material->GetRenderQueue() >= RenderQueue::FirstTransparent ||
+               !d.material->GetShader();
+    });
+    if (shadowSink_.Items().empty()) return;
+
+    // Light space: the light's rotation, looking along its rays.
+    const Matrix4x4 lightToWorld =
+        Matrix4x4::TRS(Vector3::zero(), light->GetTransform().Rotation(), Vector3::one());
+    const Matrix4x4 worldToLight = lightToWorld.Inverse();
+    Vector3 lo = Vector3::positiveInfinity(), hi = Vector3::negativeInfinity();
+    for (const DrawItem& d : shadowSink_.Items()) {
+        const Bounds b = TransformBounds(d.mesh->GetBounds(), *d.objectToWorld);
+        const Bounds l = TransformBounds(b, worldToLight);
+        lo = Vector3::Min(lo, l.Min());
+        hi = Vector3::Max(hi, l.Max());
+    }
+    // What the camera sees up to the shadow distance bounds the map sideways and in depth, so that
+    // a far-away caster does not spread the map thin.
+    Vector3 vlo = Vector3::positiveInfinity(), vhi = Vector3::negativeInfinity();
+    const float farD = std::min(camera.FarClipPlane(), RenderSettings::shadowDistance);
+    for (float z : {camera.NearClipPlane(), farD}) {
+        for (float x : {0.0f, 1.0f}) {
+            for (float y : {0.0f, 1.0f}) {
+                const Vector3 p = worldToLight.MultiplyPoint3x4(camera.ViewportToWorldPoint({x, y, z}));
+                vlo = Vector3::Min(vlo, p);
+                vhi = Vector3::Max(vhi, p);
+            }
+        }
+    }
+    lo.x = std::max(lo.x, vlo.x);
+    lo.y = std::max(lo.y, vlo.y);
+    hi.x = std::min(hi.x, vhi.x);
+    hi.y = std::min(hi.y, vhi.y);
+    hi.z = std::max(hi.z, vhi.z);
+    if (hi.x <= lo.x || hi.y <= lo.y) return;
+    const float margin = 0.05f * std::max(hi.x - lo.x, hi.y - lo.y);
+    const Matrix4x4 proj = Matrix4x4::Ortho(lo.x - margin, hi.x + margin, lo.y - margin, hi.y + margin,
+                                            lo.z - 1.0f, hi.z + 1.0f);
+    const Matrix4x4 lightViewProj = proj * worldToLight;
+    const int size = std::clamp(RenderSettings::shadowMapSize, 256, 4096);
+    if (!device_->BeginShadowPass(size, lightViewProj)) return;
+    for (const DrawItem& d : shadowSink_.Items()) {
+        device_->DrawShadowCaster(*d.mesh, d.subMesh, *d.objectToWorld);
+        ++stats_.drawCalls;
+        stats_.triangles += d.mesh->GetSubMesh(d.subMesh).indexCount / 3;
+    }
+    device_->EndShadowPass();
+    UseTarget(camera.TargetTexture().get());
+    const Rect px = camera.PixelRect();
+    device_->SetViewport(static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)),
+                         static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height)));
+    const Matrix4x4 toTexture =
+        Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) * Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
+    cu.worldToShadow = toTexture * lightViewProj;
+    cu.shadowParams = {light->ShadowStrength(), 0.0015f, 1.0f / static_cast<float>(size), 0.0f};
 }
 
 void RenderSystem::Blit(const Texture* source, RenderTexture* destination, const Material* material,

@@ -86,6 +86,8 @@ private:
     };
 
     void DrawCameraContents(Camera& camera);
+    // Renders the shadow map for `camera` and fills the shadow part of `uniforms`.
+    void RenderShadows(Camera& camera, CameraUniforms& uniforms);
     void UseTarget(const RenderTexture* target);
 
     std::unique_ptr<GraphicsDevice> device_;
@@ -94,6 +96,7 @@ private:
     int nextOverlayToken_ = 1;
     RenderStats stats_;
     DrawSink sink_;
+    DrawSink shadowSink_;
     std::vector<DrawItem*> opaque_;
     std::vector<DrawItem*> transparent_;
     std::vector<const Matrix4x4*> batch_;

@@ -27,6 +27,10 @@ public:
     // The same for every material.
     const std::vector<std::shared_ptr<Material>>& GetMaterials();
 
+    // Opaque renderers cast shadows unless told not to (floors and backdrops need not).
+    bool CastShadows() const { return castShadows_; }
+    void SetCastShadows(bool on) { castShadows_ = on; }
+
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
@@ -49,6 +53,7 @@ private:
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> instanced_;
     int sortingOrder_ = 0;
+    bool castShadows_ = true;
     bool listed_ = false;
 };
 

@@ -306,6 +306,33 @@ TEST_F(GlRender, RunsOfOneMeshAndMaterialDrawAsOneInstancedCall) {
     EXPECT_GT(PixelAt(*cam, {0, 0, 0}).g, 0.85f) << "the mirrored cube shows its front faces";
 }
 
+TEST_F(GlRender, ALightWithShadowsDarkensWhatACasterHides) {
+    Camera* cam = MakeCamera({0, 10, 0});
+    cam->GetTransform().SetEulerAngles({90, 0, 0});
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(3);
+    SceneObject* sun = SceneObject::Create("Sun");
+    sun->GetTransform().SetRotation(Quaternion::LookRotation(Vector3(1, -1, 0)));
+    auto* light = sun->AddComponent<Light>();
+    light->SetShadows(true);
+    light->SetShadowStrength(1.0f);
+    auto floorMat = Colored("Standard", Color(0.8f, 0.8f, 0.8f));
+    floorMat->SetColor("_RimColor", Color(1, 1, 1, 0));
+    floorMat->SetFloat("_Specular", 0.0f);
+    Solid(ProceduralMesh::Plane(8, 8), floorMat, {0, 0, 0})
+        ->GetComponent<MeshRenderer>()
+        ->SetCastShadows(false);
+    Solid(ProceduralMesh::Box({0.6f, 0.6f, 0.6f}), Colored("Standard", Color::red()), {0, 1.2f, 0});
+    engine->RunFrames(1);
+    EXPECT_EQ(render->Stats().drawCalls, 3) << "floor, box, and the box again into the shadow map";
+    const Color shaded = PixelAt(*cam, {1.2f, 0, 0});
+    const Color lit = PixelAt(*cam, {-1.5f, 0, 0});
+    EXPECT_GT(lit.r, shaded.r + 0.2f) << "lit " << lit.r << " shaded " << shaded.r;
+    EXPECT_GT(shaded.r, 0.1f) << "ambient light still reaches the shadow";
+    const Color beside = PixelAt(*cam, {1.2f, 0, 1.5f});
+    EXPECT_NEAR(beside.r, lit.r, 0.05f) << "no shadow beside the caster's path";
+}
+
 TEST_F(GlRender, ScreenshotWritesTheFrameTopRowFirst) {
     MakeCamera({0, 0, -5}, Color(0, 0, 1));
     render->AddOverlayPass(0, [](DrawList2D& list) {
