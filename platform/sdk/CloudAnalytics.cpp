@@ -64,8 +64,15 @@ void Deliver(const std::string& name, OrderedJson params) {
 
 void CloudAnalytics::Configure(CloudAnalyticsConfig config) {
     CloudState& state = State();
+    // Checks still waiting are abandoned, as they would be by a process that ended.
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        state.stopping = true;
+    }
+    state.wake.notify_all();
     state.JoinAll();
     std::lock_guard<std::mutex> lock(state.mutex);
+    state.stopping = false;
     state.config = config;
     state.app.reset();
 }

@@ -43,7 +43,8 @@ public:
     static constexpr const char* kParameterScore = "score";
     static constexpr const char* kParameterAchievementId = "achievement_id";
 
-    // Sets how the next checks answer and forgets any earlier check (tests, start-up).
+    // Sets how the next checks answer and forgets any earlier check; checks still running are
+    // abandoned without completing (tests, start-up).
     static void Configure(CloudAnalyticsConfig config);
 
     // Checks the SDK's dependencies; `completion` runs once, on a worker thread, with the status.

@@ -3,12 +3,32 @@
 #include <nlohmann/json.hpp>
 
 #include "core/pattern/InvokeGuarded.h"
+#include "services/analytics/AttributionAnalyticMgr.h"
+#include "services/analytics/CloudAnalyticsMgr.h"
+#include "services/analytics/EngineAnalyticsMgr.h"
 
 namespace {
 
 // The back-ends of each choice, in forwarding order.
-std::vector<std::unique_ptr<IAnalytics>> MakeBackends(AnalyticsType) {
-    return {};
+std::vector<std::unique_ptr<IAnalytics>> MakeBackends(AnalyticsType type) {
+    std::vector<std::unique_ptr<IAnalytics>> backends;
+    switch (type) {
+        case AnalyticsType::CloudEvents:
+            backends.push_back(std::make_unique<CloudAnalyticsMgr>());
+            break;
+        case AnalyticsType::EngineEvents:
+            backends.push_back(std::make_unique<EngineAnalyticsMgr>());
+            break;
+        case AnalyticsType::Attribution:
+            backends.push_back(std::make_unique<AttributionAnalyticMgr>());
+            break;
+        case AnalyticsType::All:
+            backends.push_back(std::make_unique<EngineAnalyticsMgr>());
+            backends.push_back(std::make_unique<CloudAnalyticsMgr>());
+            backends.push_back(std::make_unique<AttributionAnalyticMgr>());
+            break;
+    }
+    return backends;
 }
 
 }  // namespace
@@ -24,6 +44,12 @@ void AnalyticsMgr::Initilize() {
         dicAnalytics_.emplace_back(key++, std::move(backend));
     }
     Forward("Initilize", [](IAnalytics& a) { a.Initilize(); });
+}
+
+void AnalyticsMgr::AddBackend(std::unique_ptr<IAnalytics> backend) {
+    if (!backend) return;
+    const int key = dicAnalytics_.empty() ? 0 : dicAnalytics_.back().first + 1;
+    dicAnalytics_.emplace_back(key, std::move(backend));
 }
 
 template <class Call>

@@ -51,6 +51,9 @@ public:
     void Analytics_SendEvent_RewardType(const std::string& eventName, const std::string& typePlay,
                                         const std::string& gameTypeId);
 
+    // Adds a back-end after the others, not started (tools and tests of the forwarding).
+    void AddBackend(std::unique_ptr<IAnalytics> backend);
+
     // The back-ends in forwarding order, keyed 0, 1, 2 as they were added.
     const Backends& dicAnalytics() const { return dicAnalytics_; }
 

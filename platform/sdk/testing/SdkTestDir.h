@@ -42,12 +42,12 @@ public:
         std::ifstream in(path_ / EventLog::kFileName, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    // Every line of events.jsonl that parses, in order.
-    std::vector<Json> EventLines() const {
-        std::vector<Json> lines;
+    // Every line of events.jsonl that parses, in order, members in their written order.
+    std::vector<OrderedJson> EventLines() const {
+        std::vector<OrderedJson> lines;
         std::ifstream in(path_ / EventLog::kFileName, std::ios::binary);
         for (std::string line; std::getline(in, line);) {
-            if (auto json = ParseJson(line)) lines.push_back(*json);
+            if (auto json = ParseOrderedJson(line)) lines.push_back(*json);
         }
         return lines;
     }

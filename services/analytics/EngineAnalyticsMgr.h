@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "services/analytics/IAnalytics.h"
+
+// The engine analytics back-end: custom events with named values; the ad, reward and custom
+// reports have no event here.
+class EngineAnalyticsMgr : public IAnalytics {
+public:
+    void Initilize() override;
+    void Analytics_SendEvent_EarnVirtualCurrency(const std::string& virtual_Currency_Name,
+                                                 int value) override;
+    void Analytics_SendEvent_JoinGroup(const std::string& group_id) override;
+    void Analytics_SendEvent_LevelEnd(const std::string& levelName, const std::string& success) override;
+    void Analytics_SendEvent_LevelStart(const std::string& levelName) override;
+    void Analytics_SendEvent_LevelUp(const std::string& character, int level) override;
+    void Analytics_SendEvent_PostScore(int level, const std::string& character, int score) override;
+    void Analytics_SendEvent_SelectContent(const std::string& content_Type,
+                                           const std::string& item_id) override;
+    void Analytics_SendEvent_SpendVirtualCurrency(const std::string& item_name,
+                                                  const std::string& virtual_currency_name,
+                                                  int value) override;
+    void Analytics_SendEvent_TutorialBegin() override;
+    void Analytics_SendEvent_TutorialComplete() override;
+    void Analytics_SendEvent_UnlockAchievement(const std::string& achievement_id) override;
+    void Analytics_SendEvent_LevelTimePlay(const std::string& levelName, float time) override;
+    void Analytics_SendEvent_TypePlay(const std::string& levelName, const std::string& type) override;
+    void Analytics_SendEvent_AdRevenue(const tb::sdk::AttributionAdRevenue& data) override;
+    void Analytics_SendEvent_Custom(const std::string& data) override;
+    void Analytics_SendEvent_ClickAds(double revenue, const std::string& moneyType,
+                                      const std::string& ad_platform, const std::string& ad_source,
+                                      const std::string& ad_unit_name, const std::string& ad_format) override;
+    void Analytics_SendEvent_ViewAds(double revenue, const std::string& moneyType,
+                                     const std::string& ad_platform, const std::string& ad_source,
+                                     const std::string& ad_unit_name, const std::string& ad_format) override;
+    void Analytics_SendEvent_RewardType(const std::string& eventName, const std::string& typePlay,
+                                        const std::string& gameTypeId) override;
+};
