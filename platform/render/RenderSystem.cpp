@@ -225,7 +225,10 @@ void RenderSystem::DrawCameraContents(Camera& camera) {
             ++stats_.culled;
             continue;
         }
-        r->OnWillRenderObject();
+        // Every component of the object hears it (mirrors set their textures per camera here).
+        for (const auto& c : r->Owner().Components()) {
+            if (c->Enabled() && !c->IsDestroyPending()) c->OnWillRenderObject();
+        }
         r->CollectDraws(sink_);
     }
 

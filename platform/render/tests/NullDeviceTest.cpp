@@ -42,6 +42,24 @@ TEST(NullDevice, CountsOnlyWhatTheCameraWouldDraw) {
     EXPECT_EQ(f.render.Stats().culled, 1);
 }
 
+struct WillRenderCounter : Component {
+    int calls = 0;
+    void OnWillRenderObject() override { ++calls; }
+};
+
+TEST(NullDevice, VisibleObjectsHearTheyAreAboutToBeDrawnOncePerCamera) {
+    test::NullRenderFixture f;
+    for (float x : {-1.0f, 1.0f}) {
+        auto* cam = SceneObject::Create("Cam")->AddComponent<Camera>();
+        cam->GetTransform().SetPosition({x, 0, -10});
+    }
+    auto* seen = Cube("Seen", {0, 0, 0})->Owner().AddComponent<WillRenderCounter>();
+    auto* unseen = Cube("Unseen", {0, 0, -50})->Owner().AddComponent<WillRenderCounter>();
+    f.engine.Frame();
+    EXPECT_EQ(seen->calls, 2);
+    EXPECT_EQ(unseen->calls, 0);
+}
+
 TEST(NullDevice, DisabledCamerasDrawNothingButRenderOnDemand) {
     test::NullRenderFixture f;
     auto* cam = SceneObject::Create("Cam")->AddComponent<Camera>();
