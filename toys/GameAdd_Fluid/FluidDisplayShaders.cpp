@@ -43,37 +43,38 @@ uniform float _ditherScale_x;
 uniform float _ditherScale_y;
 #endif
 
-vec3 LinearToGamma(vec3 c) {
-    c = max(c, vec3(0.0));
-    return max(1.055 * pow(c, vec3(0.416666667)) - 0.055, vec3(0.0));
-}
-
 void main() {
     vec3 c = texture(_uTexture, v_uv).rgb;
 #ifdef SHADING
-    // The dye's brightness as a height field, lit from the upper left: thick smoke gets a soft
-    // relief and a faint sheen on its crests.
+    // The dye's brightness as a height field, lit from the upper left: folds of thick smoke get a
+    // soft relief and a faint sheen. The flat normal is steep enough that the grain of thin
+    // smoke stays smooth.
     vec2 t = vec2(_texelSize_x, _texelSize_y);
     float l = length(texture(_uTexture, v_uv - vec2(t.x, 0.0)).rgb);
     float r = length(texture(_uTexture, v_uv + vec2(t.x, 0.0)).rgb);
     float top = length(texture(_uTexture, v_uv + vec2(0.0, t.y)).rgb);
     float b = length(texture(_uTexture, v_uv - vec2(0.0, t.y)).rgb);
-    vec3 n = normalize(vec3(r - l, top - b, length(t) * 6.0));
+    vec3 n = normalize(vec3(r - l, top - b, 0.2));
     vec3 light = normalize(vec3(-0.35, 0.45, 1.0));
-    float diffuse = clamp(dot(n, light) + 0.55, 0.7, 1.05);
-    float sheen = pow(max(dot(reflect(-light, n), vec3(0.0, 0.0, 1.0)), 0.0), 24.0);
-    c = c * diffuse + sheen * 0.06 * min(length(c), 1.0);
+    float diffuse = clamp(dot(n, light) / light.z, 0.78, 1.1);
+    float sheen = pow(max(dot(reflect(-light, n), vec3(0.0, 0.0, 1.0)), 0.0), 16.0);
+    c = c * diffuse + sheen * 0.05 * min(length(c), 1.0);
 #endif
 #ifdef BLOOM
-    vec3 bloom = texture(_Bloom, v_uv).rgb;
-    // Dithering breaks the 8-bit bands of a dim glow over a dark backdrop.
-    float noise = texture(_Dithering, v_uv * vec2(_ditherScale_x, _ditherScale_y)).r * 2.0 - 1.0;
-    bloom += noise / 255.0;
-    c += LinearToGamma(bloom);
+    // The glow joins the dye before the exposure below, so a wide faint halo stays faint
+    // instead of being lifted into a grey veil over the whole screen.
+    c += texture(_Bloom, v_uv).rgb;
 #endif
-    // A gentle shoulder above 1 keeps bright dye coloured instead of clipping to flat white.
-    vec3 over = max(c - 0.8, vec3(0.0));
-    c = min(c, vec3(0.8)) + over / (1.0 + over * 2.5);
+    // Exposure on the brightest channel, so hues keep their saturation: thin smoke is lifted
+    // into view and thick smoke rolls off smoothly instead of clipping to flat white.
+    float peak = max(c.r, max(c.g, c.b));
+    c *= (1.0 - exp(-2.4 * peak)) / max(peak, 1e-4);
+#ifdef BLOOM
+    // Dithering breaks the 8-bit bands of a dim glow over a dark backdrop. It is added last, in
+    // the output's own steps: added before the gamma curve it would swell to a visible grain.
+    vec3 noise = texture(_Dithering, v_uv * vec2(_ditherScale_x, _ditherScale_y)).rgb * 2.0 - 1.0;
+    c = max(c + noise / 255.0, vec3(0.0));
+#endif
     float a = clamp(max(c.r, max(c.g, c.b)), 0.0, 1.0);
     fragColor = vec4(c, a);
 }

@@ -23,12 +23,14 @@ void BuildScene(tb::Scene&) {
     auto* camera = cameraObject->AddComponent<tb::Camera>();
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(5);
-    camera->SetClearFlags(tb::CameraClearFlags::SolidColor);
+    // The fluid's backdrop covers every pixel of the image, so clearing it first would be a
+    // full-screen pass for nothing.
+    camera->SetClearFlags(tb::CameraClearFlags::Nothing);
     camera->SetBackgroundColor(tb::Color::black());
     auto* fluid = cameraObject->AddComponent<FluidBehaviourScript>();
     fluid->shaderBuildinHelper = helper;
     // Splats a little larger than the default: on a phone the finger covers more than a mouse.
-    fluid->splat_radius = 0.25f;
+    fluid->splat_radius = 0.15f;
 
     BuildFluidPanel(helper, fluid);
 }
