@@ -138,17 +138,20 @@ void RayCaster::Run(const btDbvtBroadphase& broadphase) {
 }
 
 float RayCaster::Enter(const btDbvtVolume& box, float reach) const {
-    // The slab test on the sides the ray meets first and last, picked once by the signs.
+    float enter = 0.0f, exit = reach;
     const btVector3& lo = box.Mins();
     const btVector3& hi = box.Maxs();
-    const float nx = ((m_signs[0] ? hi : lo).x() - origin_.x()) * m_rayDirectionInverse.x();
-    const float fx = ((m_signs[0] ? lo : hi).x() - origin_.x()) * m_rayDirectionInverse.x();
-    const float ny = ((m_signs[1] ? hi : lo).y() - origin_.y()) * m_rayDirectionInverse.y();
-    const float fy = ((m_signs[1] ? lo : hi).y() - origin_.y()) * m_rayDirectionInverse.y();
-    const float nz = ((m_signs[2] ? hi : lo).z() - origin_.z()) * m_rayDirectionInverse.z();
-    const float fz = ((m_signs[2] ? lo : hi).z() - origin_.z()) * m_rayDirectionInverse.z();
-    const float enter = std::max({0.0f, nx, ny, nz});
-    const float exit = std::min({reach, fx, fy, fz});
+    for (int i = 0; i < 3; ++i) {
+        // A ray along the slab meets it everywhere or nowhere (its faces included).
+        if (direction_[i] == 0.0f) {
+            if (origin_[i] < lo[i] || origin_[i] > hi[i]) return -1.0f;
+            continue;
+        }
+        const float near = ((m_signs[i] ? hi[i] : lo[i]) - origin_[i]) * m_rayDirectionInverse[i];
+        const float far = ((m_signs[i] ? lo[i] : hi[i]) - origin_[i]) * m_rayDirectionInverse[i];
+        enter = std::max(enter, near);
+        exit = std::min(exit, far);
+    }
     return enter <= exit ? enter : -1.0f;
 }
 
