@@ -37,9 +37,10 @@ public:
     static constexpr int PRESSURE_ITERATIONS = 20;
     static constexpr int BLOOM_ITERATIONS = 8;
     static constexpr float BLOOM_SOFT_KNEE = 0.7f;
-    // The longest time one step simulates. A stalled frame (a load, a debugger, a slow software
-    // renderer) would otherwise let vorticity confinement overshoot into overflow.
-    static constexpr float kMaxStepDt = 1.0f / 30.0f;
+    // The longest time one step simulates. Past about a 60th of a second vorticity confinement
+    // overshoots: first into stripes across fast smoke, after a stalled frame (a load, a
+    // debugger) into overflow. A slower device therefore sees the fluid in slight slow motion.
+    static constexpr float kMaxStepDt = 1.0f / 60.0f;
 
     // Display switches shared by every fluid controller for the whole run.
     static inline tb::Color BACK_COLOR{0, 0, 0, 1};
