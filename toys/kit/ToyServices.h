@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+class AdsControl;
+class AnalyticsMgr;
+class GameSettingMgr;
+
+namespace toykit {
+
+// The shell's managers as a toy sees them. A toy started alone (tests, --scene) has none, so every
+// call here works without them: the switches then read on, the banner and analytics calls do
+// nothing, and a missing manager is looked up quietly instead of logging on every press.
+class ToyServices {
+public:
+    ToyServices() = delete;
+
+    // The managers, or null when the toy runs without the shell.
+    static GameSettingMgr* Settings();
+    static AdsControl* Ads();
+    static AnalyticsMgr* Analytics();
+
+    // The sound and vibration switches; on when there are no settings.
+    static bool IsSoundOn();
+    static bool IsVibration();
+    // The name the shell gave the toy being played; empty without settings.
+    static std::string LevelName();
+
+    // Asks the ads policy for the in-game banner, as every toy does on its first frame.
+    static void ShowBanner();
+    // Reports a switch of model, shape or texture inside the toy, named `type`.
+    static void SendTypePlay(const std::string& type);
+};
+
+}  // namespace toykit

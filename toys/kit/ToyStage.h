@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+
+namespace tb {
+class Camera;
+}
+
+namespace toykit {
+
+// The set most toys stand in: a fixed perspective camera tagged as the main one, a warm key
+// light with a soft hemisphere ambient, and a backdrop far behind that fades from `top` to `bottom`.
+struct ToyStageOptions {
+    tb::Vector3 cameraPosition{0.0f, 0.9f, -12.0f};
+    tb::Vector3 lookAt{0.0f, 0.45f, 0.0f};
+    float fieldOfView = 38.0f;
+    tb::Color top{1.00f, 0.93f, 0.88f};
+    tb::Color bottom{0.97f, 0.80f, 0.80f};
+    tb::Vector3 lightEuler{32.0f, 28.0f, 0.0f};
+    float backdropDistance = 14.0f;  // behind the look-at point
+};
+
+tb::Camera* BuildToyStage(const ToyStageOptions& options = {});
+
+}  // namespace toykit

@@ -1,0 +1,170 @@
+#include "toys/kit/testing/ToySceneHarness.h"
+
+#include "core/data/DataAPIController.h"
+#include "core/data/DataBaseModel.h"
+#include "core/settings/GameSettingMgr.h"
+#include "core/settings/SoundBase.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/automation/AutomationDriver.h"
+#include "platform/automation/Script.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/engine/Engine.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/prefs/MemoryPrefsStore.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiSystem.h"
+#include "services/ads/AdsControl.h"
+#include "services/analytics/AnalyticsMgr.h"
+#include "toys/kit/ToyServices.h"
+
+namespace toykit {
+
+ToySceneHarness::ToySceneHarness(ToySceneOptions options)
+    : options_(options), prefs_(std::make_unique<tb::MemoryPrefsStore>()) {
+    tb::Random::InitState(options_.seed);
+    tb::Prefs::SetStore(prefs_.get());
+    tb::EngineOptions engineOptions;
+    engineOptions.headless = true;
+    engineOptions.screenWidth = options_.width;
+    engineOptions.screenHeight = options_.height;
+    engine_ = std::make_unique<tb::Engine>(engineOptions);
+    // Installed up front, as the game does: a module installed from inside a frame's hook would
+    // change the engine's list of modules under it.
+    tb::RenderSystem::Install(*engine_, tb::RenderSystem::Backend::Null);
+    tb::TweenSystem::Install(*engine_);
+    tb::AudioSystem::Install(*engine_, {.output = tb::AudioOutput::Offline});
+    tb::PhysicsSystem::Install(*engine_);
+    tb::UiSystem::Install(*engine_);
+    engine_->RunScript(tb::Script{"harness", {}});
+    if (options_.managers) MakeManagers();
+}
+
+ToySceneHarness::~ToySceneHarness() {
+    engine_.reset();
+    tb::Prefs::SetStore(nullptr);
+}
+
+void ToySceneHarness::MakeManagers() {
+    tb::SceneObject* root;
+    {
+        tb::BuildScope scope;
+        root = tb::SceneObject::Create("Managers");
+        tb::Transform* parent = &root->GetTransform();
+        tb::SceneObject* data = tb::SceneObject::Create("DataAPIController", parent);
+        DataBaseModel* model = data->AddComponent<DataBaseModel>();
+        data->AddComponent<DataAPIController>()->model = model;
+        tb::SceneObject::Create("GameSettingMgr", parent)->AddComponent<GameSettingMgr>();
+        tb::SceneObject* sound = tb::SceneObject::Create("SoundBase", parent);
+        tb::AudioSource* effects = sound->AddComponent<tb::AudioSource>();
+        effects->SetPlayOnAwake(false);
+        sound->AddComponent<SoundBase>()->m_audioSource = effects;
+        tb::SceneObject::Create("AdsControl", parent)->AddComponent<AdsControl>();
+        tb::SceneObject::Create("AnalyticsMgr", parent)->AddComponent<AnalyticsMgr>()->_currentType =
+            AnalyticsType::All;
+    }
+    engine_->Scenes().DontDestroyOnLoad(root);
+    // As after the boot chain's first steps: a fresh save made, the switches read from it.
+    if (auto* model = root->GetComponentInChildren<DataBaseModel>()) model->CreateData();
+    if (GameSettingMgr* settings = Settings()) settings->Initilize();
+}
+
+void ToySceneHarness::Load(const std::string& name, tb::SceneBuilder build) {
+    engine_->Scenes().Register(-1, name, std::move(build));
+    engine_->Scenes().LoadScene(name);
+    // The switch happens at the end of the first frame; the scene's components start in the next.
+    Step(2);
+    ClearRecords();
+}
+
+void ToySceneHarness::Step(int frames) {
+    engine_->RunFrames(frames);
+}
+
+void ToySceneHarness::StepSeconds(float seconds) {
+    engine_->RunSeconds(seconds);
+}
+
+void ToySceneHarness::Run(const tb::ScriptStep& step) {
+    tb::AutomationDriver* driver = engine_->Automation();
+    driver->Append(step);
+    // Each pointer step takes one frame (a tap two); the guard only stops a broken driver.
+    for (int guard = 0; guard < 8 && !driver->Done(); ++guard) engine_->Frame();
+    if (driver->Failed()) tb::LogError("ToySceneHarness: ", driver->Error());
+}
+
+void ToySceneHarness::PressAt(tb::Vector2 screenPoint) {
+    pointer_ = screenPoint;
+    Run({.command = tb::ScriptCommand::Down, .position = screenPoint});
+}
+
+void ToySceneHarness::DragTo(tb::Vector2 screenPoint) {
+    pointer_ = screenPoint;
+    Run({.command = tb::ScriptCommand::Move, .position = screenPoint});
+}
+
+void ToySceneHarness::Release() {
+    Run({.command = tb::ScriptCommand::Up, .position = pointer_});
+}
+
+void ToySceneHarness::Tap(tb::Vector2 screenPoint) {
+    pointer_ = screenPoint;
+    Run({.command = tb::ScriptCommand::Tap, .position = screenPoint});
+}
+
+void ToySceneHarness::Drag(tb::Vector2 from, tb::Vector2 to, int steps) {
+    PressAt(from);
+    for (int i = 1; i <= steps; ++i) {
+        DragTo(tb::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+    }
+    Release();
+}
+
+bool ToySceneHarness::Click(const std::string& path) {
+    Run({.command = tb::ScriptCommand::Click, .text = path});
+    return !engine_->Automation()->Failed();
+}
+
+tb::Vector2 ToySceneHarness::ScreenPointOf(tb::Vector3 worldPoint) const {
+    const tb::Camera* camera = tb::Camera::Main();
+    if (!camera) return {};
+    const tb::Vector3 p = camera->WorldToScreenPoint(worldPoint);
+    return {p.x, p.y};
+}
+
+tb::Vector2 ToySceneHarness::ScreenPointOf(const tb::SceneObject& object) const {
+    return ScreenPointOf(object.GetTransform().Position());
+}
+
+size_t ToySceneHarness::OneShotCount() const {
+    const tb::AudioSystem* audio = tb::AudioSystem::Current();
+    return audio ? audio->Record().Count(tb::AudioRecordKind::OneShot) : 0;
+}
+
+size_t ToySceneHarness::HapticTapCount() const {
+    return tb::Haptics::Record().Count(tb::HapticKind::MediumImpact);
+}
+
+void ToySceneHarness::ClearRecords() {
+    if (tb::AudioSystem* audio = tb::AudioSystem::Current()) audio->ClearRecord();
+    tb::Haptics::ClearRecord();
+}
+
+GameSettingMgr* ToySceneHarness::Settings() const {
+    return options_.managers ? ToyServices::Settings() : nullptr;
+}
+
+AdsControl* ToySceneHarness::Ads() const {
+    return options_.managers ? ToyServices::Ads() : nullptr;
+}
+
+AnalyticsMgr* ToySceneHarness::Analytics() const {
+    return options_.managers ? ToyServices::Analytics() : nullptr;
+}
+
+}  // namespace toykit

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/engine/SceneManager.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+
+class AdsControl;
+class AnalyticsMgr;
+class GameSettingMgr;
+
+namespace tb {
+class Engine;
+class IPrefsStore;
+class SceneObject;
+struct ScriptStep;
+}  // namespace tb
+
+namespace toykit {
+
+struct ToySceneOptions {
+    int width = 540;
+    int height = 960;
+    // The managers the shell would have made at boot (settings with a fresh save, one-shot sounds,
+    // ads, analytics), on a persistent object. Off: the toy runs alone, as with --scene.
+    bool managers = true;
+    uint32_t seed = 1;
+};
+
+// One toy scene, headless and deterministic (1/60 s frames), with the platform modules a toy
+// uses (tweens, rendering on the null device, offline audio, physics, UI) and the managers of
+// ToySceneOptions. The pointer is driven through the automation driver, one script step per
+// call, exactly as a script would drive the game:
+//     ToySceneHarness toy;
+//     toy.Load("Game_63", Game_63::BuildScene);
+//     toy.PressAt(toy.ScreenPointOf(*bubble));   // one frame: the pointer goes down
+//     toy.StepSeconds(0.3f);
+// Audio and haptics records are cleared when a scene loads.
+class ToySceneHarness {
+public:
+    explicit ToySceneHarness(ToySceneOptions options = {});
+    ~ToySceneHarness();
+    ToySceneHarness(const ToySceneHarness&) = delete;
+    ToySceneHarness& operator=(const ToySceneHarness&) = delete;
+
+    // Registers `build` under `name`, loads it as the active scene and runs until its components
+    // have had their first frame.
+    void Load(const std::string& name, tb::SceneBuilder build);
+
+    void Step(int frames = 1);
+    // Frames until this much game time has passed.
+    void StepSeconds(float seconds);
+
+    // The primary pointer (mouse button 0), one frame each: press at a point, move while held,
+    // let go where it is. Tap is a press and a release (two frames).
+    void PressAt(tb::Vector2 screenPoint);
+    void DragTo(tb::Vector2 screenPoint);
+    void Release();
+    void Tap(tb::Vector2 screenPoint);
+    // A press, a drag through `steps` points evenly spaced up to `to`, and a release.
+    void Drag(tb::Vector2 from, tb::Vector2 to, int steps);
+    // Clicks a UI button by its path of object names (one frame); false when it cannot be clicked.
+    bool Click(const std::string& path);
+
+    // Where a world point, or an object's position, appears through the main camera (pixels from
+    // the bottom-left).
+    tb::Vector2 ScreenPointOf(tb::Vector3 worldPoint) const;
+    tb::Vector2 ScreenPointOf(const tb::SceneObject& object) const;
+    tb::Vector2 LastPointer() const { return pointer_; }
+
+    // One-shots played and medium-impact taps since the scene loaded or ClearRecords.
+    size_t OneShotCount() const;
+    size_t HapticTapCount() const;
+    void ClearRecords();
+
+    tb::Engine& Engine() { return *engine_; }
+    // The managers, or null when the options left them out.
+    GameSettingMgr* Settings() const;
+    AdsControl* Ads() const;
+    AnalyticsMgr* Analytics() const;
+
+private:
+    void Run(const tb::ScriptStep& step);
+    void MakeManagers();
+
+    ToySceneOptions options_;
+    std::unique_ptr<tb::IPrefsStore> prefs_;
+    std::unique_ptr<tb::Engine> engine_;
+    tb::Vector2 pointer_{};
+};
+
+}  // namespace toykit

@@ -1,0 +1,128 @@
+#include "toys/kit/ui/ToyUi.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSprite.h"
+#include "platform/ui/sprites/SdfPainter.h"
+#include "platform/ui/sprites/Sprites.h"
+#include "toys/kit/mesh/Outline2D.h"
+
+namespace toykit::ToyUi {
+
+using tb::Color;
+using tb::Image;
+using tb::RectTransform;
+using tb::Vector2;
+
+namespace {
+
+constexpr Color kShadow{0.16f, 0.12f, 0.30f, 1.0f};
+
+Image* Fill(RectTransform* rect, std::shared_ptr<tb::UiSprite> sprite, Color color, bool sliced) {
+    Image* img = rect->Owner().AddComponent<Image>();
+    img->SetSprite(std::move(sprite));
+    if (sliced) img->SetType(Image::Type::Sliced);
+    img->SetColor(color);
+    return img;
+}
+
+// A soft shadow as the first child, so it draws under everything else of `rect`.
+void Shadow(RectTransform* rect, float radius, float blur, float drop, float strength) {
+    RectTransform* s = Rect("Shadow", rect, {0, 0}, {1, 1}, {0, -drop}, {4 * blur, 4 * blur});
+    Color c = kShadow;
+    c.a = strength;
+    Fill(s, tb::Sprites::PanelShadow(radius, blur), c, true)->SetRaycastTarget(false);
+}
+
+}  // namespace
+
+tb::Canvas* MakeCanvas(const std::string& name, int sortOrder) {
+    tb::SceneObject* object = tb::SceneObject::CreateWith<RectTransform>(name);
+    auto* scaler = object->AddComponent<tb::CanvasScaler>();
+    scaler->SetReferenceResolution(tb::CanvasScaler::DefaultReference);
+    scaler->SetMatchWidthOrHeight(0.0f);
+    tb::Canvas* canvas = object->AddComponent<tb::Canvas>();
+    canvas->SetSortOrder(sortOrder);
+    return canvas;
+}
+
+RectTransform* Rect(const std::string& name, tb::Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                    Vector2 position, Vector2 size) {
+    tb::SceneObject* o = tb::SceneObject::CreateWith<RectTransform>(name, parent);
+    auto* rt = static_cast<RectTransform*>(&o->GetTransform());
+    rt->SetAnchors(anchorMin, anchorMax);
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+RectTransform* Tray(const std::string& name, tb::Transform* parent, float bottom, float height) {
+    RectTransform* tray = Rect(name, parent, {0, 0}, {1, 0}, {0, bottom + 0.5f * height}, {-80, height});
+    Shadow(tray, 60, 18, 8, 0.18f);
+    Fill(Rect("Panel", tray, {0, 0}, {1, 1}, {}, {}), tb::Sprites::RoundedPanel(60), Color(1, 1, 1, 0.82f),
+         true)
+        ->SetRaycastTarget(false);
+    return tray;
+}
+
+Swatch MakeSwatch(const std::string& name, tb::Transform* parent, Vector2 position, float size, Color color) {
+    RectTransform* rim = Rect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {size, size});
+    Shadow(rim, size * 0.5f, 10, 5, 0.25f);
+    Fill(Rect("Rim", rim, {0, 0}, {1, 1}, {}, {}), tb::Sprites::Get(tb::Icon::Circle), Color::white(), false)
+        ->SetRaycastTarget(false);
+    RectTransform* disc = Rect("Color", rim, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {size * 0.78f, size * 0.78f});
+    Swatch swatch;
+    swatch.image = Fill(disc, tb::Sprites::Get(tb::Icon::Circle), color, false);
+    swatch.button = disc->Owner().AddComponent<tb::Button>();
+    return swatch;
+}
+
+std::shared_ptr<tb::UiSprite> OutlineIcon(const std::string& name, const std::vector<Vector2>& outline) {
+    if (outline.size() < 3) return tb::Sprites::Get(tb::Icon::Circle);
+    // Fitted into [-0.8, 0.8] and coarsened: an icon needs no more than a hundred points.
+    Vector2 lo = outline.front(), hi = outline.front();
+    for (const Vector2& p : outline) {
+        lo = Vector2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+        hi = Vector2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+    }
+    const Vector2 centre = (lo + hi) * 0.5f;
+    const float scale = 1.6f / std::max(hi.x - lo.x, hi.y - lo.y);
+    float perimeter = 0.0f;
+    std::vector<Vector2> fitted;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        fitted.push_back((outline[i] - centre) * scale);
+        perimeter += (outline[(i + 1) % outline.size()] - outline[i]).Magnitude() * scale;
+    }
+    fitted = toykit::Outline2D::Resample(fitted, perimeter / 100.0f);
+    return tb::UiSprite::Procedural(name, {1, 1}, {}, [fitted](float ppu) {
+        const int px = std::max(8, static_cast<int>(std::lround(ppu)));
+        tb::SdfPainter painter(px, px, 1.0f);
+        auto shape = [&fitted](Vector2 p) { return toykit::Outline2D::SignedDistance(fitted, p); };
+        painter.Shadow(shape, {0.0f, -0.05f}, 0.06f, Color(0.15f, 0.1f, 0.3f, 0.35f));
+        painter.Fill(shape, Color::white());
+        return painter.Finish("icon");
+    });
+}
+
+tb::Button* PictureButton(const std::string& name, tb::Transform* parent, Vector2 position, float size,
+                          Color color, std::shared_ptr<tb::UiSprite> picture, Color ink) {
+    RectTransform* rt = Rect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {size, size});
+    Shadow(rt, size * 0.28f, 10, 6, 0.22f);
+    Fill(Rect("Panel", rt, {0, 0}, {1, 1}, {}, {}), tb::Sprites::RoundedPanel(size * 0.28f, 8), color, true)
+        ->SetRaycastTarget(true);
+    Image* icon = Fill(Rect("Picture", rt, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {size * 0.66f, size * 0.66f}),
+                       std::move(picture), ink, false);
+    icon->SetPreserveAspect(true);
+    icon->SetRaycastTarget(false);
+    return rt->Owner().AddComponent<tb::Button>();
+}
+
+}  // namespace toykit::ToyUi

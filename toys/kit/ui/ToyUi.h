@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+
+namespace tb {
+class Button;
+class Canvas;
+class Image;
+class RectTransform;
+class Transform;
+class UiSprite;
+}  // namespace tb
+
+namespace toykit {
+
+// The few controls toys put on screen themselves, in canvas units of the 1080 x 1920 reference:
+// a tray along the bottom (above the banner), colour swatches and picture buttons. The shell's
+// play overlay owns the top of the screen.
+namespace ToyUi {
+
+// A root object with a canvas scaled from the reference, matching the width.
+tb::Canvas* MakeCanvas(const std::string& name, int sortOrder = 0);
+tb::RectTransform* Rect(const std::string& name, tb::Transform* parent, tb::Vector2 anchorMin,
+                        tb::Vector2 anchorMax, tb::Vector2 position, tb::Vector2 size);
+// A soft rounded bar across the screen, `bottom` units above its lower edge.
+tb::RectTransform* Tray(const std::string& name, tb::Transform* parent, float bottom, float height);
+
+// A round swatch of `color` at `position` in its parent: a white rim around a coloured disc.
+// The disc's Image holds the colour, which is what a toy's SelectColor reads.
+struct Swatch {
+    tb::Button* button = nullptr;
+    tb::Image* image = nullptr;
+};
+Swatch MakeSwatch(const std::string& name, tb::Transform* parent, tb::Vector2 position, float size,
+                  tb::Color color);
+
+// A white silhouette of a flat outline (Outline2D) with a soft shadow, fitted to the sprite,
+// for buttons that choose between shapes. Tint it with the image colour.
+std::shared_ptr<tb::UiSprite> OutlineIcon(const std::string& name, const std::vector<tb::Vector2>& outline);
+
+// A rounded button showing `picture` (tinted `ink`) on a `color` panel.
+tb::Button* PictureButton(const std::string& name, tb::Transform* parent, tb::Vector2 position, float size,
+                          tb::Color color, std::shared_ptr<tb::UiSprite> picture,
+                          tb::Color ink = tb::Color::white());
+
+}  // namespace ToyUi
+
+}  // namespace toykit
