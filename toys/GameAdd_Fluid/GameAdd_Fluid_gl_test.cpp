@@ -14,7 +14,9 @@
 #include "platform/render/Shader.h"
 #include "platform/render/Texture2D.h"
 #include "platform/window/WindowSubsystem.h"
+#include "platform/input/InputSystem.h"
 #include "toys/GameAdd_Fluid/FluidShaders.h"
+#include "toys/GameAdd_Fluid/Scene.h"
 #include "toys/GameAdd_Fluid/FluidSolver.h"
 #include "toys/GameAdd_Fluid/ShaderBuildinHelper.h"
 
@@ -235,6 +237,29 @@ TEST_F(FluidGl, TheDisplayShowsTheDyeOverTheBackdropWithAGlowAroundIt) {
     EXPECT_NEAR(corner.r, 0.0f, 0.02f);
     const size_t ring = 64 * 128 + 64 + 30;
     EXPECT_GT(glowing[ring].r, plain[ring].r + 0.05f) << "bloom spreads light past the blob";
+}
+
+TEST_F(FluidGl, TheScenesCameraPaintsAStrokeOnTheScreen) {
+    engine->Scenes().Register(-1, "GameAdd_Fluid", BuildScene);
+    engine->Scenes().LoadScene("GameAdd_Fluid");
+    engine->RunFrames(2);
+    tb::InputSystem& input = engine->Input();
+    input.FeedMouseMove({16, 16});
+    input.FeedMouseButton(0, true, {16, 16});
+    engine->Frame();
+    for (int i = 1; i <= 6; ++i) {
+        input.FeedMouseMove({16.0f + 4 * i, 16.0f + 4 * i});
+        engine->Frame();
+    }
+    std::vector<tb::Color> screen;
+    ASSERT_TRUE(render->ReadActiveTarget(0, 0, 64, 64, screen));
+    auto peak = [&](int x, int y) {
+        const tb::Color c = screen[static_cast<size_t>(y * 64 + x)];
+        return std::max({c.r, c.g, c.b});
+    };
+    EXPECT_GT(peak(38, 38), 0.1f) << "the smoke under the finger";
+    EXPECT_GT(peak(28, 28), 0.1f) << "and along the stroke";
+    EXPECT_LT(peak(58, 4), 0.02f) << "the black backdrop away from it";
 }
 
 }  // namespace
