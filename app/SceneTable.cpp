@@ -1,5 +1,6 @@
 #include "app/SceneTable.h"
 
+#include "app/demos/PhysicsDemo.h"
 #include "app/demos/RenderDemo.h"
 #include "app/demos/UiDemo.h"
 #include "platform/engine/Engine.h"
@@ -21,6 +22,7 @@ const std::vector<SceneRow>& SceneTable() {
         {0, "Boot", BuildBootScene},
         {1, "Home", BuildPlaceholder},
         {-1, "render-demo", BuildRenderDemo},
+        {-1, "physics-demo", BuildPhysicsDemo},
         {-1, "ui-demo", BuildUiDemo},
         {-1, "GameAdd_Fluid", GameAdd_Fluid::BuildScene},
     };
