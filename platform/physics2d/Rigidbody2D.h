@@ -19,8 +19,9 @@ struct Body2DLink;
 // descendants without a Rigidbody2D of their own. Fields may be set before the body enters the
 // world; they apply when it does.
 //
-// Per fixed step of length dt: v ← v / (1 + drag·dt) and ω ← ω / (1 + angularDrag·dt), gravity
-// adds gravityScale·g·dt, forces F·dt/m. A body at rest sleeps and reads zero velocity.
+// Per fixed step of length dt, before contacts are solved (Box2D's order: forces, then drag):
+//   v ← (v + (gravityScale·g + F/m)·dt) / (1 + drag·dt),  ω ← (ω + τ·dt/I) / (1 + angularDrag·dt).
+// A body at rest sleeps and reads zero velocity.
 class Rigidbody2D : public Component {
 public:
     Rigidbody2D();

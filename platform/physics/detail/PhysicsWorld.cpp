@@ -672,6 +672,10 @@ void PhysicsWorld::Sync() {
         Collider& c = *colliders_[i];
         if (!c.link_->body && !c.link_->pendingAttach) CheckStatic(c);
     }
+    // A static collider moved under a body joins it now, not a step later.
+    for (Rigidbody* b : bodies_) {
+        if (b->link_->needsRebuild) Rebuild(*b);
+    }
     WakeTouching();
     OptimizeStaticTree();
     lastSyncFrame_ = Time::frameCount();

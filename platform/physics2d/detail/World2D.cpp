@@ -408,6 +408,10 @@ void World2D::Sync() {
         Collider2D& c = *colliders_[i];
         if (!c.link_->body && !c.link_->pendingAttach) CheckStatic(c);
     }
+    // A static collider moved under a body joined it above; the body weighs it now.
+    for (Rigidbody2D* b : bodies_) {
+        if (b->link_->needsMass) UpdateMass(*b);
+    }
     lastSyncFrame_ = Time::frameCount();
     dirty_ = false;
 }
