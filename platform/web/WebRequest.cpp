@@ -112,8 +112,8 @@ void WebRequest::Run(std::string url, WebRequestOptions options) {
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(options.totalTimeoutSeconds));
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
-        // Compressed answers are welcome; the cap counts the bytes after decoding.
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        // No Accept-Encoding is sent: the documents are small, and an answer stays the bytes the
+        // server sent, which is what the size cap counts.
         curl_easy_setopt(easy, CURLOPT_USERAGENT, "tamblo");
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::WriteBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
