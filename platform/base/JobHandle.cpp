@@ -7,6 +7,8 @@
 
 namespace tb {
 
+JobHandle::JobHandle() = default;
+
 JobHandle::JobHandle(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 JobHandle::~JobHandle() {

@@ -10,7 +10,9 @@ class JobHandle {
 public:
     struct State;
 
-    JobHandle() = default;
+    // Out of line, like every member that may destroy the state: a constructor names the
+    // members' destructors, and State is complete only in the .cpp.
+    JobHandle();
     explicit JobHandle(std::unique_ptr<State> state);
     ~JobHandle();
     JobHandle(JobHandle&& other) noexcept;
