@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/testing/CoreTest.h"
 #include "platform/base/Random.h"
 #include "platform/base/ScopedLogCapture.h"
 #include "platform/engine/Engine.h"
@@ -13,6 +14,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Shader.h"
+#include "services/ads/AdsControl.h"
 #include "toys/GameAdd_Fluid/FluidBehaviourScript.h"
 #include "toys/GameAdd_Fluid/FluidCtrl.h"
 #include "toys/GameAdd_Fluid/FluidShaders.h"
@@ -546,6 +548,53 @@ TEST_F(FluidLogic, TheSceneBuildsACameraFluidOverTheScreen) {
     ASSERT_NE(fluid->CameraImage(), nullptr);
     EXPECT_EQ(fluid->CameraImage()->Width(), 540);
     EXPECT_NE(tb::FindObject("Canvas/FluidPanel/ButtonMenu"), nullptr);
+}
+
+// Counts banner requests; everything else completes at once.
+struct BannerAds final : IAds {
+    explicit BannerAds(int* shown) : shown(shown) {}
+    int* shown;
+    void Init(std::function<void()> action) override { action(); }
+    void Show_Interstitial(std::function<void()> done) override { done(); }
+    void Show_Banner_OnGame() override { ++*shown; }
+    void OnShowAppOpenAds(std::function<void()> action) override { action(); }
+    void Show_Reward(std::function<void()>, std::function<void()> fail) override { fail(); }
+    void Hide_Banner_OnGame() override {}
+    void LoadRewardedAd() override {}
+    bool IsInterReady() override { return false; }
+    bool IsRewardReady() override { return false; }
+    bool IsAppOpenAdsReady() override { return false; }
+};
+
+class FluidBanner : public CoreTest {
+protected:
+    ~FluidBanner() override { AdsControl::SetBackendFactory({}); }
+    void LoadToy() {
+        tb::RenderSystem::Install(*engine, tb::RenderSystem::Backend::Null);
+        engine->Scenes().Register(-1, "GameAdd_Fluid", BuildScene);
+        engine->Scenes().LoadScene("GameAdd_Fluid");
+        engine->RunFrames(4);
+    }
+};
+
+TEST_F(FluidBanner, TheToyAsksForTheBannerOnItsFirstFrame) {
+    int shown = 0;
+    AdsControl::SetBackendFactory([&shown] { return std::make_unique<BannerAds>(&shown); });
+    MakeManagers();
+    tb::SceneObject* boot = tb::SceneObject::Create("Boot");
+    auto* ads = tb::SceneObject::Create("AdsControl", &boot->GetTransform())->AddComponent<AdsControl>();
+    tb::Scenes::DontDestroyOnLoad(boot);
+    model->CreateData();
+    ads->Init([] {});
+    LoadToy();
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(FluidBanner, RunAloneTheToyStartsWithoutComplaints) {
+    tb::ScopedLogCapture logs;
+    LoadToy();
+    EXPECT_FALSE(logs.Contains("== null.")) << "no manager is required";
+    EXPECT_NE(tb::FindObjectOfType<FluidBehaviourScript>(), nullptr);
 }
 
 }  // namespace
