@@ -3,6 +3,7 @@
 #include "core/settings/GameSettingMgr.h"
 #include "services/ads/AdsControl.h"
 #include "services/analytics/AnalyticsMgr.h"
+#include "services/notify/CrashReportInit.h"
 
 namespace toykit {
 
@@ -31,6 +32,10 @@ AnalyticsMgr* ToyServices::Analytics() {
     return Quiet<AnalyticsMgr>();
 }
 
+CrashReportInit* ToyServices::CrashReports() {
+    return Quiet<CrashReportInit>();
+}
+
 bool ToyServices::IsSoundOn() {
     GameSettingMgr* settings = Settings();
     return !settings || settings->IsSoundOn();
@@ -52,6 +57,10 @@ void ToyServices::ShowBanner() {
 
 void ToyServices::SendTypePlay(const std::string& type) {
     if (AnalyticsMgr* analytics = Analytics()) analytics->Analytics_SendEvent_TypePlay(LevelName(), type);
+}
+
+void ToyServices::ReportException(const std::exception& e) {
+    if (CrashReportInit* reports = CrashReports()) reports->OnSendMetadataCloud(e);
 }
 
 }  // namespace toykit

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <exception>
 #include <string>
 
 class AdsControl;
 class AnalyticsMgr;
+class CrashReportInit;
 class GameSettingMgr;
 
 namespace toykit {
 
 // The shell's managers as a toy sees them. A toy started alone (tests, --scene) has none, so every
-// call here works without them: the switches then read on, the banner and analytics calls do
-// nothing, and a missing manager is looked up quietly instead of logging on every press.
+// call here works without them: the switches then read on, the banner, analytics and crash
+// reports do nothing, and a missing manager is looked up quietly instead of logging on every press.
 class ToyServices {
 public:
     ToyServices() = delete;
@@ -19,6 +21,7 @@ public:
     static GameSettingMgr* Settings();
     static AdsControl* Ads();
     static AnalyticsMgr* Analytics();
+    static CrashReportInit* CrashReports();
 
     // The sound and vibration switches; on when there are no settings.
     static bool IsSoundOn();
@@ -30,6 +33,8 @@ public:
     static void ShowBanner();
     // Reports a switch of model, shape or texture inside the toy, named `type`.
     static void SendTypePlay(const std::string& type);
+    // Passes an exception the toy caught (and goes on from) to the crash reporter.
+    static void ReportException(const std::exception& e);
 };
 
 }  // namespace toykit

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
 #include <utility>
 
@@ -14,32 +13,140 @@ struct P {
     double x, y;
 };
 
+// Twice the signed area of abc: positive when counter-clockwise.
+double Orient(const P& a, const P& b, const P& c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// Positive when d lies inside the circle through the counter-clockwise a, b, c.
+double InCircle(const P& a, const P& b, const P& c, const P& d) {
+    const double adx = a.x - d.x, ady = a.y - d.y;
+    const double bdx = b.x - d.x, bdy = b.y - d.y;
+    const double cdx = c.x - d.x, cdy = c.y - d.y;
+    const double ad = adx * adx + ady * ady, bd = bdx * bdx + bdy * bdy, cd = cdx * cdx + cdy * cdy;
+    return adx * (bdy * cd - bd * cdy) - ady * (bdx * cd - bd * cdx) + ad * (bdx * cdy - bdy * cdx);
+}
+
+// Corners counter-clockwise; neighbour i lies across the edge opposite corner i (-1: none).
 struct Tri {
-    int a, b, c;
-    double cx, cy, r2;  // circumcircle
-    bool dead = false;
+    int v[3];
+    int n[3];
+    bool alive = true;
 };
 
-Tri MakeTri(const std::vector<P>& p, int a, int b, int c) {
-    const P& A = p[static_cast<size_t>(a)];
-    const P& B = p[static_cast<size_t>(b)];
-    const P& C = p[static_cast<size_t>(c)];
-    const double cross = (B.x - A.x) * (C.y - A.y) - (B.y - A.y) * (C.x - A.x);
-    if (cross < 0) std::swap(b, c);
-    const P& B2 = p[static_cast<size_t>(b)];
-    const P& C2 = p[static_cast<size_t>(c)];
-    const double d = 2.0 * (A.x * (B2.y - C2.y) + B2.x * (C2.y - A.y) + C2.x * (A.y - B2.y));
-    Tri t{a, b, c, 0, 0, 0};
-    if (std::fabs(d) < 1e-300) {
-        t.r2 = 1e300;  // collinear: contains everything, so the next insertion replaces it
-        return t;
+class Triangulation {
+public:
+    explicit Triangulation(std::vector<P> points) : p_(std::move(points)) {}
+
+    int Add(int a, int b, int c) {
+        Tri t{{a, b, c}, {-1, -1, -1}};
+        if (!free_.empty()) {
+            const int slot = free_.back();
+            free_.pop_back();
+            tris_[static_cast<size_t>(slot)] = t;
+            return slot;
+        }
+        tris_.push_back(t);
+        mark_.push_back(0);
+        return static_cast<int>(tris_.size() - 1);
     }
-    const double a2 = A.x * A.x + A.y * A.y, b2 = B2.x * B2.x + B2.y * B2.y, c2 = C2.x * C2.x + C2.y * C2.y;
-    t.cx = (a2 * (B2.y - C2.y) + b2 * (C2.y - A.y) + c2 * (A.y - B2.y)) / d;
-    t.cy = (a2 * (C2.x - B2.x) + b2 * (A.x - C2.x) + c2 * (B2.x - A.x)) / d;
-    t.r2 = (A.x - t.cx) * (A.x - t.cx) + (A.y - t.cy) * (A.y - t.cy);
-    return t;
-}
+
+    // Bowyer-Watson: walk to the triangle holding the point, grow the cavity of triangles whose
+    // circumcircles hold it through their neighbours, and fan the cavity's boundary to it.
+    void Insert(int point) {
+        const P& q = p_[static_cast<size_t>(point)];
+        const int start = Locate(q);
+        ++stamp_;
+        cavity_.clear();
+        boundary_.clear();
+        cavity_.push_back(start);
+        mark_[static_cast<size_t>(start)] = stamp_;
+        for (size_t k = 0; k < cavity_.size(); ++k) {
+            const Tri t = tris_[static_cast<size_t>(cavity_[k])];
+            for (int i = 0; i < 3; ++i) {
+                const int nb = t.n[i];
+                if (nb >= 0 && mark_[static_cast<size_t>(nb)] == stamp_) continue;
+                if (nb >= 0 && Contains(nb, q)) {
+                    mark_[static_cast<size_t>(nb)] = stamp_;
+                    cavity_.push_back(nb);
+                } else {
+                    boundary_.push_back({t.v[(i + 1) % 3], t.v[(i + 2) % 3], nb});
+                }
+            }
+        }
+        for (int dead : cavity_) {
+            tris_[static_cast<size_t>(dead)].alive = false;
+            free_.push_back(dead);
+        }
+        made_.clear();
+        for (const Edge& e : boundary_) {
+            const int t = Add(e.a, e.b, point);
+            tris_[static_cast<size_t>(t)].n[2] = e.outside;
+            if (e.outside >= 0) {
+                Tri& o = tris_[static_cast<size_t>(e.outside)];
+                for (int j = 0; j < 3; ++j) {
+                    if (o.v[(j + 1) % 3] == e.b && o.v[(j + 2) % 3] == e.a) o.n[j] = t;
+                }
+            }
+            made_.push_back(t);
+        }
+        // Each new triangle (a, b, p) meets the one that starts at b across (b, p).
+        for (int t : made_) {
+            Tri& tri = tris_[static_cast<size_t>(t)];
+            for (int u : made_) {
+                if (tris_[static_cast<size_t>(u)].v[0] == tri.v[1]) {
+                    tri.n[0] = u;
+                    tris_[static_cast<size_t>(u)].n[1] = t;
+                }
+            }
+        }
+        last_ = made_.empty() ? last_ : made_.back();
+    }
+
+    const std::vector<Tri>& Tris() const { return tris_; }
+
+private:
+    struct Edge {
+        int a, b, outside;
+    };
+
+    bool Contains(int t, const P& q) const {
+        const Tri& tri = tris_[static_cast<size_t>(t)];
+        return InCircle(p_[static_cast<size_t>(tri.v[0])], p_[static_cast<size_t>(tri.v[1])],
+                        p_[static_cast<size_t>(tri.v[2])], q) > 0.0;
+    }
+
+    // A walk toward the point from the last triangle made; points are inserted in runs along
+    // curves, so the walk is short. A walk that does not settle falls back to a scan.
+    int Locate(const P& q) const {
+        int t = last_;
+        for (size_t steps = 0; steps < tris_.size() + 8; ++steps) {
+            const Tri& tri = tris_[static_cast<size_t>(t)];
+            int next = -1;
+            for (int i = 0; i < 3 && next < 0; ++i) {
+                const P& a = p_[static_cast<size_t>(tri.v[(i + 1) % 3])];
+                const P& b = p_[static_cast<size_t>(tri.v[(i + 2) % 3])];
+                if (Orient(a, b, q) < 0.0 && tri.n[i] >= 0) next = tri.n[i];
+            }
+            if (next < 0) return t;
+            t = next;
+        }
+        for (size_t i = 0; i < tris_.size(); ++i) {
+            if (tris_[i].alive && Contains(static_cast<int>(i), q)) return static_cast<int>(i);
+        }
+        return last_;
+    }
+
+    std::vector<P> p_;
+    std::vector<Tri> tris_;
+    std::vector<int> free_;
+    std::vector<unsigned> mark_;
+    unsigned stamp_ = 0;
+    int last_ = 0;
+    std::vector<int> cavity_;
+    std::vector<Edge> boundary_;
+    std::vector<int> made_;
+};
 
 }  // namespace
 
@@ -65,52 +172,18 @@ std::vector<std::array<int, 3>> Delaunay2D(const std::vector<tb::Vector2>& point
     p.push_back({mx + 2 * span, my - span});
     p.push_back({mx, my + 2 * span});
 
-    std::vector<Tri> tris;
-    tris.push_back(MakeTri(p, n, n + 1, n + 2));
-    std::vector<std::pair<int, int>> edges;
-    std::map<std::pair<int, int>, int> edgeCount;
-
+    Triangulation triangulation(std::move(p));
+    triangulation.Add(n, n + 1, n + 2);
     // A point that repeats an earlier one (to a micro-unit) would make a degenerate cavity.
-    std::vector<bool> keep(static_cast<size_t>(n), true);
-    {
-        std::set<std::pair<long long, long long>> seen;
-        for (int i = 0; i < n; ++i) {
-            const P& q = p[static_cast<size_t>(i)];
-            const std::pair<long long, long long> key{std::llround(q.x * 1e6), std::llround(q.y * 1e6)};
-            keep[static_cast<size_t>(i)] = seen.insert(key).second;
-        }
-    }
-
+    std::set<std::pair<long long, long long>> seen;
     for (int i = 0; i < n; ++i) {
-        if (!keep[static_cast<size_t>(i)]) continue;
-        const P& q = p[static_cast<size_t>(i)];
-        edges.clear();
-        for (Tri& t : tris) {
-            if (t.dead) continue;
-            const double dx = q.x - t.cx, dy = q.y - t.cy;
-            if (dx * dx + dy * dy >= t.r2) continue;
-            t.dead = true;
-            edges.emplace_back(t.a, t.b);
-            edges.emplace_back(t.b, t.c);
-            edges.emplace_back(t.c, t.a);
-        }
-        // The cavity's boundary is made of the edges that only one removed triangle has.
-        edgeCount.clear();
-        for (const auto& e : edges) ++edgeCount[{std::min(e.first, e.second), std::max(e.first, e.second)}];
-        for (const auto& e : edges) {
-            if (edgeCount[{std::min(e.first, e.second), std::max(e.first, e.second)}] != 1) continue;
-            tris.push_back(MakeTri(p, e.first, e.second, i));
-        }
-        // Keep the list short: drop removed triangles now and then.
-        if (tris.size() > 64 && (i & 63) == 0) {
-            tris.erase(std::remove_if(tris.begin(), tris.end(), [](const Tri& t) { return t.dead; }),
-                       tris.end());
-        }
+        const tb::Vector2 q = points[static_cast<size_t>(i)];
+        if (!seen.insert({std::llround(q.x * 1e6), std::llround(q.y * 1e6)}).second) continue;
+        triangulation.Insert(i);
     }
-
-    for (const Tri& t : tris) {
-        if (t.dead || t.a >= n || t.b >= n || t.c >= n) continue;
-        result.push_back({t.a, t.b, t.c});
+    for (const Tri& t : triangulation.Tris()) {
+        if (!t.alive || t.v[0] >= n || t.v[1] >= n || t.v[2] >= n) continue;
+        result.push_back({t.v[0], t.v[1], t.v[2]});
     }
     return result;
 }

@@ -108,15 +108,21 @@ bool Contains(const std::vector<Vector2>& loop, Vector2 p) {
 }
 
 float SignedDistance(const std::vector<Vector2>& loop, Vector2 p) {
+    // One pass for both the nearest edge and the crossing count of a ray toward +x.
     float best = tb::Mathf::Infinity;
-    for (size_t i = 0; i < loop.size(); ++i) {
-        const Vector2 a = loop[i], b = loop[(i + 1) % loop.size()];
-        const Vector2 ab = b - a;
-        const float len2 = Vector2::Dot(ab, ab);
-        const float t = len2 > 0.0f ? tb::Mathf::Clamp01(Vector2::Dot(p - a, ab) / len2) : 0.0f;
-        best = std::min(best, (p - (a + ab * t)).Magnitude());
+    bool inside = false;
+    const size_t n = loop.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const Vector2 a = loop[j], b = loop[i];
+        const Vector2 ab = b - a, ap = p - a;
+        const float len2 = ab.x * ab.x + ab.y * ab.y;
+        const float t = len2 > 0.0f ? tb::Mathf::Clamp01((ap.x * ab.x + ap.y * ab.y) / len2) : 0.0f;
+        const float dx = ap.x - ab.x * t, dy = ap.y - ab.y * t;
+        best = std::min(best, dx * dx + dy * dy);
+        if ((b.y > p.y) != (a.y > p.y) && p.x < ab.x * (p.y - a.y) / ab.y + a.x) inside = !inside;
     }
-    return Contains(loop, p) ? -best : best;
+    const float d = std::sqrt(best);
+    return inside ? -d : d;
 }
 
 }  // namespace toykit::Outline2D

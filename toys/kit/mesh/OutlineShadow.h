@@ -22,7 +22,7 @@ struct OutlineShadow {
     tb::Vector2 size;    // of the framed box, in outline units
 };
 
-OutlineShadow MakeOutlineShadow(const std::vector<tb::Vector2>& outline, float blur, int resolution = 64);
+OutlineShadow MakeOutlineShadow(const std::vector<tb::Vector2>& outline, float blur, int resolution = 40);
 
 // A quad facing -z that shows `shadow` at `strength`, `scale` world units per outline unit.
 tb::SceneObject* AddShadowQuad(const OutlineShadow& shadow, float scale, float strength,

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/math/Mathf.h"
-#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/mesh/Mesh.h"
 
@@ -47,7 +46,6 @@ std::shared_ptr<tb::Mesh> PopBubbleMesh(const PopBubbleShape& shape) {
     const float exponent = 2.0f / std::max(shape.squareness, 0.5f);
 
     std::vector<Vector3> v;
-    std::vector<Vector2> uv;
     auto ring = [&](float radius, float z) {
         const auto start = static_cast<uint32_t>(v.size());
         for (int s = 0; s < n; ++s) {
@@ -72,8 +70,6 @@ std::shared_ptr<tb::Mesh> PopBubbleMesh(const PopBubbleShape& shape) {
     const auto apex = static_cast<uint32_t>(v.size());
     v.emplace_back(0.0f, 0.0f, shape.frontZ + shape.height);
 
-    for (const Vector3& p : v) uv.emplace_back(p.x / (2.0f * hole) + 0.5f, p.y / (2.0f * hole) + 0.5f);
-
     std::vector<uint32_t> tri;
     TriangleSink sink{v, tri};
     sink.Band(wallBack, wallFront, n, [&](uint32_t i) { return Vector3(-v[i].x, -v[i].y, 0.0f); });
@@ -89,10 +85,8 @@ std::shared_ptr<tb::Mesh> PopBubbleMesh(const PopBubbleShape& shape) {
 
     auto mesh = tb::Mesh::Create("PopBubble");
     mesh->SetVertices(std::move(v));
-    mesh->SetUV(std::move(uv));
     mesh->SetTriangles(std::move(tri));
     mesh->RecalculateNormals();
-    mesh->RecalculateTangents();
     mesh->MarkDynamic();
     return mesh;
 }

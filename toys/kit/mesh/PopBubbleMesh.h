@@ -19,8 +19,8 @@ struct PopBubbleShape {
     float squareness = 2.4f;
     float frontZ = -0.6f;
     float backZ = -1.2f;
-    int segments = 32;  // around; the sheet's holes use the same count and phase
-    int rings = 7;      // from the base to the top
+    int segments = 24;  // around; the sheet's holes use the same count and phase
+    int rings = 5;      // from the base to the top
 
     float HoleRadius() const { return radius + lip; }
 };
@@ -29,7 +29,8 @@ struct PopBubbleShape {
 // the lip and the dome, which deform, and the wall of the sheet's hole from the back face to the
 // front face, which never moves. Every vertex of the lip and the wall lies at or below frontZ, every
 // dome vertex but its base ring above it. Draw it with culling off: from behind, the viewer sees
-// the underside of the same surface.
+// the underside of the same surface. It has no UVs: it is plain silicone, and without them the
+// tangents a deforming toy is asked to recalculate every frame cost nothing.
 std::shared_ptr<tb::Mesh> PopBubbleMesh(const PopBubbleShape& shape = {});
 
 }  // namespace toykit

@@ -41,8 +41,10 @@ std::shared_ptr<tb::Mesh> PopPlateMesh(const PopPlateShape& shape) {
     if (Outline2D::SignedArea2(outline) < 0.0f) std::reverse(outline.begin(), outline.end());
     const int segments = std::max(8, shape.holeSegments);
 
-    // The flat faces: the outline and the holes' polygons, triangulated together; triangles whose
-    // centroids fall outside the outline or inside a hole are the holes and the concave gaps.
+    // The flat faces: the outline and the holes' polygons, triangulated together. Every boundary
+    // edge is an edge of the triangulation, so a triangle is a hole's when all its corners are that
+    // hole's, and lies outside the plate (in a concave gap) only when all its corners are on the
+    // outline and its centroid is outside it.
     std::vector<Vector2> points = outline;
     for (const Vector2& c : shape.holes) {
         for (int s = 0; s < segments; ++s) {
@@ -50,16 +52,18 @@ std::shared_ptr<tb::Mesh> PopPlateMesh(const PopPlateShape& shape) {
             points.push_back(c + Vector2(std::cos(phi), std::sin(phi)) * shape.holeRadius);
         }
     }
+    const int rim = static_cast<int>(outline.size());
+    auto hole = [rim, segments](int i) { return i < rim ? -1 : (i - rim) / segments; };
     std::vector<std::array<int, 3>> faces;
     for (const auto& t : Delaunay2D(points)) {
-        const Vector2 centroid = (points[static_cast<size_t>(t[0])] + points[static_cast<size_t>(t[1])] +
-                                  points[static_cast<size_t>(t[2])]) *
-                                 (1.0f / 3.0f);
-        if (!Outline2D::Contains(outline, centroid)) continue;
-        const bool inHole = std::any_of(shape.holes.begin(), shape.holes.end(), [&](Vector2 c) {
-            return (centroid - c).SqrMagnitude() < shape.holeRadius * shape.holeRadius;
-        });
-        if (!inHole) faces.push_back(t);
+        if (t[0] < rim && t[1] < rim && t[2] < rim) {
+            const Vector2 centroid = (points[static_cast<size_t>(t[0])] + points[static_cast<size_t>(t[1])] +
+                                      points[static_cast<size_t>(t[2])]) *
+                                     (1.0f / 3.0f);
+            if (!Outline2D::Contains(outline, centroid)) continue;
+        }
+        if (hole(t[0]) >= 0 && hole(t[0]) == hole(t[1]) && hole(t[0]) == hole(t[2])) continue;
+        faces.push_back(t);
     }
 
     Builder b;

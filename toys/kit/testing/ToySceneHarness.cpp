@@ -17,10 +17,12 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/sdk/EventLog.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "services/ads/AdsControl.h"
 #include "services/analytics/AnalyticsMgr.h"
+#include "services/notify/CrashReportInit.h"
 #include "toys/kit/ToyServices.h"
 
 namespace toykit {
@@ -67,6 +69,7 @@ void ToySceneHarness::MakeManagers() {
         tb::SceneObject::Create("AdsControl", parent)->AddComponent<AdsControl>();
         tb::SceneObject::Create("AnalyticsMgr", parent)->AddComponent<AnalyticsMgr>()->_currentType =
             AnalyticsType::All;
+        tb::SceneObject::Create("CrashReportInit", parent)->AddComponent<CrashReportInit>();
     }
     engine_->Scenes().DontDestroyOnLoad(root);
     // As after the boot chain's first steps: a fresh save made, the switches read from it.
@@ -76,6 +79,7 @@ void ToySceneHarness::MakeManagers() {
 
 void ToySceneHarness::Load(const std::string& name, tb::SceneBuilder build) {
     engine_->Scenes().Register(-1, name, std::move(build));
+    if (GameSettingMgr* settings = Settings()) settings->SetNameLevelPlay(name);
     engine_->Scenes().LoadScene(name);
     // The switch happens at the end of the first frame; the scene's components start in the next.
     Step(2);
@@ -150,9 +154,20 @@ size_t ToySceneHarness::HapticTapCount() const {
     return tb::Haptics::Record().Count(tb::HapticKind::MediumImpact);
 }
 
+std::vector<std::string> ToySceneHarness::AnalyticsEvents() const {
+    std::vector<std::string> out;
+    for (const tb::OrderedJson& line : tb::sdk::EventLog::Record()) {
+        std::string text = line.value("sdk", "") + " " + line.value("event", "");
+        if (line.contains("params")) text += " " + line["params"].dump();
+        out.push_back(std::move(text));
+    }
+    return out;
+}
+
 void ToySceneHarness::ClearRecords() {
     if (tb::AudioSystem* audio = tb::AudioSystem::Current()) audio->ClearRecord();
     tb::Haptics::ClearRecord();
+    tb::sdk::EventLog::ClearRecord();
 }
 
 GameSettingMgr* ToySceneHarness::Settings() const {

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/base/Json.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -25,7 +27,8 @@ struct ToySceneOptions {
     int width = 540;
     int height = 960;
     // The managers the shell would have made at boot (settings with a fresh save, one-shot sounds,
-    // ads, analytics), on a persistent object. Off: the toy runs alone, as with --scene.
+    // ads, analytics, crash reports), on a persistent object. Off: the toy runs alone, as with
+    // --scene.
     bool managers = true;
     uint32_t seed = 1;
 };
@@ -38,7 +41,8 @@ struct ToySceneOptions {
 //     toy.Load("Game_63", Game_63::BuildScene);
 //     toy.PressAt(toy.ScreenPointOf(*bubble));   // one frame: the pointer goes down
 //     toy.StepSeconds(0.3f);
-// Audio and haptics records are cleared when a scene loads.
+// Load gives the settings the toy's name, as the shell does when it starts a toy. Audio, haptics
+// and analytics records are cleared when a scene loads.
 class ToySceneHarness {
 public:
     explicit ToySceneHarness(ToySceneOptions options = {});
@@ -71,9 +75,11 @@ public:
     tb::Vector2 ScreenPointOf(const tb::SceneObject& object) const;
     tb::Vector2 LastPointer() const { return pointer_; }
 
-    // One-shots played and medium-impact taps since the scene loaded or ClearRecords.
+    // One-shots played, medium-impact taps and analytics events delivered since the scene loaded
+    // or ClearRecords. Events read "<sdk> <event> <params as JSON>".
     size_t OneShotCount() const;
     size_t HapticTapCount() const;
+    std::vector<std::string> AnalyticsEvents() const;
     void ClearRecords();
 
     tb::Engine& Engine() { return *engine_; }

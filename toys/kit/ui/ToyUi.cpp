@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -87,6 +88,9 @@ Swatch MakeSwatch(const std::string& name, tb::Transform* parent, Vector2 positi
 
 std::shared_ptr<tb::UiSprite> OutlineIcon(const std::string& name, const std::vector<Vector2>& outline) {
     if (outline.size() < 3) return tb::Sprites::Get(tb::Icon::Circle);
+    // One sprite per name for the process, as the built-in icons are: its renderings are kept.
+    static std::map<std::string, std::shared_ptr<tb::UiSprite>> cache;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
     // Fitted into [-0.8, 0.8] and coarsened: an icon needs no more than a hundred points.
     Vector2 lo = outline.front(), hi = outline.front();
     for (const Vector2& p : outline) {
@@ -102,14 +106,36 @@ std::shared_ptr<tb::UiSprite> OutlineIcon(const std::string& name, const std::ve
         perimeter += (outline[(i + 1) % outline.size()] - outline[i]).Magnitude() * scale;
     }
     fitted = toykit::Outline2D::Resample(fitted, perimeter / 100.0f);
-    return tb::UiSprite::Procedural(name, {1, 1}, {}, [fitted](float ppu) {
+    auto sprite = tb::UiSprite::Procedural(name, {1, 1}, {}, [fitted](float ppu) {
         const int px = std::max(8, static_cast<int>(std::lround(ppu)));
+        // The distance at every pixel centre once; the shadow pass reads it shifted, in between.
+        std::vector<float> field(static_cast<size_t>(px) * static_cast<size_t>(px));
+        const float unit = 2.0f / static_cast<float>(px);
+        for (int y = 0; y < px; ++y) {
+            for (int x = 0; x < px; ++x) {
+                const Vector2 p((static_cast<float>(x) + 0.5f) * unit - 1.0f,
+                                (static_cast<float>(y) + 0.5f) * unit - 1.0f);
+                field[static_cast<size_t>(y * px + x)] = toykit::Outline2D::SignedDistance(fitted, p);
+            }
+        }
+        auto shape = [&field, px, unit](Vector2 p) {
+            const float fx = std::clamp((p.x + 1.0f) / unit - 0.5f, 0.0f, static_cast<float>(px - 1));
+            const float fy = std::clamp((p.y + 1.0f) / unit - 0.5f, 0.0f, static_cast<float>(px - 1));
+            const int x0 = std::min(static_cast<int>(fx), px - 2),
+                      y0 = std::min(static_cast<int>(fy), px - 2);
+            const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+            auto at = [&](int x, int y) { return field[static_cast<size_t>(y * px + x)]; };
+            const float bottom = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * tx;
+            const float top = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * tx;
+            return bottom + (top - bottom) * ty;
+        };
         tb::SdfPainter painter(px, px, 1.0f);
-        auto shape = [&fitted](Vector2 p) { return toykit::Outline2D::SignedDistance(fitted, p); };
         painter.Shadow(shape, {0.0f, -0.05f}, 0.06f, Color(0.15f, 0.1f, 0.3f, 0.35f));
         painter.Fill(shape, Color::white());
         return painter.Finish("icon");
     });
+    cache.emplace(name, sprite);
+    return sprite;
 }
 
 tb::Button* PictureButton(const std::string& name, tb::Transform* parent, Vector2 position, float size,

@@ -40,7 +40,8 @@ Swatch MakeSwatch(const std::string& name, tb::Transform* parent, tb::Vector2 po
                   tb::Color color);
 
 // A white silhouette of a flat outline (Outline2D) with a soft shadow, fitted to the sprite,
-// for buttons that choose between shapes. Tint it with the image colour.
+// for buttons that choose between shapes. Tint it with the image colour. Sprites are kept by name
+// for the process, so a name stands for one outline.
 std::shared_ptr<tb::UiSprite> OutlineIcon(const std::string& name, const std::vector<tb::Vector2>& outline);
 
 // A rounded button showing `picture` (tinted `ink`) on a `color` panel.
