@@ -140,7 +140,13 @@ bool AdNetwork::AutoCloses() const {
     return config_.autoCloseSeconds.has_value() || Application::IsHeadless();
 }
 
+int AdNetwork::LoadRequests(AdFormat format) const {
+    auto it = loadRequests_.find(format);
+    return it == loadRequests_.end() ? 0 : it->second;
+}
+
 void AdNetwork::Load(AdFormat format, const std::string& adUnitId) {
+    ++loadRequests_[format];
     if (adUnitId.empty()) {
         Raise([this, format] {
             EventsOf(format).OnAdLoadFailedEvent.Emit("",
@@ -231,6 +237,7 @@ void AdNetwork::ClickAd() {
 }
 
 void AdNetwork::CreateBanner(const std::string& adUnitId, BannerPosition position) {
+    ++loadRequests_[AdFormat::Banner];
     if (banners_.count(adUnitId)) return;
     BannerAd& banner = banners_[adUnitId];
     banner.position = position;

@@ -102,6 +102,8 @@ public:
     void CloseAd();
     void ClickAd();
 
+    // Load requests the SDK has received for a format, duplicates included (tests).
+    int LoadRequests(AdFormat format) const;
     // Unscaled seconds since install.
     double Now() const { return now_; }
 
@@ -158,6 +160,7 @@ private:
     std::map<std::string, BannerAd> banners_;
     std::unique_ptr<Showing> showing_;
     std::vector<std::function<void()>> raised_;
+    std::map<AdFormat, int> loadRequests_;
 };
 
 }  // namespace tb::sdk
