@@ -136,6 +136,33 @@ TEST_F(BodyTest, ForceAtAnOffPointAlsoTurns) {
     EXPECT_NEAR(rb->AngularVelocity().z, -0.5f / (0.4f * 0.25f), 1e-4f);
 }
 
+TEST_F(BodyTest, ExplosionPushesAwayWithLinearFallOff) {
+    SceneObject* ball = Ball({1.0f, 0.0f, 0.0f}, 0.25f, true);
+    auto* rb = ball->GetComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetMass(2.0f);
+    Steps(1);
+    rb->AddExplosionForce(10.0f, {0.0f, 0.0f, 0.0f}, 4.0f, 0.0f, ForceMode::Impulse);
+    EXPECT_EQ(rb->Velocity(), Vector3(10.0f * (1.0f - 1.0f / 4.0f) / 2.0f, 0.0f, 0.0f));
+    rb->AddExplosionForce(10.0f, {-5.0f, 0.0f, 0.0f}, 4.0f, 0.0f, ForceMode::Impulse);  // out of reach
+    EXPECT_NEAR(rb->Velocity().x, 3.75f, 1e-5f);
+}
+
+TEST_F(BodyTest, SleepAndWakeUpOnRequest) {
+    SceneObject* ball = Ball({0.0f, 0.0f, 0.0f}, 0.25f, true);
+    auto* rb = ball->GetComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetVelocity({1.0f, 0.0f, 0.0f});
+    Steps(1);
+    rb->Sleep();
+    EXPECT_TRUE(rb->IsSleeping());
+    EXPECT_EQ(rb->Velocity(), Vector3::zero());
+    Steps(5);
+    EXPECT_NEAR(ball->GetTransform().Position().x, Dt, 1e-6f);  // asleep, it stays put
+    rb->WakeUp();
+    EXPECT_FALSE(rb->IsSleeping());
+}
+
 TEST_F(BodyTest, FrozenAxesDoNotMove) {
     SceneObject* ball = Ball({0.0f, 2.0f, 0.0f}, 0.5f, true);
     auto* rb = ball->GetComponent<Rigidbody>();

@@ -182,6 +182,31 @@ TEST_F(ContactTest, LayersThatIgnoreEachOtherPassThroughAndStaySilent) {
     EXPECT_EQ(floorLog->collisionExit, 1);
 }
 
+TEST_F(ContactTest, SceneLoadTakesEveryBodyAndColliderAway) {
+    ContactLog* survivorLog = nullptr;
+    engine.Scenes().Register(-1, "Pile", [this](Scene&) {
+        Floor();
+        for (int i = 0; i < 5; ++i)
+            Box({0.0f, 0.5f + 1.1f * i, 0.0f}, {1, 1, 1}, true)->AddComponent<ContactLog>();
+    });
+    engine.Scenes().Register(-1, "Empty", [](Scene&) {});
+    // A ball kept across loads rests on the pile's floor when the pile goes.
+    SceneObject* survivor = Ball({3.0f, 0.25f, 0.0f}, 0.25f, true, "Survivor");
+    Scenes::DontDestroyOnLoad(survivor);
+    survivorLog = survivor->AddComponent<ContactLog>();
+    engine.Scenes().LoadScene("Pile");
+    Steps(60);
+    ASSERT_EQ(survivorLog->collisionEnter, 1);
+    detail::PhysicsWorld& world = PhysicsSystem::Find()->World();
+    EXPECT_EQ(world.BodyCount(), 6u);
+    engine.Scenes().LoadScene("Empty");
+    Steps(30);
+    EXPECT_EQ(world.BodyCount(), 1u);
+    EXPECT_EQ(world.ColliderCount(), 1u);
+    EXPECT_EQ(survivorLog->collisionExit, 0);  // the floor is gone, so there is nothing to hand over
+    EXPECT_LT(survivor->GetTransform().Position().y, -1.0f);  // and nothing left it asleep in mid-air
+}
+
 TEST_F(ContactTest, KinematicAndStaticNeverTouchButTurningDynamicKeepsTheContact) {
     SceneObject* floor = Floor();
     auto* floorLog = floor->AddComponent<ContactLog>();
