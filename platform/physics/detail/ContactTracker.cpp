@@ -60,6 +60,7 @@ void ContactTracker::Collect(PhysicsWorld& world) {
             if (!a || !b || a == b) continue;
             Sample s{a->InstanceId(),
                      b->InstanceId(),
+                     0,
                      a,
                      b,
                      o0,
@@ -77,8 +78,11 @@ void ContactTracker::Collect(PhysicsWorld& world) {
             samples_.push_back(s);
         }
     }
-    std::stable_sort(samples_.begin(), samples_.end(), [](const Sample& x, const Sample& y) {
-        return KeyLess(x.keyA, x.keyB, y.keyA, y.keyB);
+    // By pair, and within a pair in the order the points were found, so runs are deterministic.
+    for (size_t i = 0; i < samples_.size(); ++i) samples_[i].order = static_cast<uint32_t>(i);
+    std::sort(samples_.begin(), samples_.end(), [](const Sample& x, const Sample& y) {
+        if (x.keyA != y.keyA || x.keyB != y.keyB) return KeyLess(x.keyA, x.keyB, y.keyA, y.keyB);
+        return x.order < y.order;
     });
 
     next_.clear();

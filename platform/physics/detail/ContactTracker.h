@@ -32,6 +32,7 @@ private:
     struct Sample {
         uint64_t keyA;
         uint64_t keyB;
+        uint32_t order;  // where it was found, to keep that order within a pair
         Collider* a;
         Collider* b;
         const btCollisionObject* objectA;

@@ -56,6 +56,7 @@ void ContactTracker2D::Collect(World2D& world) {
         auto push = [&](bool hasPoint, int i) {
             Sample s{a->InstanceId(),
                      b->InstanceId(),
+                     0,
                      a,
                      b,
                      fa->GetBody(),
@@ -76,8 +77,11 @@ void ContactTracker2D::Collect(World2D& world) {
         if (m->pointCount == 0) push(false, 0);
         for (int i = 0; i < m->pointCount; ++i) push(true, i);
     }
-    std::stable_sort(samples_.begin(), samples_.end(), [](const Sample& x, const Sample& y) {
-        return KeyLess(x.keyA, x.keyB, y.keyA, y.keyB);
+    // By pair, and within a pair in the order the points were found, so runs are deterministic.
+    for (size_t i = 0; i < samples_.size(); ++i) samples_[i].order = static_cast<uint32_t>(i);
+    std::sort(samples_.begin(), samples_.end(), [](const Sample& x, const Sample& y) {
+        if (x.keyA != y.keyA || x.keyB != y.keyB) return KeyLess(x.keyA, x.keyB, y.keyA, y.keyB);
+        return x.order < y.order;
     });
 
     next_.clear();

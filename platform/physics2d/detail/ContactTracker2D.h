@@ -27,6 +27,7 @@ private:
     struct Sample {
         uint64_t keyA;
         uint64_t keyB;
+        uint32_t order;  // where it was found, to keep that order within a pair
         Collider2D* a;
         Collider2D* b;
         const b2Body* bodyA;
