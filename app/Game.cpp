@@ -13,6 +13,8 @@
 #include "platform/haptics/HapticsSystem.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/OpenPrefs.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics2d/Physics2DSystem.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/tween/TweenSystem.h"
@@ -63,6 +65,10 @@ Game::Game(const CommandLine& options) : options_(options) {
     tb::AudioSystem::Install(*engine_);
     tb::HapticsSystem::Install(*engine_);
     tb::UiSystem::Install(*engine_);
+    // Installed up front: a first collider made from inside another subsystem's hook (a UI click)
+    // would otherwise add a subsystem while the engine walks their list.
+    tb::PhysicsSystem::Install(*engine_);
+    tb::Physics2DSystem::Install(*engine_);
     if (options_.safeArea) {
         // Mimics a phone's notch and home bar: pixels kept clear at the top and the bottom.
         tb::Screen::SetSafeArea(tb::SafeAreaUtil::FromInsets(tb::Screen::Width(), tb::Screen::Height(),
