@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
 #include "core/settings/GameSettingMgr.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Engine.h"
+#include "platform/math/Mathf.h"
 #include "platform/mesh/Mesh.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
@@ -124,6 +127,24 @@ TEST_F(SheetTest, DragAcrossThreeBubblesPressesEachOnceAndTheLateOneCountsToward
     EXPECT_NEAR(Yaw(), 0.0f, 0.01f);
     // The mesh ends on the pushed shape exactly.
     EXPECT_EQ(Bubble(0, 1).mesh->Vertices(), Bubble(0, 1).targetVertices());
+}
+
+TEST_F(SheetTest, TurnsThatFallDueDuringATurnFollowItInsteadOfCuttingIn) {
+    Load();
+    // Six bubbles in a fifth of a second: three turns' worth of presses before the first ends.
+    toy.Drag(At(0, 0), At(0, 5), 12);
+    float last = Yaw();
+    float largestStep = 0.0f;
+    for (int frame = 0; frame < 90; ++frame) {
+        toy.Step();
+        largestStep = std::max(largestStep, std::fabs(tb::Mathf::DeltaAngle(last, Yaw())));
+        last = Yaw();
+    }
+    EXPECT_EQ(Sheet().number, 3);
+    EXPECT_TRUE(Sheet().canInteractive);
+    EXPECT_NEAR(tb::Mathf::DeltaAngle(0.0f, Yaw()), 0.0f, 0.01f);
+    // A quarter-second half turn moves at most 180° · 2 / 15 a frame (out-quadratic starts fastest).
+    EXPECT_LT(largestStep, 25.0f);
 }
 
 TEST_F(SheetTest, OnlyLiftingTheFingerOrTouchingAnotherBubbleRearmsTheBubbleUnderIt) {

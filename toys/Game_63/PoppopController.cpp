@@ -64,12 +64,15 @@ void PoppopController::OnReset(const std::string& nameCheck) {
     listInteractive.clear();
     canInteractive = false;
     ++number;
-    Turn();
+    // A turn that falls due while the sheet is still turning follows that turn: started at once,
+    // its tween would snap the sheet from mid-turn to the other side.
+    if (!turning_) Turn();
 }
 
 void PoppopController::Turn() {
     // Odd turns go from 180° to 0°, even ones back; the sheet starts at 180° facing the camera.
-    const bool odd = number % 2 == 1;
+    const bool odd = ++turnsShown_ % 2 == 1;
+    turning_ = true;
     tb::Ref<PoppopController> self(this);
     tb::Tweens::Value(0.0f, 1.0f, kTurnSeconds,
                       [self, odd](float v) {
@@ -79,7 +82,14 @@ void PoppopController::Turn() {
                           root.SetEulerAngles({euler.x, odd ? 180.0f - 180.0f * t : 180.0f * t, euler.z});
                       })
         .SetTarget(this)
-        .OnComplete([self] { self->canInteractive = true; });
+        .OnComplete([self] {
+            if (self->turnsShown_ < self->number) {
+                self->Turn();
+            } else {
+                self->turning_ = false;
+                self->canInteractive = true;
+            }
+        });
 }
 
 void PoppopController::PlayAudio() {

@@ -49,7 +49,8 @@ public:
     void UserInput();
     // Bound to the swatches: gives the last bubble touched the colour of `image`.
     void SelectColor(const tb::Image* image);
-    // The press animation of `nameCheck` has ended; turns the sheet when two have.
+    // The press animation of `nameCheck` has ended; turns the sheet when two have (after the turn
+    // under way, if there is one).
     void OnReset(const std::string& nameCheck);
     void PlayAudio();
 
@@ -57,6 +58,10 @@ public:
 
 private:
     void Turn();
+
+    // Turns shown so far; behind `number` while turns wait for the one under way.
+    int turnsShown_ = 0;
+    bool turning_ = false;
 };
 
 }  // namespace Game_63
