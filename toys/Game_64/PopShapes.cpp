@@ -143,10 +143,10 @@ PopShape Octopus() {
     // right side to its left, then down and up each leg in turn.
     constexpr float kHeadY = 3.0f, kHead = 13.0f;
     constexpr float kLegStep = 6.2f, kLegHalf = 2.6f, kNotch = 0.5f;
-    constexpr std::array<float, 4> kTips = {-13.0f, -15.5f, -15.5f, -13.0f};
+    constexpr std::array<float, 4> kTips = {-14.5f, -16.5f, -16.5f, -14.5f};
     const float outer = 1.5f * kLegStep + kLegHalf;
     const float joinY = kHeadY - std::sqrt(kHead * kHead - outer * outer);
-    const float gapY = joinY - 5.0f;
+    const float gapY = joinY - 4.0f;
     std::vector<Vector2> path;
     auto arc = [&path](Vector2 centre, float radius, float from, float to) {
         constexpr int kSteps = 48;
@@ -167,15 +167,24 @@ PopShape Octopus() {
         if (leg < 3) arc({x + 0.5f * kLegStep, gapY}, kNotch, tb::Mathf::PI, 0.0f);
     }
     s.outline = Outline2D::Resample(Outline2D::Smooth(Outline2D::Resample(path, 0.1f), 40), kSpacing);
-    HexFill(s, [gapY](Vector2 c) { return c.y > gapY + 1.0f; });
-    // Two bubbles down each leg.
+    // Two bubbles down each leg, the head filled above the highest of them.
+    std::vector<Vector2> legs;
+    std::vector<Color> legColors;
+    float headFloor = -1e9f;
     for (int leg = 0; leg < 4; ++leg) {
         const float x = (static_cast<float>(leg) - 1.5f) * kLegStep;
-        for (const float y : {gapY - 1.2f, kTips[static_cast<size_t>(leg)] + kLegHalf + 0.4f}) {
-            s.bubbles.emplace_back(x, y);
-            s.colors.push_back(kRainbow[static_cast<size_t>(3 + leg) % kRainbow.size()]);
-            s.rings.push_back(4);
+        const float low = kTips[static_cast<size_t>(leg)] + Clearance() - kEdge + 0.9f;
+        for (const float y : {low, low + kPitch}) {
+            legs.emplace_back(x, y);
+            legColors.push_back(kRainbow[static_cast<size_t>(3 + leg) % kRainbow.size()]);
         }
+        headFloor = std::max(headFloor, low + kPitch + 0.9f * kPitch);
+    }
+    HexFill(s, [headFloor](Vector2 c) { return c.y >= headFloor; });
+    for (size_t i = 0; i < legs.size(); ++i) {
+        s.bubbles.push_back(legs[i]);
+        s.colors.push_back(legColors[i]);
+        s.rings.push_back(4);
     }
     return s;
 }

@@ -16,9 +16,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/sprites/Sprites.h"
 #include "toys/Game_64/FidgetPopController.h"
 #include "toys/Game_64/PopCon.h"
 #include "toys/Game_64/PopShapes.h"
+#include "toys/Game_64/ShapeButton.h"
 #include "toys/Game_64/ShapeShadow.h"
 #include "toys/kit/ToyStage.h"
 #include "toys/kit/mesh/OutlineShadow.h"
@@ -149,6 +151,15 @@ void AddControls(FidgetPopController* controller, const std::vector<PopShape>& d
             "Shape_" + defs[i].name, shapeTray, {first + step * static_cast<float>(i), 0.0f}, 150.0f,
             panels[i % panels.size()], toykit::ToyUi::OutlineIcon("shape." + defs[i].name, defs[i].outline));
         tb::Ref<tb::SceneObject> target(shapes[i]);
+        auto* marker = button->Owner().AddComponent<ShapeButton>();
+        marker->shape = target;
+        tb::RectTransform* dot = toykit::ToyUi::Rect("Mark", &button->GetTransform(), {0.5f, 0.0f},
+                                                     {0.5f, 0.0f}, {0.0f, -18.0f}, {16.0f, 16.0f});
+        tb::Image* dotImage = dot->Owner().AddComponent<tb::Image>();
+        dotImage->SetSprite(tb::Sprites::Get(tb::Icon::Circle));
+        dotImage->SetColor(Color(0.55f, 0.45f, 0.70f));
+        dotImage->SetRaycastTarget(false);
+        marker->mark = &dot->Owner();
         button->onClick.AddPersistentListener(controller, [owner, target] {
             if (FidgetPopController* c = owner.Get()) c->OnChange_Fidget(target.Get());
         });
