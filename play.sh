@@ -14,6 +14,9 @@ fi
 out="${TAMBLO_SHOTS_DIR:-out/tour}"
 mkdir -p "$out"
 echo "No display: running the demo tour headless; screenshots go to $out/"
-"$exe" --headless --data-dir "$out/data" --script scripts/tour.script --shots-dir "$out" "$@"
-echo "Screenshots:"
+# A fresh save each time, so every tour starts as a first launch; no ads cover the screenshots.
+rm -rf "$out/data"
+rm -f "$out"/*.png
+"$exe" --headless --ads off --data-dir "$out/data" --script scripts/tour.script --shots-dir "$out" "$@"
+echo "Screenshots in $(cd "$out" && pwd):"
 ls -1 "$out"/*.png 2>/dev/null || echo "  (none written)"

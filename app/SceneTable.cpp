@@ -5,32 +5,47 @@
 #include "app/demos/UiDemo.h"
 #include "platform/engine/Engine.h"
 #include "shell/boot/BootScene.h"
+#include "shell/home/HomeScene.h"
+#include "shell/home/ToyCatalogue.h"
 #include "toys/GameAdd_Fluid/Scene.h"
+#include "toys/Game_63/Scene.h"
+#include "toys/Game_64/Scene.h"
 
 namespace tamblo {
-
-namespace {
-
-// Stands in for the home scene until the shell builds it: one named object, so a run has
-// something to show in a dump.
-void BuildPlaceholder(tb::Scene&) { tb::SceneObject::Create("Placeholder"); }
-
-}  // namespace
 
 const std::vector<SceneRow>& SceneTable() {
     static const std::vector<SceneRow> rows = {
         {0, "Boot", BuildBootScene},
-        {1, "Home", BuildPlaceholder},
+        {1, "Home", BuildHomeScene},
         {-1, "render-demo", BuildRenderDemo},
         {-1, "physics-demo", BuildPhysicsDemo},
         {-1, "ui-demo", BuildUiDemo},
-        {-1, "GameAdd_Fluid", GameAdd_Fluid::BuildScene},
+        {-1, "GameAdd_Fluid", GameAdd_Fluid::BuildScene, ToyMenuEntry{"Fluid Paint", false, tb::Icon::Star}},
+        {-1, "Game_63", Game_63::BuildScene, ToyMenuEntry{"Pop-It Sheet", false, tb::Icon::Circle}},
+        {-1, "Game_64", Game_64::BuildScene, ToyMenuEntry{"Pop Board", false, tb::Icon::Star}},
     };
     return rows;
 }
 
+std::vector<ToyEntry> ToyEntries() {
+    std::vector<ToyEntry> toys;
+    for (const SceneRow& row : SceneTable()) {
+        if (!row.menu) continue;
+        ToyEntry toy;
+        toy.displayName = row.menu->displayName;
+        toy.sceneName = row.name;
+        toy.buildIndex = row.buildIndex;
+        toy.feedsCalmMeter = row.menu->feedsCalmMeter;
+        toy.icon = row.menu->icon;
+        if (ToyCatalogue::LockedAt(toys.size())) toy.lockName = ToyCatalogue::LockNameFor(row.name);
+        toys.push_back(std::move(toy));
+    }
+    return toys;
+}
+
 void RegisterScenes(tb::SceneManager& scenes) {
     for (const SceneRow& row : SceneTable()) scenes.Register(row.buildIndex, row.name, row.build);
+    ToyCatalogue::Set(ToyEntries());
 }
 
 }  // namespace tamblo

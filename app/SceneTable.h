@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/SceneManager.h"
+#include "shell/home/ToyEntry.h"
+#include "shell/home/ToyMenuEntry.h"
 
 namespace tamblo {
 
@@ -13,9 +16,14 @@ struct SceneRow {
     int buildIndex;
     std::string name;
     tb::SceneBuilder build;
+    // Toys only: the toy's line in the home menu, e.g. ToyMenuEntry{"Pop It", true, tb::Icon::Circle}.
+    std::optional<ToyMenuEntry> menu = std::nullopt;
 };
 
 const std::vector<SceneRow>& SceneTable();
+// The toys of the table in menu order, with the lock policy applied: what the home menu lists.
+std::vector<ToyEntry> ToyEntries();
+// Registers every scene and hands the toys to the shell's catalogue.
 void RegisterScenes(tb::SceneManager& scenes);
 
 }  // namespace tamblo

@@ -57,12 +57,12 @@ TEST_F(GameRunTest, FailingScriptStepExitsWithThree) {
 TEST_F(GameRunTest, ScriptQuitEndsTheRunAndDumpsTheScene) {
     CommandLine o = Options();
     o.shotsDir = dir.string();
-    o.script = WriteScript("frames 3\ndump tree.json\nquit\n");
+    o.script = WriteScript("frames 10\ndump tree.json\nquit\n");
     Game game(o);
     EXPECT_EQ(game.Run(), 0);
     std::ifstream in(dir / "tree.json");
     const std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_NE(text.find("\"Placeholder\""), std::string::npos);
+    EXPECT_NE(text.find("\"UIMain\""), std::string::npos) << "the home scene is in";
 }
 
 TEST_F(GameRunTest, UnknownStartSceneIsABadCommandLine) {

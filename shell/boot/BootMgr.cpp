@@ -76,7 +76,9 @@ void BootMgr::StepD() {
 
 tb::Routine BootMgr::LoadHomeScene(std::function<void()> done) {
     std::shared_ptr<tb::AsyncOperation> load = tb::Scenes::LoadAsync(kHomeBuildIndex);
-    co_await tb::Until([load] { return load->IsDone(); });
+    // A raw pointer: GCC 12 destroys a lambda that is a temporary of a co_await twice, which would
+    // release a captured shared_ptr once too often. `load` keeps the operation alive.
+    co_await tb::Until([op = load.get()] { return op->IsDone(); });
     done();
 }
 

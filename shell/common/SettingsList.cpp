@@ -1,0 +1,81 @@
+#include "shell/common/SettingsList.h"
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/math/Vector3.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTweens.h"
+
+namespace SettingsList {
+
+namespace {
+
+constexpr float kListDuration = 0.1f;
+constexpr float kSwitchDuration = 0.05f;
+constexpr float kSoundShowsAbove = 235;
+constexpr float kVibrationShowsAbove = 400;
+constexpr float kSoundHidesBelow = 260;
+constexpr float kVibrationHidesBelow = 400;
+
+void PopIn(tb::Button& button) {
+    button.Owner().SetActive(true);
+    tb::Tweens::Scale(button.GetTransform(), 1.0f, kSwitchDuration);
+}
+
+void PopOut(tb::Button& button) {
+    tb::Ref<tb::SceneObject> object(&button.Owner());
+    tb::Tweens::Scale(button.GetTransform(), 0.0f, kSwitchDuration).OnComplete([object] {
+        if (tb::SceneObject* o = object.Get()) o->SetActive(false);
+    });
+}
+
+}  // namespace
+
+void OpeningCheck(const tb::RectTransform& list, tb::Button& sound, tb::Button& vibration) {
+    const float height = list.SizeDelta().y;
+    if (height > kSoundShowsAbove && !sound.Owner().ActiveSelf()) {
+        PopIn(sound);
+    } else if (height > kVibrationShowsAbove && !vibration.Owner().ActiveSelf()) {
+        PopIn(vibration);
+    }
+}
+
+void ClosingCheck(const tb::RectTransform& list, tb::Button& sound, tb::Button& vibration) {
+    const float height = list.SizeDelta().y;
+    if (height < kSoundHidesBelow && sound.GetTransform().LocalScale() == tb::Vector3::one()) {
+        PopOut(sound);
+    } else if (height < kVibrationHidesBelow && vibration.GetTransform().LocalScale() == tb::Vector3::one()) {
+        PopOut(vibration);
+    }
+}
+
+void Toggle(tb::RectTransform& list, tb::Button& sound, tb::Button& vibration, Sizes sizes,
+            std::function<void()> done) {
+    // The steps reach the list and switches through Refs: the update callbacks must not outlive them.
+    tb::Ref<tb::RectTransform> rect(&list);
+    tb::Ref<tb::Button> soundRef(&sound);
+    tb::Ref<tb::Button> vibrationRef(&vibration);
+    if (list.Owner().ActiveSelf()) {
+        tb::Tweens::SizeDelta(list, sizes.closed, kListDuration)
+            .OnUpdate([rect, soundRef, vibrationRef] {
+                if (rect && soundRef && vibrationRef) ClosingCheck(*rect, *soundRef, *vibrationRef);
+            })
+            .OnComplete([rect, done] {
+                if (tb::RectTransform* r = rect.Get()) r->Owner().SetActive(false);
+                if (done) done();
+            });
+        return;
+    }
+    list.Owner().SetActive(true);
+    tb::Tweens::SizeDelta(list, sizes.open, kListDuration)
+        .OnUpdate([rect, soundRef, vibrationRef] {
+            if (rect && soundRef && vibrationRef) OpeningCheck(*rect, *soundRef, *vibrationRef);
+        })
+        .OnComplete([done] {
+            if (done) done();
+        });
+}
+
+}  // namespace SettingsList

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/math/Vector2.h"
+
+namespace tb {
+class Button;
+class RectTransform;
+}  // namespace tb
+
+// The fold-out list of the sound and vibration switches, shared by the home view and the play
+// overlay (each with its own sizes). Opening grows the list over 0.1 s and pops each switch in
+// once the list is tall enough to hold it; closing shrinks it, pops the switches out on the way
+// (vibration first) and deactivates the list at the end.
+namespace SettingsList {
+
+struct Sizes {
+    tb::Vector2 open;
+    tb::Vector2 closed;
+};
+
+// Opens the list when it is inactive, closes it otherwise; `done` runs when the motion ends.
+void Toggle(tb::RectTransform& list, tb::Button& sound, tb::Button& vibration, Sizes sizes,
+            std::function<void()> done);
+
+// One step of each motion, run at every update of the size tween.
+void OpeningCheck(const tb::RectTransform& list, tb::Button& sound, tb::Button& vibration);
+void ClosingCheck(const tb::RectTransform& list, tb::Button& sound, tb::Button& vibration);
+
+}  // namespace SettingsList
