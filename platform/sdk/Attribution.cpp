@@ -1,9 +1,11 @@
 #include "platform/sdk/Attribution.h"
 
 #include <algorithm>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
@@ -31,6 +33,18 @@ bool IsTokenOf(std::string_view text, std::size_t length) {
            });
 }
 
+// True the first time on this device; the mark is kept in the data directory.
+bool FirstStartOnDevice() {
+    const std::filesystem::path dir = EventLog::Directory();
+    if (dir.empty()) return false;
+    const std::filesystem::path mark = dir / "attribution.json";
+    std::error_code error;
+    if (std::filesystem::exists(mark, error)) return false;
+    std::filesystem::create_directories(dir, error);
+    std::ofstream(mark, std::ios::binary) << DumpJson(Json{{"installed", true}}) << "\n";
+    return true;
+}
+
 OrderedJson Parameters(const std::vector<std::pair<std::string, std::string>>& list) {
     OrderedJson out = OrderedJson::object();
     for (const auto& [key, value] : list) out[key] = value;
@@ -44,9 +58,14 @@ bool Attribution::Start(AttributionConfig config) {
         tb::LogError("Attribution: the app token does not have the form of a token; the SDK is not started");
         return false;
     }
-    AttributionState& state = State();
-    std::lock_guard<std::mutex> lock(state.mutex);
-    state.config = std::move(config);
+    const OrderedJson params = OrderedJson{{"environment", config.environment}};
+    {
+        AttributionState& state = State();
+        std::lock_guard<std::mutex> lock(state.mutex);
+        state.config = std::move(config);
+    }
+    if (FirstStartOnDevice()) EventLog::Append(kSdk, "install", OrderedJson{{"params", params}});
+    EventLog::Append(kSdk, "session", OrderedJson{{"params", params}});
     return true;
 }
 

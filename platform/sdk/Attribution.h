@@ -13,7 +13,9 @@ namespace tb::sdk {
 class Attribution {
 public:
     // Refused (false, logged) when the app token does not have its form (12 lowercase letters
-    // and digits). A second start replaces the first (tests).
+    // and digits). A start delivers the SDK's own "session" event, preceded by "install" the
+    // first time on this device (remembered in attribution.json in the data directory). A
+    // second start replaces the first (tests).
     static bool Start(AttributionConfig config);
     static bool IsStarted();
     static void Stop();

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <fstream>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -54,6 +56,18 @@ OrderedJson ParameterValue(const CloudParameter::Value& value) {
     return std::visit([](const auto& v) { return OrderedJson(v); }, value);
 }
 
+// True the first time on this device; the mark is kept in the data directory.
+bool FirstOpenOnDevice() {
+    const std::filesystem::path dir = EventLog::Directory();
+    if (dir.empty()) return false;
+    const std::filesystem::path mark = dir / "cloud_analytics.json";
+    std::error_code error;
+    if (std::filesystem::exists(mark, error)) return false;
+    std::filesystem::create_directories(dir, error);
+    std::ofstream(mark, std::ios::binary) << DumpJson(Json{{"first_open", true}}) << "\n";
+    return true;
+}
+
 void Deliver(const std::string& name, OrderedJson params) {
     OrderedJson fields = OrderedJson::object();
     fields["params"] = std::move(params);
@@ -90,6 +104,10 @@ void CloudAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyS
                 if (state.stopping) return;
                 if (config.status == DependencyStatus::Available && !state.app)
                     state.app = std::make_shared<CloudApp>();
+            }
+            if (config.status == DependencyStatus::Available) {
+                if (FirstOpenOnDevice()) Deliver("first_open", OrderedJson::object());
+                Deliver("session_start", OrderedJson::object());
             }
             if (!completion) return;
             try {

@@ -48,7 +48,9 @@ public:
     static void Configure(CloudAnalyticsConfig config);
 
     // Checks the SDK's dependencies; `completion` runs once, on a worker thread, with the status.
-    // When it says Available the default app exists from then on.
+    // When it says Available the default app exists from then on, and the SDK delivers its own
+    // "session_start" (preceded by "first_open" the first time on this device, remembered in
+    // cloud_analytics.json in the data directory).
     static void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> completion);
     // The default app; null until a check has passed.
     static std::shared_ptr<CloudApp> DefaultInstance();

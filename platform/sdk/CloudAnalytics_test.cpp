@@ -41,9 +41,18 @@ TEST_F(CloudAnalyticsTest, TheCheckCompletesOnAWorkerThreadAndOnlyAvailableMakes
         EXPECT_NE(where, std::this_thread::get_id());
         EXPECT_EQ(CloudAnalytics::DefaultInstance() != nullptr, status == DependencyStatus::Available);
     }
+    // The SDK's own events come with a passing check only, first_open once per device.
+    CloudAnalytics::CheckAndFixDependenciesAsync({});
+    CloudAnalytics::WaitForChecks();
+    const auto lines = dir.EventLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["event"], "first_open");
+    EXPECT_EQ(lines[1]["event"], "session_start");
+    EXPECT_EQ(lines[2]["event"], "session_start");
 }
 
 TEST_F(CloudAnalyticsTest, EventsKeepTheirParameterTypes) {
+    CloudAnalytics::Configure({DependencyStatus::UnavailableOther, 0.0});
     CloudAnalytics::LogEvent("tutorial_begin");
     CloudAnalytics::LogEvent("level_start", "level_name", "Poppop");
     CloudAnalytics::LogEvent("ad_impression", {{"ad_format", "INTER"}, {"value", 0.0042}, {"level", 3}});

@@ -47,11 +47,24 @@ EngineAnalytics::Result EngineAnalytics::CustomEvent(const std::string& name, co
     return Result::Ok;
 }
 
+namespace {
+
+std::once_flag sessionOnce;
+int sessionCount = 1;
+
+}  // namespace
+
+void EngineAnalytics::StartSession() {
+    std::call_once(sessionOnce, [] {
+        sessionCount = CountThisSession();
+        if (sessionCount == 1) CustomEvent("newPlayer");
+        CustomEvent("appStart", {{"sessionCount", static_cast<long long>(sessionCount)}});
+    });
+}
+
 int EngineAnalytics::SessionCount() {
-    static std::once_flag once;
-    static int sessions = 1;
-    std::call_once(once, [] { sessions = CountThisSession(); });
-    return sessions;
+    StartSession();
+    return sessionCount;
 }
 
 }  // namespace tb::sdk

@@ -19,8 +19,12 @@ public:
     // An empty name is refused, as the service refuses it.
     static Result CustomEvent(const std::string& name, const Parameters& parameters = {});
 
-    // Sessions on this device, this one included. Counted once per process in
-    // engine_analytics.json in the data directory (1 with no data directory).
+    // Starts this process's session, as the service does by itself when the game starts: counts
+    // it in engine_analytics.json in the data directory and delivers "appStart" (and
+    // "newPlayer" on the device's first session). Once per process; later calls do nothing.
+    static void StartSession();
+    // Sessions on this device, this one included (1 with no data directory). Starts the
+    // session when nothing has yet.
     static int SessionCount();
 };
 

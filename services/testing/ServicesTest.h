@@ -14,7 +14,8 @@
 #include "services/analytics/CloudAnalyticsMgr.h"
 
 // CoreTest with the SDK stand-ins as a launch has them: a fresh data directory for their files,
-// the cloud SDK's check passing at once, attribution started with this build's tokens.
+// the cloud SDK's check passing at once, attribution started with this build's tokens. NewEvents
+// gives what was delivered since its last call.
 class ServicesTest : public CoreTest {
 protected:
     tb::sdk::testing::SdkTestDir dir;
@@ -28,6 +29,7 @@ protected:
             attribution.eventNames[BuildSettings::Current().AttributionToken(name)] = name;
         }
         tb::sdk::Attribution::Start(attribution);
+        NewEvents();  // the attribution SDK's own install and session events
     }
     ~ServicesTest() override {
         tb::sdk::CloudAnalytics::Configure({});
