@@ -2,6 +2,7 @@
 
 #include "app/SceneTable.h"
 #include "core/settings/BuildSettings.h"
+#include "core/settings/GameSettingMgr.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/automation/ScriptParser.h"
 #include "platform/base/DataDir.h"
@@ -17,12 +18,42 @@
 #include "platform/physics2d/Physics2DSystem.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/sdk/AdNetwork.h"
+#include "platform/sdk/Attribution.h"
+#include "platform/sdk/EngineAnalytics.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/WindowSubsystem.h"
+#include "services/ads/AdsControl.h"
+#include "services/ads/MediationAds.h"
 
 namespace tamblo {
+
+namespace {
+
+// The phone SDKs' stand-ins as a launch starts them, and the ads back-end over them. A cold
+// start's app-open ad is not ready within the home load's wait, as on a phone network; later
+// returns to the game get one. `--ads off` never fills.
+void InstallServices(tb::Engine& engine, bool adsOff) {
+    tb::sdk::AdNetworkConfig network;
+    network.initSeconds = 1.0;
+    network.loadSeconds = 2.0;
+    if (adsOff) network.fillRate = 0.0f;
+    tb::sdk::AdNetwork::Install(engine, network);
+    AdsControl::SetBackendFactory([] { return std::make_unique<MediationAds>(); });
+
+    const BuildSettings& build = BuildSettings::Current();
+    tb::sdk::AttributionConfig attribution;
+    attribution.appToken = build.AttributionAppToken();
+    for (const char* name : BuildSettings::kAttributionEvents)
+        attribution.eventNames[build.AttributionToken(name)] = name;
+    tb::sdk::Attribution::Start(std::move(attribution));
+    tb::sdk::EngineAnalytics::StartSession();
+    GameSettingMgr::SetSessionCountSource(&tb::sdk::EngineAnalytics::SessionCount);
+}
+
+}  // namespace
 
 Game::Game(const CommandLine& options) : options_(options) {
     if (options_.seed) tb::Random::InitState(*options_.seed);
@@ -69,6 +100,7 @@ Game::Game(const CommandLine& options) : options_(options) {
     // would otherwise add a subsystem while the engine walks their list.
     tb::PhysicsSystem::Install(*engine_);
     tb::Physics2DSystem::Install(*engine_);
+    InstallServices(*engine_, options_.adsOff);
     if (options_.safeArea) {
         // Mimics a phone's notch and home bar: pixels kept clear at the top and the bottom.
         tb::Screen::SetSafeArea(tb::SafeAreaUtil::FromInsets(tb::Screen::Width(), tb::Screen::Height(),
