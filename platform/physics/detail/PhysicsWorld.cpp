@@ -88,6 +88,9 @@ PhysicsWorld::PhysicsWorld() {
     placeholder_ = std::make_unique<btSphereShape>(0.05f);
     InstallContactMaterials();
     gDeactivationTime = SleepTime;
+    // Friction directions kept from when a contact point was made cost a tenth of the step less
+    // and settle piles the same. The iterations stay at Bullet's 10: fewer let towers of boxes fold.
+    world_->getSolverInfo().m_solverMode |= SOLVER_ENABLE_FRICTION_DIRECTION_CACHING;
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/physics/tests/PhysicsTestKit.h"
 
@@ -46,6 +47,20 @@ TEST_F(BodyTest, BoxComesToRestWithoutSinkingAndSleepsAtExactlyZeroVelocity) {
     EXPECT_FALSE(rb->IsSleeping());
     Steps(1);
     EXPECT_GT(box->GetTransform().Position().y, 0.55f);
+}
+
+TEST_F(BodyTest, TowerOfTenBoxesStandsAndSleeps) {
+    Floor();
+    std::vector<SceneObject*> tower;
+    for (int k = 0; k < 10; ++k)
+        tower.push_back(Box({0.0f, 0.25f + 0.5f * k, 0.0f}, {0.5f, 0.5f, 0.5f}, true));
+    Steps(250);
+    for (int k = 0; k < 10; ++k) {
+        const Vector3 p = tower[static_cast<size_t>(k)]->GetTransform().Position();
+        EXPECT_NEAR(p.x, 0.0f, 0.05f) << k;              // it may lean a little, but it stands
+        EXPECT_NEAR(p.y, 0.25f + 0.5f * k, 0.04f) << k;  // the stack settles by a few millimetres a box
+        EXPECT_TRUE(tower[static_cast<size_t>(k)]->GetComponent<Rigidbody>()->IsSleeping()) << k;
+    }
 }
 
 TEST_F(BodyTest, GravityFlagAndWorldGravity) {
