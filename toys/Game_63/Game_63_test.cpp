@@ -274,6 +274,15 @@ TEST(SheetAlone, WithoutTheShellTheSheetPlaysWithSoundAndHaptics) {
     EXPECT_EQ(toy.HapticTapCount(), 1u);
 }
 
+TEST(SheetWithAds, TheSheetAsksForTheInGameBannerOnItsFirstFrame) {
+    toykit::ToySceneHarness toy({.ads = true});
+    toy.Load("Game_63", BuildScene);
+    EXPECT_FALSE(toy.BannerVisible());
+    // Asked for before it has loaded, the banner shows as soon as it has.
+    toy.StepSeconds(5.0f);
+    EXPECT_TRUE(toy.BannerVisible());
+}
+
 TEST_F(SheetTest, SwatchesRecolourOnlyTheBubbleTouchedLast) {
     Load();
     auto colorOf = [&](int r, int c) {

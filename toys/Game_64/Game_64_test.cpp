@@ -149,6 +149,13 @@ TEST_F(BoardTest, SwitchingShapesShowsOneShapeAndReportsItsName) {
     EXPECT_EQ(engineEvents, expected);
 }
 
+TEST(BoardWithAds, TheBoardAsksForTheInGameBannerOnItsFirstFrame) {
+    toykit::ToySceneHarness toy({.ads = true});
+    toy.Load("Game_64", BuildScene);
+    toy.StepSeconds(5.0f);
+    EXPECT_TRUE(toy.BannerVisible());
+}
+
 TEST_F(BoardTest, SwatchesRecolourEveryBubbleOfTheShape) {
     Load();
     ASSERT_TRUE(toy.Click("ToyCanvas/Swatches/Swatch_4/Color"));

@@ -17,10 +17,12 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/EventLog.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "services/ads/AdsControl.h"
+#include "services/ads/MediationAds.h"
 #include "services/analytics/AnalyticsMgr.h"
 #include "services/notify/CrashReportInit.h"
 #include "toys/kit/ToyServices.h"
@@ -48,6 +50,7 @@ ToySceneHarness::ToySceneHarness(ToySceneOptions options)
 }
 
 ToySceneHarness::~ToySceneHarness() {
+    if (options_.ads) AdsControl::SetBackendFactory({});
     engine_.reset();
     tb::Prefs::SetStore(nullptr);
 }
@@ -75,6 +78,14 @@ void ToySceneHarness::MakeManagers() {
     // As after the boot chain's first steps: a fresh save made, the switches read from it.
     if (auto* model = root->GetComponentInChildren<DataBaseModel>()) model->CreateData();
     if (GameSettingMgr* settings = Settings()) settings->Initilize();
+    if (options_.ads) {
+        tb::sdk::AdNetworkConfig config;
+        config.autoCloseSeconds = 1e9;
+        config.seed = options_.seed;
+        tb::sdk::AdNetwork::Install(*engine_, config);
+        AdsControl::SetBackendFactory([] { return std::make_unique<MediationAds>(); });
+        if (AdsControl* ads = Ads()) ads->Init({});
+    }
 }
 
 void ToySceneHarness::Load(const std::string& name, tb::SceneBuilder build) {
@@ -162,6 +173,13 @@ std::vector<std::string> ToySceneHarness::AnalyticsEvents() const {
         out.push_back(std::move(text));
     }
     return out;
+}
+
+bool ToySceneHarness::BannerVisible() const {
+    const AdsControl* ads = Ads();
+    const auto* mediation = ads ? dynamic_cast<const MediationAds*>(ads->Backend()) : nullptr;
+    const tb::sdk::AdNetwork* network = tb::sdk::AdNetwork::Current();
+    return mediation && network && network->IsBannerVisible(mediation->BannerAdUnitId);
 }
 
 void ToySceneHarness::ClearRecords() {

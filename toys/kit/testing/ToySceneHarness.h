@@ -30,6 +30,9 @@ struct ToySceneOptions {
     // ads, analytics, crash reports), on a persistent object. Off: the toy runs alone, as with
     // --scene.
     bool managers = true;
+    // With the managers: the ad network stand-in behind AdsControl, started as boot starts it
+    // (formats load a few seconds later), so the banner a toy asks for can be seen.
+    bool ads = false;
     uint32_t seed = 1;
 };
 
@@ -80,6 +83,8 @@ public:
     size_t OneShotCount() const;
     size_t HapticTapCount() const;
     std::vector<std::string> AnalyticsEvents() const;
+    // The in-game banner is on screen (with ToySceneOptions::ads).
+    bool BannerVisible() const;
     void ClearRecords();
 
     tb::Engine& Engine() { return *engine_; }
