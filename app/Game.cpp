@@ -37,7 +37,7 @@ namespace {
 // returns to the game get one. `--ads off` never fills.
 void InstallServices(tb::Engine& engine, bool adsOff) {
     tb::sdk::AdNetworkConfig network;
-    network.initSeconds = 1.0;
+    network.initSeconds = 3.0;
     network.loadSeconds = 2.0;
     if (adsOff) network.fillRate = 0.0f;
     tb::sdk::AdNetwork::Install(engine, network);
