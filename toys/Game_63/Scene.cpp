@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "toys/Game_63/Poppop.h"
 #include "toys/Game_63/PoppopController.h"
+#include "toys/kit/BackdropShadow.h"
 #include "toys/kit/ToyStage.h"
 #include "toys/kit/mesh/Outline2D.h"
 #include "toys/kit/mesh/OutlineShadow.h"
@@ -171,6 +172,7 @@ void BuildSheet(const SheetOptions& options) {
     const toykit::OutlineShadow shadow = toykit::MakeOutlineShadow(plateShape.outline, 1.6f);
     tb::SceneObject* shadowQuad = toykit::AddShadowQuad(shadow, kWorldScale * 1.2f, 0.30f);
     shadowQuad->GetTransform().SetPosition(sheet->GetTransform().Position() + Vector3(0.22f, -0.36f, 3.0f));
+    shadowQuad->AddComponent<toykit::BackdropShadow>()->caster = sheet;
 
     if (options.swatches) AddSwatches(controller);
 }

@@ -21,7 +21,7 @@
 #include "toys/Game_64/PopCon.h"
 #include "toys/Game_64/PopShapes.h"
 #include "toys/Game_64/ShapeButton.h"
-#include "toys/Game_64/ShapeShadow.h"
+#include "toys/kit/BackdropShadow.h"
 #include "toys/kit/ToyStage.h"
 #include "toys/kit/mesh/OutlineShadow.h"
 #include "toys/kit/mesh/PopBubbleMesh.h"
@@ -132,7 +132,7 @@ tb::SceneObject* BuildShape(const PopShape& def, tb::Transform* parent,
     const toykit::OutlineShadow shadow = toykit::MakeOutlineShadow(def.outline, 1.6f);
     tb::SceneObject* quad = toykit::AddShadowQuad(shadow, scale * 1.2f, 0.30f);
     quad->GetTransform().SetPosition(kBoardPosition + Vector3(0.22f, -0.36f, 3.0f));
-    quad->AddComponent<ShapeShadow>()->shape = shape;
+    quad->AddComponent<toykit::BackdropShadow>()->caster = shape;
     return shape;
 }
 
