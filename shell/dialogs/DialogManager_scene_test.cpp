@@ -92,6 +92,9 @@ TEST_F(DialogTest, TheStarSliderSnapsToWholeStarsAndBurstsOnceWhenTheRatingGoesU
     EXPECT_FLOAT_EQ(stars->Value(), 0.6f);
     EXPECT_FLOAT_EQ(Rate()->previousRate, 0.6f);
     EXPECT_EQ(Rate()->uiParticles->PlayCount(), bursts + 1);
+    const float starsWidth = stars->Rect()->Rect().width;
+    auto* burst = static_cast<tb::RectTransform*>(&Rate()->uiParticles->GetTransform());
+    EXPECT_NEAR(burst->AnchoredPosition().x, starsWidth * 0.5f, 0.01f) << "the burst is on the third star";
     stars->SetValue(0.3f);
     EXPECT_FLOAT_EQ(stars->Value(), 0.4f);
     EXPECT_EQ(Rate()->uiParticles->PlayCount(), bursts + 1) << "no burst when the rating goes down";

@@ -103,8 +103,7 @@ tb::SceneObject* BuildDialogRate(tb::Transform* parent) {
 
     ShellUi::Picture("Face", body, tb::Sprites::GetFace(tb::Face::Relaxed), {0, 400}, {250, 250});
     TopText("Title", body, "Enjoying Tamblo?", 190, 100, 68, ShellPalette::Ink, true);
-    TopText("Body", body, "Tap the stars to tell us how the toys feel.", 300, 130, 42, ShellPalette::SoftInk,
-            false);
+    TopText("Body", body, "Tap the stars to rate the toys.", 300, 130, 42, ShellPalette::SoftInk, false);
 
     RectTransform* sliderRect =
         ShellUi::Rect("Stars", body, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {kStarPitch * kStars, 150});
@@ -124,7 +123,8 @@ tb::SceneObject* BuildDialogRate(tb::Transform* parent) {
     slider->onValueChanged.AddPersistentListener(dialog, [dialog](float v) { dialog->OnValueChange(v); });
     dialog->_sliderStar = slider;
 
-    RectTransform* burst = ShellUi::Centred("Burst", sliderRect, {}, {10, 10});
+    // The burst sits at the star just lit; the dialog moves it there.
+    RectTransform* burst = ShellUi::Rect("Burst", sliderRect, {0, 0.5f}, {0, 0.5f}, {}, {10, 10});
     UiParticles* particles = burst->Owner().AddComponent<UiParticles>();
     StarBurst(*particles);
     dialog->uiParticles = particles;

@@ -3,13 +3,15 @@
 #include "core/data/DataAPIController.h"
 #include "core/settings/BuildSettings.h"
 #include "platform/engine/Application.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "shell/common/UiParticles.h"
 #include "shell/dialogs/DialogManager.h"
 
 namespace {
 constexpr float kStoreFrom = 0.65f;
-}
+constexpr float kStarStep = 0.2f;
+}  // namespace
 
 void Dialog_Rate::Awake() {
     if (_feedback_Link.empty()) _feedback_Link = BuildSettings::Current().FeedbackLink();
@@ -28,8 +30,19 @@ void Dialog_Rate::OnValueChange(float value) {
     // Setting the slider calls this again at once; that call finds the value snapped and is the
     // one that bursts, so a change bursts once.
     if (_sliderStar) _sliderStar->SetValue(snapped);
-    if (snapped > previousRate && uiParticles) uiParticles->Play();
+    if (snapped > previousRate && uiParticles) {
+        BurstAtStar(snapped);
+        uiParticles->Play();
+    }
     previousRate = snapped;
+}
+
+void Dialog_Rate::BurstAtStar(float rating) {
+    auto* burst = dynamic_cast<tb::RectTransform*>(&uiParticles->GetTransform());
+    tb::RectTransform* stars = _sliderStar ? _sliderStar->Rect() : nullptr;
+    if (!burst || !stars) return;
+    const float width = stars->Rect().width;
+    burst->SetAnchoredPosition({width * (rating - kStarStep * 0.5f), burst->AnchoredPosition().y});
 }
 
 void Dialog_Rate::RateOnclick() {

@@ -33,4 +33,8 @@ public:
 
     // The value a slider position snaps to: 0.2 per star.
     static float Snap(float value);
+
+private:
+    // Puts the burst on the star a rating ends at.
+    void BurstAtStar(float rating);
 };

@@ -49,16 +49,18 @@ void FaceBurst(UiParticles& particles) {
     tb::ParticleSystem& system = particles.System();
     system.shape = tb::ParticleSystem::Shape::Sphere;
     system.shapeRadius = 30;
-    system.startSpeed = {220, 520};
-    system.startLifetime = {0.35f, 0.65f};
-    system.startSize = {16, 34};
+    system.startSpeed = {240, 560};
+    system.startLifetime = {0.4f, 0.7f};
+    system.startSize = {26, 48};
+    system.startRotation = {0, 360};
     system.duration = 0.1f;
     system.bursts = {{0.0f, 16, 1, 0.01f}};
-    system.startColor = {Color(1.0f, 0.95f, 0.55f), Color(1.0f, 1.0f, 1.0f)};
+    // Gold stars with a few pink and mint ones, so the burst reads on light and dark toys alike.
+    system.startColor = {Color(1.0f, 1.0f, 1.0f), Color(1.0f, 0.62f, 0.80f)};
     system.colorOverLifetime =
-        tb::Gradient({{0, Color::white()}, {1, Color::white()}}, {{0, 1}, {0.5f, 1}, {1, 0}});
-    system.sizeOverLifetime = tb::AnimationCurve::Linear(0, 1, 1, 0.3f);
-    particles.SetSprite(tb::Sprites::Get(tb::Icon::Star));
+        tb::Gradient({{0, Color::white()}, {1, Color::white()}}, {{0, 1}, {0.55f, 1}, {1, 0}});
+    system.sizeOverLifetime = tb::AnimationCurve::Linear(0, 1, 1, 0.35f);
+    particles.SetSprite(tb::Sprites::GoldStar());
 }
 
 // The calm meter: a pill track whose fill is the value, and the face riding on the fill's end.
