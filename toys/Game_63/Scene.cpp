@@ -19,6 +19,7 @@
 #include "toys/Game_63/Poppop.h"
 #include "toys/Game_63/PoppopController.h"
 #include "toys/kit/BackdropShadow.h"
+#include "toys/kit/ToyMaterials.h"
 #include "toys/kit/ToyStage.h"
 #include "toys/kit/mesh/Outline2D.h"
 #include "toys/kit/mesh/OutlineShadow.h"
@@ -51,27 +52,6 @@ constexpr std::array<Color, 6> kRainbow = {{
     {0.66f, 0.47f, 0.96f},
 }};
 
-constexpr std::array<Color, 8> kSwatches = {{
-    {1.00f, 0.36f, 0.42f},
-    {1.00f, 0.60f, 0.26f},
-    {1.00f, 0.84f, 0.30f},
-    {0.42f, 0.84f, 0.46f},
-    {0.30f, 0.80f, 0.85f},
-    {0.36f, 0.62f, 1.00f},
-    {0.66f, 0.47f, 0.96f},
-    {1.00f, 0.55f, 0.80f},
-}};
-
-std::shared_ptr<tb::Material> Silicone(Color color) {
-    auto m = tb::Material::Create("Standard");
-    m->SetColor("_Color", color);
-    // Silicone: a broad, soft sheen rather than a hard plastic glint.
-    m->SetFloat("_Glossiness", 0.42f);
-    m->SetFloat("_Specular", 0.26f);
-    m->SetColor("_RimColor", Color(1, 1, 1, 0.20f));
-    return m;
-}
-
 std::vector<std::shared_ptr<tb::AudioClip>> PopSounds() {
     // Low and a little wet: a silicone dome snapping through, not a plastic click.
     return {
@@ -79,23 +59,6 @@ std::vector<std::shared_ptr<tb::AudioClip>> PopSounds() {
         tb::Synth::Pop({.seed = 632, .pitch = 0.88f, .wetness = 0.30f, .name = "pop.sheet.2"}),
         tb::Synth::Pop({.seed = 633, .pitch = 0.70f, .wetness = 0.16f, .name = "pop.sheet.3"}),
     };
-}
-
-void AddSwatches(PoppopController* controller) {
-    tb::Canvas* canvas = toykit::ToyUi::MakeCanvas("ToyCanvas");
-    tb::RectTransform* tray = toykit::ToyUi::Tray("Swatches", &canvas->GetTransform(), 230.0f, 150.0f);
-    const float step = 118.0f;
-    const float first = -0.5f * step * static_cast<float>(kSwatches.size() - 1);
-    tb::Ref<PoppopController> owner(controller);
-    for (size_t i = 0; i < kSwatches.size(); ++i) {
-        toykit::ToyUi::Swatch swatch =
-            toykit::ToyUi::MakeSwatch("Swatch_" + std::to_string(i), tray,
-                                      {first + step * static_cast<float>(i), 0.0f}, 100.0f, kSwatches[i]);
-        tb::Ref<tb::Image> image(swatch.image);
-        swatch.button->onClick.AddPersistentListener(controller, [owner, image] {
-            if (PoppopController* c = owner.Get()) c->SelectColor(image.Get());
-        });
-    }
 }
 
 }  // namespace
@@ -141,14 +104,14 @@ void BuildSheet(const SheetOptions& options) {
     plate->GetTransform().SetLocalPosition({0.0f, 0.0f, kMidDepth});
     plate->GetTransform().SetLocalScale(Vector3::one() * kWorldScale);
     plate->AddComponent<tb::MeshFilter>()->SetSharedMesh(toykit::PopPlateMesh(plateShape));
-    plate->AddComponent<tb::MeshRenderer>()->SetSharedMaterial(Silicone(Color(0.84f, 0.79f, 1.0f)));
+    plate->AddComponent<tb::MeshRenderer>()->SetSharedMaterial(
+        toykit::SiliconeMaterial(Color(0.84f, 0.79f, 1.0f)));
 
     const std::shared_ptr<tb::Mesh> bubbleMesh = toykit::PopBubbleMesh(bubble);
     std::vector<std::shared_ptr<tb::Material>> rowMaterials;
     for (int r = 0; r < rows; ++r) {
-        auto m = Silicone(kRainbow[static_cast<size_t>(r) % kRainbow.size()]);
-        m->SetInt("_Cull", 0);
-        rowMaterials.push_back(std::move(m));
+        rowMaterials.push_back(
+            toykit::SiliconeMaterial(kRainbow[static_cast<size_t>(r) % kRainbow.size()], true));
     }
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
@@ -174,7 +137,14 @@ void BuildSheet(const SheetOptions& options) {
     shadowQuad->GetTransform().SetPosition(sheet->GetTransform().Position() + Vector3(0.22f, -0.36f, 3.0f));
     shadowQuad->AddComponent<toykit::BackdropShadow>()->caster = sheet;
 
-    if (options.swatches) AddSwatches(controller);
+    if (options.swatches) {
+        tb::Canvas* canvas = toykit::ToyUi::MakeCanvas("ToyCanvas");
+        tb::Ref<PoppopController> owner(controller);
+        toykit::ToyUi::SwatchTray("Swatches", &canvas->GetTransform(), 230.0f, controller,
+                                  [owner](const tb::Image* image) {
+                                      if (PoppopController* c = owner.Get()) c->SelectColor(image);
+                                  });
+    }
 }
 
 void BuildScene(tb::Scene&) {

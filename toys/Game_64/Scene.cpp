@@ -22,6 +22,7 @@
 #include "toys/Game_64/PopShapes.h"
 #include "toys/Game_64/ShapeButton.h"
 #include "toys/kit/BackdropShadow.h"
+#include "toys/kit/ToyMaterials.h"
 #include "toys/kit/ToyStage.h"
 #include "toys/kit/mesh/OutlineShadow.h"
 #include "toys/kit/mesh/PopBubbleMesh.h"
@@ -48,27 +49,6 @@ float WorldScale(const PopShape& def) {
         hi = Vector2(std::max(hi.x, p.x), std::max(hi.y, p.y));
     }
     return kShapeSize / std::max(hi.x - lo.x, hi.y - lo.y);
-}
-
-constexpr std::array<Color, 8> kSwatches = {{
-    {1.00f, 0.36f, 0.42f},
-    {1.00f, 0.60f, 0.26f},
-    {1.00f, 0.84f, 0.30f},
-    {0.42f, 0.84f, 0.46f},
-    {0.30f, 0.80f, 0.85f},
-    {0.36f, 0.62f, 1.00f},
-    {0.66f, 0.47f, 0.96f},
-    {1.00f, 0.55f, 0.80f},
-}};
-
-std::shared_ptr<tb::Material> Silicone(Color color, bool twoSided) {
-    auto m = tb::Material::Create("Standard");
-    m->SetColor("_Color", color);
-    m->SetFloat("_Glossiness", 0.42f);
-    m->SetFloat("_Specular", 0.26f);
-    m->SetColor("_RimColor", Color(1, 1, 1, 0.20f));
-    if (twoSided) m->SetInt("_Cull", 0);
-    return m;
 }
 
 std::vector<std::shared_ptr<tb::AudioClip>> PopSounds() {
@@ -98,7 +78,7 @@ tb::SceneObject* BuildShape(const PopShape& def, tb::Transform* parent,
     plate->GetTransform().SetLocalPosition({0.0f, 0.0f, mid});
     plate->GetTransform().SetLocalScale(Vector3::one() * scale);
     plate->AddComponent<tb::MeshFilter>()->SetSharedMesh(toykit::PopPlateMesh(plateShape));
-    plate->AddComponent<tb::MeshRenderer>()->SetSharedMaterial(Silicone(def.plate, false));
+    plate->AddComponent<tb::MeshRenderer>()->SetSharedMaterial(toykit::SiliconeMaterial(def.plate));
 
     // The circle's bubbles are tuned, rising toward its rim; the others share the board's pops.
     const bool tuned = def.name == "Circle";
@@ -111,7 +91,7 @@ tb::SceneObject* BuildShape(const PopShape& def, tb::Transform* parent,
         o->GetTransform().SetLocalPosition({at.x * scale, at.y * scale, mid});
         o->GetTransform().SetLocalScale(Vector3::one() * scale);
         o->AddComponent<tb::MeshFilter>()->SetSharedMesh(bubbleMesh);
-        o->AddComponent<tb::MeshRenderer>()->SetSharedMaterial(Silicone(def.colors[i], true));
+        o->AddComponent<tb::MeshRenderer>()->SetSharedMaterial(toykit::SiliconeMaterial(def.colors[i], true));
         auto* collider = o->AddComponent<tb::SphereCollider>();
         collider->SetCenter({0.0f, 0.0f, 0.5f * (bubble.frontZ + bubble.backZ)});
         collider->SetRadius(bubble.HoleRadius() + 0.1f);
@@ -165,18 +145,10 @@ void AddControls(FidgetPopController* controller, const std::vector<PopShape>& d
         });
     }
 
-    tb::RectTransform* swatchTray = toykit::ToyUi::Tray("Swatches", &canvas->GetTransform(), 230.0f, 150.0f);
-    const float swatchStep = 118.0f;
-    const float swatchFirst = -0.5f * swatchStep * static_cast<float>(kSwatches.size() - 1);
-    for (size_t i = 0; i < kSwatches.size(); ++i) {
-        toykit::ToyUi::Swatch swatch = toykit::ToyUi::MakeSwatch(
-            "Swatch_" + std::to_string(i), swatchTray,
-            {swatchFirst + swatchStep * static_cast<float>(i), 0.0f}, 100.0f, kSwatches[i]);
-        tb::Ref<tb::Image> image(swatch.image);
-        swatch.button->onClick.AddPersistentListener(controller, [owner, image] {
-            if (FidgetPopController* c = owner.Get()) c->SelectColor(image.Get());
-        });
-    }
+    toykit::ToyUi::SwatchTray("Swatches", &canvas->GetTransform(), 230.0f, controller,
+                              [owner](const tb::Image* image) {
+                                  if (FidgetPopController* c = owner.Get()) c->SelectColor(image);
+                              });
 }
 
 }  // namespace

@@ -138,6 +138,31 @@ std::shared_ptr<tb::UiSprite> OutlineIcon(const std::string& name, const std::ve
     return sprite;
 }
 
+std::span<const Color> SwatchColors() {
+    static constexpr Color kColors[] = {
+        {1.00f, 0.36f, 0.42f}, {1.00f, 0.60f, 0.26f}, {1.00f, 0.84f, 0.30f}, {0.42f, 0.84f, 0.46f},
+        {0.30f, 0.80f, 0.85f}, {0.36f, 0.62f, 1.00f}, {0.66f, 0.47f, 0.96f}, {1.00f, 0.55f, 0.80f},
+    };
+    return kColors;
+}
+
+RectTransform* SwatchTray(const std::string& name, tb::Transform* parent, float bottom, tb::Component* owner,
+                          std::function<void(const Image*)> onPick) {
+    RectTransform* tray = Tray(name, parent, bottom, 150.0f);
+    const std::span<const Color> colors = SwatchColors();
+    const float step = 118.0f;
+    const float first = -0.5f * step * static_cast<float>(colors.size() - 1);
+    for (size_t i = 0; i < colors.size(); ++i) {
+        Swatch swatch = MakeSwatch("Swatch_" + std::to_string(i), tray,
+                                   {first + step * static_cast<float>(i), 0.0f}, 100.0f, colors[i]);
+        tb::Ref<Image> image(swatch.image);
+        swatch.button->onClick.AddPersistentListener(owner, [onPick, image] {
+            if (onPick) onPick(image.Get());
+        });
+    }
+    return tray;
+}
+
 tb::Button* PictureButton(const std::string& name, tb::Transform* parent, Vector2 position, float size,
                           Color color, std::shared_ptr<tb::UiSprite> picture, Color ink) {
     RectTransform* rt = Rect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {size, size});

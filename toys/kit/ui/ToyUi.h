@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 
 namespace tb {
 class Button;
+class Component;
 class Canvas;
 class Image;
 class RectTransform;
@@ -43,6 +46,14 @@ Swatch MakeSwatch(const std::string& name, tb::Transform* parent, tb::Vector2 po
 // for buttons that choose between shapes. Tint it with the image colour. Sprites are kept by name
 // for the process, so a name stands for one outline.
 std::shared_ptr<tb::UiSprite> OutlineIcon(const std::string& name, const std::vector<tb::Vector2>& outline);
+
+// The toys' swatch colours: bright silicone hues, red round to pink.
+std::span<const tb::Color> SwatchColors();
+
+// A tray of swatches ("<name>/Swatch_<k>/Color" are the buttons), `bottom` units above the
+// screen's lower edge. A click calls `onPick` with the swatch's Image while `owner` lives.
+tb::RectTransform* SwatchTray(const std::string& name, tb::Transform* parent, float bottom,
+                              tb::Component* owner, std::function<void(const tb::Image*)> onPick);
 
 // A rounded button showing `picture` (tinted `ink`) on a `color` panel.
 tb::Button* PictureButton(const std::string& name, tb::Transform* parent, tb::Vector2 position, float size,
