@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -24,10 +25,15 @@ public:
 
     httplib::Server& Http() { return *server_; }
 
-    // Bound before it returns, so a request made right after is queued, never refused.
+    // Listening before it returns. A stop asked for before the server thread has begun to listen
+    // would be missed and the thread never end, so this waits for it.
     void Start() {
         port_ = server_->bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_->listen_after_bind(); });
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!server_->is_running() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     int Port() const { return port_; }
     std::string Url(const std::string& path, const std::string& scheme = "http") const {
