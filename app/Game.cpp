@@ -93,7 +93,8 @@ Game::Game(const CommandLine& options) : options_(options) {
         });
     }
     tb::TweenSystem::Install(*engine_);
-    tb::AudioSystem::Install(*engine_);
+    // Headless runs mix on the frame clock: deterministic, and no sound device is asked for.
+    tb::AudioSystem::Install(*engine_, {.output = options_.headless ? tb::AudioOutput::Offline : tb::AudioOutput::Device});
     tb::HapticsSystem::Install(*engine_);
     tb::UiSystem::Install(*engine_);
     // Installed up front: a first collider made from inside another subsystem's hook (a UI click)
