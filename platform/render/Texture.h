@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/math/Vector4.h"
 
@@ -27,6 +28,10 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture() = default;
+
+    // What the game calls the texture (a toy reports the skin a player picks by it).
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -64,6 +69,7 @@ private:
     uint32_t contentVersion_ = 1;
     uint32_t samplerVersion_ = 1;
     mutable std::unique_ptr<TextureGpuData> gpu_;
+    std::string name_;
 };
 
 }  // namespace tb

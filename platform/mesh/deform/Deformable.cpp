@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
@@ -34,7 +33,8 @@ bool Deformable::TakeMesh() {
     if (mesh_) return true;
     MeshFilter* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->SharedMesh()) {
-        LogOnce("Deformable.NoMesh", LogLevel::Warning, "Deformable: the object has no MeshFilter with a mesh");
+        LogOnce("Deformable.NoMesh", LogLevel::Warning,
+                "Deformable: the object has no MeshFilter with a mesh");
         return false;
     }
     mesh_ = filter->GetMesh();

@@ -33,8 +33,9 @@ public:
     static bool Register(DeformerInfo info);
     template <class T>
     static bool Register(std::string name, std::string description) {
-        return Register(DeformerInfo{std::move(name), std::move(description), std::type_index(typeid(T)),
-                                     [](SceneObject& object) -> Deformer* { return object.AddComponent<T>(); }});
+        return Register(
+            DeformerInfo{std::move(name), std::move(description), std::type_index(typeid(T)),
+                         [](SceneObject& object) -> Deformer* { return object.AddComponent<T>(); }});
     }
 
     // Null when nothing has that name or class.

@@ -150,7 +150,8 @@ TEST(ParallelForJob, ParallelEqualsSerialAndWaitsForItsDependency) {
         const int n = static_cast<int>(buffer.size());
         JobHandle a = ScheduleParallelFor(OffsetScaleJob{{1, 0, 0}, 1.0f, buffer.data()}, n, 64, JobHandle());
         // The second job scales what the first moved, so it must not start early.
-        JobHandle b = ScheduleParallelFor(OffsetScaleJob{{0, 0, 0}, 3.0f, buffer.data()}, n, 64, std::move(a));
+        JobHandle b =
+            ScheduleParallelFor(OffsetScaleJob{{0, 0, 0}, 3.0f, buffer.data()}, n, 64, std::move(a));
         b.Complete();
     };
     Jobs::SetSerial(true);
