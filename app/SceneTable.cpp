@@ -10,6 +10,9 @@
 #include "toys/GameAdd_Fluid/Scene.h"
 #include "toys/Game_63/Scene.h"
 #include "toys/Game_64/Scene.h"
+#include "toys/Game_20/Scene.h"
+#include "toys/Game_58/Scene.h"
+#include "toys/Game_82/Scene.h"
 
 namespace tamblo {
 
@@ -23,6 +26,9 @@ const std::vector<SceneRow>& SceneTable() {
         {-1, "GameAdd_Fluid", GameAdd_Fluid::BuildScene, ToyMenuEntry{"Fluid Paint", false, tb::Icon::Star}},
         {-1, "Game_63", Game_63::BuildScene, ToyMenuEntry{"Pop-It Sheet", false, tb::Icon::Circle}},
         {-1, "Game_64", Game_64::BuildScene, ToyMenuEntry{"Pop Board", false, tb::Icon::Star}},
+        {-1, "Game_82", Game_82::BuildScene, ToyMenuEntry{"Squishies", true, tb::Icon::Star}},
+        {-1, "Game_58", Game_58::BuildScene, ToyMenuEntry{"Stress Ball", true, tb::Icon::Circle}},
+        {-1, "Game_20", Game_20::BuildScene, ToyMenuEntry{"Slime", false, tb::Icon::Ring}},
     };
     return rows;
 }
