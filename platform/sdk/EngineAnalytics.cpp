@@ -57,8 +57,8 @@ int sessionCount = 1;
 void EngineAnalytics::StartSession() {
     std::call_once(sessionOnce, [] {
         sessionCount = CountThisSession();
-        if (sessionCount == 1) CustomEvent("newPlayer");
-        CustomEvent("appStart", {{"sessionCount", static_cast<long long>(sessionCount)}});
+        if (sessionCount == 1) CustomEvent("firstLaunch");
+        CustomEvent("sessionStart", {{"sessionCount", static_cast<long long>(sessionCount)}});
     });
 }
 

@@ -20,8 +20,8 @@ public:
     static Result CustomEvent(const std::string& name, const Parameters& parameters = {});
 
     // Starts this process's session, as the service does by itself when the game starts: counts
-    // it in engine_analytics.json in the data directory and delivers "appStart" (and
-    // "newPlayer" on the device's first session). Once per process; later calls do nothing.
+    // it in engine_analytics.json in the data directory and delivers "sessionStart" (and
+    // "firstLaunch" on the device's first session). Once per process; later calls do nothing.
     static void StartSession();
     // Sessions on this device, this one included (1 with no data directory). Starts the
     // session when nothing has yet.

@@ -25,7 +25,7 @@ TEST(EventLogRunTest, EachLaunchAppendsItsEventsAndACutShortLineDoesNotStopTheNe
     std::vector<std::string> first = Names(game.EventLines());
     EXPECT_TRUE(Has(first, "attribution install"));
     EXPECT_TRUE(Has(first, "attribution session"));
-    EXPECT_TRUE(Has(first, "engine newPlayer"));
+    EXPECT_TRUE(Has(first, "engine firstLaunch"));
     ASSERT_FALSE(game.EventLines().empty());
 
     // A crash in the middle of a line.
@@ -44,7 +44,7 @@ TEST(EventLogRunTest, EachLaunchAppendsItsEventsAndACutShortLineDoesNotStopTheNe
     EXPECT_TRUE(Has(second, "attribution LevelStart"));
     bool secondSession = false;
     for (const auto& line : lines) {
-        if (line["event"] == "appStart" && line["params"]["sessionCount"] == 2) secondSession = true;
+        if (line["event"] == "sessionStart" && line["params"]["sessionCount"] == 2) secondSession = true;
     }
     EXPECT_TRUE(secondSession);
 }
