@@ -53,12 +53,12 @@ WaitAwaiter RealSeconds(float seconds) {
     return WaitAwaiter{RoutineWait{RoutineWait::Kind::RealSeconds, (t ? t->realtime : 0) + seconds, 0, {}}};
 }
 
-WaitAwaiter Until(std::function<bool()> predicate) {
+WaitAwaiter detail::UntilPredicate(std::function<bool()> predicate) {
     return WaitAwaiter{RoutineWait{RoutineWait::Kind::Until, 0, 0, std::move(predicate)}};
 }
 
-WaitAwaiter While(std::function<bool()> predicate) {
-    return Until([p = std::move(predicate)] { return !p || !p(); });
+WaitAwaiter detail::WhilePredicate(std::function<bool()> predicate) {
+    return UntilPredicate([p = std::move(predicate)] { return !p || !p(); });
 }
 
 WaitAwaiter EndOfFrame() { return WaitAwaiter{RoutineWait{RoutineWait::Kind::EndOfFrame, 0, 0, {}}}; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace tb {
@@ -127,10 +128,35 @@ WaitAwaiter NextFrame();
 WaitAwaiter Seconds(float seconds);
 // Like Seconds, on the real-time clock, so it ends even while the game is paused by time scale 0.
 WaitAwaiter RealSeconds(float seconds);
+namespace detail {
+WaitAwaiter UntilPredicate(std::function<bool()> predicate);
+WaitAwaiter WhilePredicate(std::function<bool()> predicate);
+
+// g++ 12 destroys a lambda that is a temporary inside a co_await expression twice, so a predicate
+// whose captures have destructors (a Ref, a shared_ptr, a string) would release them twice. Only
+// closures with trivially destructible captures (this, pointers, numbers) or named predicates get
+// through; anything else is a compile error here instead of a corrupted heap at run time.
+template <class F>
+constexpr bool kSafeAwaitPredicate =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+}  // namespace detail
+
 // Resume as soon as the predicate holds; checked now, then once per frame.
-WaitAwaiter Until(std::function<bool()> predicate);
+template <class F>
+WaitAwaiter Until(F&& predicate) {
+    static_assert(detail::kSafeAwaitPredicate<F>,
+                  "capture pointers (not Refs, shared_ptrs or strings) in a predicate written inside co_await, "
+                  "or name the predicate first");
+    return detail::UntilPredicate(std::function<bool()>(std::forward<F>(predicate)));
+}
 // Resume while the predicate no longer holds (the negation of Until).
-WaitAwaiter While(std::function<bool()> predicate);
+template <class F>
+WaitAwaiter While(F&& predicate) {
+    static_assert(detail::kSafeAwaitPredicate<F>,
+                  "capture pointers (not Refs, shared_ptrs or strings) in a predicate written inside co_await, "
+                  "or name the predicate first");
+    return detail::WhilePredicate(std::function<bool()>(std::forward<F>(predicate)));
+}
 // Resume after this frame has been drawn and presented.
 WaitAwaiter EndOfFrame();
 

@@ -131,6 +131,26 @@ TEST_F(RoutineTest, CanStopItselfAndOthers) {
     EXPECT_EQ(engine.Routines().Count(), 0u);
 }
 
+TEST_F(RoutineTest, PredicatesCaptureStateSafely) {
+    // A Ref captured in a predicate would be released twice by the compiler if the lambda stood
+    // inside the co_await; naming it first keeps exactly one copy alive for the wait.
+    SceneObject* target = SceneObject::Create("target");
+    int done = 0;
+    auto wait = [](Ref<SceneObject> ref, int* out) -> Routine {
+        auto gone = [ref] { return !ref; };
+        co_await Until(gone);
+        *out = 1;
+    };
+    host->StartRoutine(wait(Ref<SceneObject>(target), &done));
+    engine.RunFrames(2);
+    EXPECT_EQ(done, 0);
+    Destroy(target);
+    engine.RunFrames(2);
+    EXPECT_EQ(done, 1);
+    static_assert(!detail::kSafeAwaitPredicate<decltype([r = Ref<SceneObject>()] { return !r; })>);
+    static_assert(detail::kSafeAwaitPredicate<decltype([p = static_cast<int*>(nullptr)] { return !p; })>);
+}
+
 TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutine) {
     auto thrower = []() -> Routine {
         co_await NextFrame();
