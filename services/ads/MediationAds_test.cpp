@@ -65,6 +65,10 @@ protected:
         ads->Init({});
         mediation = static_cast<MediationAds*>(ads->Backend());
         ASSERT_NE(mediation, nullptr);
+        // The hub starts at its first frame; the cloud SDK's own events land from its worker
+        // thread, so they are waited for here rather than turning up in a later check.
+        engine->RunFrames(1);
+        tb::sdk::CloudAnalytics::WaitForChecks();
     }
     // Until the SDK has started and every format has had its first load.
     void UntilLoaded() { engine->RunSeconds(4.6f); }
