@@ -13,6 +13,7 @@
 #include "toys/Game_20/Scene.h"
 #include "toys/Game_58/Scene.h"
 #include "toys/Game_82/Scene.h"
+#include "toys/Game_PopItDice/Scene.h"
 
 namespace tamblo {
 
@@ -26,6 +27,7 @@ const std::vector<SceneRow>& SceneTable() {
         {-1, "GameAdd_Fluid", GameAdd_Fluid::BuildScene, ToyMenuEntry{"Fluid Paint", false, tb::Icon::Star}},
         {-1, "Game_63", Game_63::BuildScene, ToyMenuEntry{"Pop-It Sheet", false, tb::Icon::Circle}},
         {-1, "Game_64", Game_64::BuildScene, ToyMenuEntry{"Pop Board", false, tb::Icon::Star}},
+        {-1, "Game_PopItDice", Game_PopItDice::BuildScene, ToyMenuEntry{"Dice Duel", false, tb::Icon::Play}},
         {-1, "Game_82", Game_82::BuildScene, ToyMenuEntry{"Squishies", true, tb::Icon::Star}},
         {-1, "Game_58", Game_58::BuildScene, ToyMenuEntry{"Stress Ball", true, tb::Icon::Circle}},
         {-1, "Game_20", Game_20::BuildScene, ToyMenuEntry{"Slime", false, tb::Icon::Ring}},
