@@ -20,6 +20,7 @@
 #include "platform/ui/sprites/Sprites.h"
 #include "toys/Game_PopItDice/PopItChessHud.h"
 #include "toys/Game_PopItDice/ScaleFollower.h"
+#include "toys/Game_PopItDice/Spinner.h"
 #include "toys/Game_PopItDice/TurnHint.h"
 #include "toys/kit/ui/ToyUi.h"
 
@@ -255,14 +256,39 @@ void BuildPlayPanel(PopItChessHud& hud, tb::Transform* canvas) {
     back->SetAnchoredPosition({104, 254});
 }
 
-// One end screen: a card with a picture, the headline, a line under it and the two buttons.
+// Soft golden rays fading out from the centre, to turn slowly behind the winner's star.
+std::shared_ptr<tb::UiSprite> BurstSprite() {
+    static std::shared_ptr<tb::UiSprite> sprite =
+        tb::UiSprite::Procedural("duel.burst", {1, 1}, {}, [](float ppu) {
+            const int px = std::max(16, static_cast<int>(std::lround(ppu)));
+            tb::SdfPainter painter(px, px, 1.0f);
+            painter.FillShaded([](Vector2 p) { return tb::Sdf::Circle(p, 0.99f); },
+                               [](Vector2 p) {
+                                   const float r = tb::Sdf::Length(p);
+                                   const float ray = std::sin(std::atan2(p.y, p.x) * 10.0f);
+                                   const float edge = std::clamp((ray + 0.2f) / 0.4f, 0.0f, 1.0f);
+                                   const float fade = std::clamp(1.0f - r, 0.0f, 1.0f);
+                                   return Color(1.0f, 0.84f, 0.35f, 0.55f * edge * fade * fade);
+                               });
+            return painter.Finish("burst", Color(1.0f, 0.84f, 0.35f, 0.0f));
+        });
+    return sprite;
+}
+
+// One end screen: a card with a picture (over turning rays for a win), the headline, a line
+// under it and the two buttons.
 RectTransform* BuildEndScreen(const std::string& name, tb::Transform* parent,
-                              std::shared_ptr<tb::UiSprite> picture, const std::string& line, Text*& headline,
-                              tb::Button*& home, tb::Button*& replay) {
+                              std::shared_ptr<tb::UiSprite> picture, const std::string& line, bool burst,
+                              Text*& headline, tb::Button*& home, tb::Button*& replay) {
     RectTransform* screen = Stretch(name, parent);
     RectTransform* card = Rect("Card", screen, {0.5f, 0.5f}, {0, 20}, {860, 900});
     Card(card, Color::white(), 64);
-    RectTransform* art = Rect("Picture", card, {0.5f, 0.5f}, {0, 250}, {300, 300});
+    if (burst) {
+        RectTransform* rays = Rect("Burst", card, {0.5f, 0.5f}, {0, 250}, {470, 470});
+        Fill(rays, BurstSprite(), Color::white(), false);
+        rays->Owner().AddComponent<Spinner>();
+    }
+    RectTransform* art = Rect("Picture", card, {0.5f, 0.5f}, {0, 250}, {320, 320});
     Fill(art, std::move(picture), Color::white(), false)->SetPreserveAspect(true);
     headline = Label("Headline", card, "", 80, Palette::Ink, true, TextAnchor::MiddleCenter, {0.5f, 0.5f},
                      {0, 20}, {780, 110});
@@ -287,10 +313,10 @@ void BuildEndPanel(PopItChessHud& hud, tb::Transform* canvas) {
     Text* win = nullptr;
     Text* lose = nullptr;
     tb::Button* button[4] = {};
-    BuildEndScreen("Win", panel, tb::Sprites::GoldStar(), "Every bubble of your half popped!", win, button[0],
-                   button[1]);
+    BuildEndScreen("Win", panel, tb::Sprites::GoldStar(), "Every bubble of your half popped!", true, win,
+                   button[0], button[1]);
     BuildEndScreen("Lose", panel, tb::Sprites::GetFace(tb::Face::Upset), "Its half popped first. Again?",
-                   lose, button[2], button[3]);
+                   false, lose, button[2], button[3]);
     hud.txt_Win = win;
     hud.txt_Lose = lose;
     hud.btn_HomeWin = button[0];

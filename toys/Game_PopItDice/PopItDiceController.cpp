@@ -35,8 +35,10 @@ void PopItDiceController::Awake() {
 }
 
 void PopItDiceController::OnEnable() {
-    // Back from a deactivation: the end-of-game handler was removed with it.
-    if (started_ && !duplicate_) OnCompleteGame.AddOnce(this, &PopItDiceController::OnCompleteGameFunc);
+    // Back from a deactivation: the handlers were removed with it, and a game may be under way.
+    if (!started_ || duplicate_) return;
+    OnCompleteGame.AddOnce(this, &PopItDiceController::OnCompleteGameFunc);
+    if (_currentBoard) DiceController::OnRoleComplete.AddOnce(this, &PopItDiceController::OnRoleComplete);
 }
 
 void PopItDiceController::Start() {
