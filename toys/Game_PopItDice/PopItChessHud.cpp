@@ -165,7 +165,11 @@ void PopItChessHud::HidePlayPanel() {
 
 void PopItChessHud::OnShow_Hud_GameMode(const BoardObjectData& data) {
     _boardData = data;
-    if (tb::Image* icon = _iconGamePlay.Get()) icon->SetSprite(data._spriteIcon);
+    if (tb::Image* icon = _iconGamePlay.Get()) {
+        icon->SetSprite(data._spriteIcon);
+        // Without a picture an image is a plain block of colour: show nothing instead.
+        icon->SetEnabled(data._spriteIcon != nullptr);
+    }
     if (tb::Text* name = txt_BoardName.Get()) name->SetText(data._name);
 }
 
