@@ -1,5 +1,6 @@
 #include "toys/Game_PopItDice/PopItChessHud.h"
 
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <string>
 
