@@ -29,11 +29,12 @@ TEST(SceneTable, TheDemoTourLaunchesEveryToyOfTheMenuAndNothingElse) {
     EXPECT_EQ(TourLaunches(), toys) << "scripts/tour.script needs a block per toy of the scene table";
 }
 
-TEST(SceneTable, EveryFifthToyFromTheSecondWaitsBehindARewardedAd) {
+TEST(SceneTable, TheFirstFourToysAreOpenAndEveryFifthWaitsBehindARewardedAd) {
     const std::vector<ToyEntry> toys = ToyEntries();
+    ASSERT_GE(toys.size(), 5u);
     std::set<std::string> lockNames;
     for (size_t i = 0; i < toys.size(); ++i) {
-        EXPECT_EQ(toys[i].Locked(), i % 5 == 1) << toys[i].sceneName;
+        EXPECT_EQ(toys[i].Locked(), (i + 1) % 5 == 0) << toys[i].sceneName;
         if (toys[i].Locked()) {
             EXPECT_TRUE(lockNames.insert(toys[i].lockName).second) << "lock names are unique";
         }

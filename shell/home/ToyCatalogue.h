@@ -14,8 +14,9 @@ public:
     // By scene name; null when the catalogue has no such toy.
     static const ToyEntry* Find(std::string_view sceneName);
 
-    // The lock policy of a free-to-play menu: every fifth toy, starting with the second (so one
-    // of the first two is locked), waits behind a rewarded ad. `position` counts from 0.
-    static bool LockedAt(size_t position) { return position % 5 == 1; }
+    // The lock policy of a free-to-play menu: every fifth toy (the 5th, the 10th, ...) waits
+    // behind a rewarded ad, so the toys a new player sees first are all open. `position` counts
+    // from 0.
+    static bool LockedAt(size_t position) { return position % 5 == 4; }
     static std::string LockNameFor(std::string_view sceneName);
 };
