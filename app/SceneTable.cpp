@@ -24,13 +24,13 @@ const std::vector<SceneRow>& SceneTable() {
         {-1, "render-demo", BuildRenderDemo},
         {-1, "physics-demo", BuildPhysicsDemo},
         {-1, "ui-demo", BuildUiDemo},
-        {-1, "GameAdd_Fluid", GameAdd_Fluid::BuildScene, ToyMenuEntry{"Fluid Paint", false, tb::Icon::Star}},
-        {-1, "Game_63", Game_63::BuildScene, ToyMenuEntry{"Pop-It Sheet", false, tb::Icon::Circle}},
-        {-1, "Game_64", Game_64::BuildScene, ToyMenuEntry{"Pop Board", false, tb::Icon::Star}},
-        {-1, "Game_PopItDice", Game_PopItDice::BuildScene, ToyMenuEntry{"Dice Duel", false, tb::Icon::Play}},
-        {-1, "Game_82", Game_82::BuildScene, ToyMenuEntry{"Squishies", true, tb::Icon::Star}},
-        {-1, "Game_58", Game_58::BuildScene, ToyMenuEntry{"Stress Ball", true, tb::Icon::Circle}},
-        {-1, "Game_20", Game_20::BuildScene, ToyMenuEntry{"Slime", false, tb::Icon::Ring}},
+        {-1, "GameAdd_Fluid", GameAdd_Fluid::BuildScene, ToyMenuEntry{"Fluid Paint", false, ToyIcon::PaintDrop}},
+        {-1, "Game_63", Game_63::BuildScene, ToyMenuEntry{"Pop-It Sheet", false, ToyIcon::PopSheet}},
+        {-1, "Game_64", Game_64::BuildScene, ToyMenuEntry{"Pop Board", false, ToyIcon::PopHeart}},
+        {-1, "Game_PopItDice", Game_PopItDice::BuildScene, ToyMenuEntry{"Dice Duel", false, ToyIcon::TwoDice}},
+        {-1, "Game_82", Game_82::BuildScene, ToyMenuEntry{"Squishies", true, ToyIcon::CatFace}},
+        {-1, "Game_58", Game_58::BuildScene, ToyMenuEntry{"Stress Ball", true, ToyIcon::BeadBall}},
+        {-1, "Game_20", Game_20::BuildScene, ToyMenuEntry{"Slime", false, ToyIcon::SlimeBlob}},
     };
     return rows;
 }

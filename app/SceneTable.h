@@ -16,7 +16,7 @@ struct SceneRow {
     int buildIndex;
     std::string name;
     tb::SceneBuilder build;
-    // Toys only: the toy's line in the home menu, e.g. ToyMenuEntry{"Pop It", true, tb::Icon::Circle}.
+    // Toys only: the toy's line in the home menu, e.g. ToyMenuEntry{"Pop It", true, ToyIcon::PopSheet}.
     // A toy with a menu line also gets a block in scripts/tour.script (app_test checks it).
     std::optional<ToyMenuEntry> menu = std::nullopt;
 };

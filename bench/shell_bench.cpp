@@ -55,7 +55,7 @@ struct ShellRig {
             toy.buildIndex = kToyIndex;
             toy.feedsCalmMeter = i % 3 == 0;
             if (ToyCatalogue::LockedAt(static_cast<size_t>(i))) toy.lockName = "unlock_" + std::to_string(i);
-            toy.icon = static_cast<tb::Icon>(i % 19);
+            toy.icon = ToyIcons::All[static_cast<size_t>(i) % ToyIcons::All.size()];
             entries.push_back(toy);
         }
         ToyCatalogue::Set(entries);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui/sprites/Sprites.h"
+#include "shell/home/ToyIcons.h"
 
 // One toy of the home menu: what its tile shows and what its launch button does.
 struct ToyEntry {
@@ -14,7 +14,7 @@ struct ToyEntry {
     bool feedsCalmMeter = false;
     // The stored-preference key of its rewarded unlock; empty when the toy is open to all.
     std::string lockName;
-    tb::Icon icon = tb::Icon::Star;
+    ToyIcon icon = ToyIcon::Star;
 
     bool Locked() const { return !lockName.empty(); }
 };

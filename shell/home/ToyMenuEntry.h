@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui/sprites/Sprites.h"
+#include "shell/home/ToyIcons.h"
 
 // A toy's line in the home menu, as the scene table gives it beside the toy's scene.
 struct ToyMenuEntry {
@@ -11,5 +11,5 @@ struct ToyMenuEntry {
     // The toy raises "OnStressOut" and the play overlay shows the calm meter for it.
     bool feedsCalmMeter = false;
     // The picture on the tile.
-    tb::Icon icon = tb::Icon::Star;
+    ToyIcon icon = ToyIcon::Star;
 };

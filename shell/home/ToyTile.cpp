@@ -8,6 +8,7 @@
 #include "shell/common/ShellPalette.h"
 #include "shell/common/ShellUi.h"
 #include "shell/home/ToyEntry.h"
+#include "shell/home/ToyIcons.h"
 #include "shell/launch/ButtonRewardUnlock.h"
 #include "shell/launch/ButtonUI.h"
 
@@ -19,10 +20,10 @@ using tb::RectTransform;
 constexpr float kRadius = 64;
 
 void LockBadge(RectTransform* tile, ButtonRewardUnlock& lock) {
-    RectTransform* badge = ShellUi::Rect("Lock", tile, {1, 1}, {1, 1}, {-34, -34}, {190, 96}, {1, 1});
-    ShellUi::Panel(badge, Color(0.18f, 0.14f, 0.36f, 0.82f), 48);
-    ShellUi::IconImage("Padlock", badge, tb::Icon::Lock, {-40, 2}, 62);
-    ShellUi::IconImage("Video", badge, tb::Icon::Play, {42, 2}, 54, ShellPalette::Yellow);
+    RectTransform* badge = ShellUi::Rect("Lock", tile, {1, 1}, {1, 1}, {-22, -22}, {164, 82}, {1, 1});
+    ShellUi::Panel(badge, Color(0.18f, 0.14f, 0.36f, 0.82f), 41);
+    ShellUi::IconImage("Padlock", badge, tb::Icon::Lock, {-35, 2}, 54);
+    ShellUi::IconImage("Video", badge, tb::Icon::Play, {36, 2}, 46, ShellPalette::Yellow);
     lock._spriteLock = &badge->Owner();
 }
 
@@ -38,9 +39,7 @@ ButtonUI* BuildToyTile(const ToyEntry& toy, size_t position, tb::Transform* pare
     RectTransform* face = ShellUi::Stretch("Face", body);
     tb::Image* panel = ShellUi::Panel(face, colour, kRadius, 18);
 
-    // A soft disc behind the picture, lighter than the card.
-    ShellUi::IconImage("Disc", face, tb::Icon::Circle, {0, 50}, 250, Color(1, 1, 1, 0.24f));
-    ShellUi::IconImage("Picture", face, toy.icon, {0, 54}, 170);
+    ShellUi::Picture("Picture", face, ToyIcons::Get(toy.icon), {0, 46}, {240, 240});
     RectTransform* name = ShellUi::Rect("Name", face, {0, 0}, {1, 0}, {0, 36}, {-40, 110}, {0.5f, 0});
     tb::Text* label = ShellUi::ShadowedLabel("Label", name, toy.displayName, 50);
     label->SetBestFit(true, 30, 50);
