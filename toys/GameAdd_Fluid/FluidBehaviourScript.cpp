@@ -11,7 +11,7 @@
 #include "platform/render/Texture2D.h"
 #include "toys/GameAdd_Fluid/FluidResources.h"
 #include "toys/GameAdd_Fluid/ShaderBuildinHelper.h"
-#include "toys/GameAdd_Fluid/ToyServices.h"
+#include "toys/kit/ToyServices.h"
 
 namespace GameAdd_Fluid {
 
@@ -25,7 +25,7 @@ void FluidBehaviourScript::Awake() {
     InitProgram(shaderBuildinHelper.Get());
 }
 
-void FluidBehaviourScript::Start() { ToyServices::ShowBanner(); }
+void FluidBehaviourScript::Start() { toykit::ToyServices::ShowBanner(); }
 
 void FluidBehaviourScript::OnEnable() {
     if (!camera_ || postRenderToken_) return;
