@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <map>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -69,7 +69,9 @@ public:
         return {Between(1.0f, static_cast<float>(o.screenWidth) - 1.0f),
                 Between(1.0f, static_cast<float>(o.screenHeight) - 1.0f)};
     }
-    Vector2 Near(Vector2 p, float radius) { return p + Vector2(Between(-radius, radius), Between(-radius, radius)); }
+    Vector2 Near(Vector2 p, float radius) {
+        return p + Vector2(Between(-radius, radius), Between(-radius, radius));
+    }
 
     // A rest of up to a second, so that animations also get to run to their end.
     void Idle() { toy.Step(1 + Below(60)); }
@@ -133,8 +135,12 @@ private:
     std::mt19937 rng_;
 };
 
-std::string Swatch(int k) { return "ToyCanvas/Swatches/Swatch_" + std::to_string(k) + "/Color"; }
-int SwatchCount() { return static_cast<int>(ToyUi::SwatchColors().size()); }
+std::string Swatch(int k) {
+    return "ToyCanvas/Swatches/Swatch_" + std::to_string(k) + "/Color";
+}
+int SwatchCount() {
+    return static_cast<int>(ToyUi::SwatchColors().size());
+}
 
 Vector2 PointOf(ToySceneHarness& toy, const std::string& path) {
     tb::SceneObject* o = tb::FindObject(path);
@@ -155,19 +161,31 @@ struct SoakRow {
     std::vector<std::string> milestones = {};
 };
 
-void PrintTo(const SoakRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const SoakRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 void PlaySheet(Player& p) {
     auto bubble = [&p] {
-        return PointOf(p.toy, "Sheet/Bubble_" + std::to_string(p.Below(6)) + "_" + std::to_string(p.Below(6)));
+        return PointOf(p.toy,
+                       "Sheet/Bubble_" + std::to_string(p.Below(6)) + "_" + std::to_string(p.Below(6)));
     };
     switch (p.Below(6)) {
         case 0:
-        case 1: p.toy.Tap(bubble()); break;
-        case 2: p.Stroke(bubble(), bubble()); break;
-        case 3: p.toy.Tap(p.AnyPoint()); break;
-        case 4: p.Click(Swatch(p.Below(SwatchCount()))); break;
-        default: p.Idle();
+        case 1:
+            p.toy.Tap(bubble());
+            break;
+        case 2:
+            p.Stroke(bubble(), bubble());
+            break;
+        case 3:
+            p.toy.Tap(p.AnyPoint());
+            break;
+        case 4:
+            p.Click(Swatch(p.Below(SwatchCount())));
+            break;
+        default:
+            p.Idle();
     }
 }
 
@@ -181,13 +199,24 @@ void PlayBoard(Player& p) {
     };
     switch (p.Below(8)) {
         case 0:
-        case 1: p.toy.Tap(bubble()); break;
+        case 1:
+            p.toy.Tap(bubble());
+            break;
         case 2:
-        case 3: p.Stroke(bubble(), bubble()); break;
-        case 4: p.Stroke(p.AnyPoint(), p.AnyPoint()); break;
-        case 5: p.Click("ToyCanvas/Shapes/Shape_" + p.OneOf(kShapes)); break;
-        case 6: p.Click(Swatch(p.Below(SwatchCount()))); break;
-        default: p.Idle();
+        case 3:
+            p.Stroke(bubble(), bubble());
+            break;
+        case 4:
+            p.Stroke(p.AnyPoint(), p.AnyPoint());
+            break;
+        case 5:
+            p.Click("ToyCanvas/Shapes/Shape_" + p.OneOf(kShapes));
+            break;
+        case 6:
+            p.Click(Swatch(p.Below(SwatchCount())));
+            break;
+        default:
+            p.Idle();
     }
 }
 
@@ -201,11 +230,20 @@ void PlaySquishies(Player& p) {
     };
     switch (p.Below(6)) {
         case 0:
-        case 1: p.Squeeze(onSquishy(p.Between(-0.8f, 0.8f)), 40.0f); break;
-        case 2: p.TwoFingers(onSquishy(-0.7f), onSquishy(0.7f), 300.0f); break;
-        case 3: p.Squeeze(p.AnyPoint(), 80.0f); break;
-        case 4: p.Click("ToyCanvas/Squishies/Button_" + p.OneOf(kModels)); break;
-        default: p.Idle();
+        case 1:
+            p.Squeeze(onSquishy(p.Between(-0.8f, 0.8f)), 40.0f);
+            break;
+        case 2:
+            p.TwoFingers(onSquishy(-0.7f), onSquishy(0.7f), 300.0f);
+            break;
+        case 3:
+            p.Squeeze(p.AnyPoint(), 80.0f);
+            break;
+        case 4:
+            p.Click("ToyCanvas/Squishies/Button_" + p.OneOf(kModels));
+            break;
+        default:
+            p.Idle();
     }
 }
 
@@ -214,12 +252,23 @@ void PlayBall(Player& p) {
     const Vector2 centre = PointOf(p.toy, "Ball");
     switch (p.Below(7)) {
         case 0:
-        case 1: p.Squeeze(p.Near(centre, 120.0f), 60.0f); break;
-        case 2: p.Stroke(p.Near(centre, 100.0f), p.AnyPoint()); break;
-        case 3: p.TwoFingers(p.Near(centre, 100.0f), p.Near(centre, 100.0f), 200.0f); break;
-        case 4: p.Click("ToyCanvas/Buttons/Spin"); break;
-        case 5: p.Click("ToyCanvas/Buttons/Skin_" + p.OneOf(kSkins)); break;
-        default: p.Idle();
+        case 1:
+            p.Squeeze(p.Near(centre, 120.0f), 60.0f);
+            break;
+        case 2:
+            p.Stroke(p.Near(centre, 100.0f), p.AnyPoint());
+            break;
+        case 3:
+            p.TwoFingers(p.Near(centre, 100.0f), p.Near(centre, 100.0f), 200.0f);
+            break;
+        case 4:
+            p.Click("ToyCanvas/Buttons/Spin");
+            break;
+        case 5:
+            p.Click("ToyCanvas/Buttons/Skin_" + p.OneOf(kSkins));
+            break;
+        default:
+            p.Idle();
     }
 }
 
@@ -233,11 +282,20 @@ void PlaySlime(Player& p) {
     };
     switch (p.Below(6)) {
         case 0:
-        case 1: p.Squeeze(onTop(), 60.0f); break;
-        case 2: p.TwoFingers(onTop(), onTop(), 200.0f); break;
-        case 3: p.Stroke(onTop(), p.AnyPoint()); break;
-        case 4: p.Click("ToyCanvas/Slimes/Slime_" + p.OneOf(kSlimes)); break;
-        default: p.Idle();
+        case 1:
+            p.Squeeze(onTop(), 60.0f);
+            break;
+        case 2:
+            p.TwoFingers(onTop(), onTop(), 200.0f);
+            break;
+        case 3:
+            p.Stroke(onTop(), p.AnyPoint());
+            break;
+        case 4:
+            p.Click("ToyCanvas/Slimes/Slime_" + p.OneOf(kSlimes));
+            break;
+        default:
+            p.Idle();
     }
 }
 
@@ -250,20 +308,24 @@ bool Shown(const char* path) {
 }
 
 void PlayFluid(Player& p) {
-    static const std::vector<std::string> kRows = {"ButtonBloom",      "ButtonShading", "ButtonColorfull",
-                                                   "ButtonPaused",     "ButtonTransparent",
-                                                   "ButtonAutoHit",    "ButtonColor",   "ButtonBurst",
-                                                   "ButtonStart",      "ButtonMore"};
+    static const std::vector<std::string> kRows = {
+        "ButtonBloom",   "ButtonShading", "ButtonColorfull", "ButtonPaused", "ButtonTransparent",
+        "ButtonAutoHit", "ButtonColor",   "ButtonBurst",     "ButtonStart",  "ButtonMore"};
     switch (p.Below(6)) {
         case 0:
-        case 1: p.Stroke(p.AnyPoint(), p.AnyPoint()); break;
-        case 2: p.toy.Tap(p.AnyPoint()); break;
+        case 1:
+            p.Stroke(p.AnyPoint(), p.AnyPoint());
+            break;
+        case 2:
+            p.toy.Tap(p.AnyPoint());
+            break;
         case 3:
             if (!Shown(kFluidCard)) p.Click(kFluidMenu);
             p.Click(std::string(kFluidCard) + "/Rows/" + p.OneOf(kRows));
             if (p.Chance(0.5f)) p.Click(kFluidMenu);
             break;
-        default: p.Idle();
+        default:
+            p.Idle();
     }
 }
 
@@ -286,7 +348,7 @@ Game_PopItDice::PlayerChess* CurrentHalf(Game_PopItDice::PopItDiceController& ru
     Game_PopItDice::BoardChess* board = rules.CurrentBoard();
     if (!board) return nullptr;
     return rules._currentPlayerTurn == Game_PopItDice::PlayerTurn::player_1 ? board->_chess_1.Get()
-                                                                              : board->_chess_2.Get();
+                                                                            : board->_chess_2.Get();
 }
 
 void PlayDuel(Player& p) {
@@ -312,8 +374,12 @@ void PlayDuel(Player& p) {
     const tb::CanvasGroup* mode = hud->_hudGameMode.Get();
     if (Shown(kDuelMode) && mode && mode->Interactable()) {
         switch (p.Below(5)) {
-            case 0: p.Click(std::string(kDuelMode) + "/BoardCard/Next"); break;
-            case 1: p.Click(std::string(kDuelMode) + "/BoardCard/Previous"); break;
+            case 0:
+                p.Click(std::string(kDuelMode) + "/BoardCard/Next");
+                break;
+            case 1:
+                p.Click(std::string(kDuelMode) + "/BoardCard/Previous");
+                break;
             case 2:
                 p.Click(std::string(kDuelMode) + "/ButtonDual");
                 ++p.tally["Dual games"];
@@ -338,9 +404,9 @@ void PlayDuel(Player& p) {
     switch (rules->_currentStatePlayer) {
         case PlayerState::OnRole:
             if (p.Chance(0.03f)) {
-                // About one game in four is left half played.
-                p.Click("DuelCanvas/PlayPanel/ButtonBack");
-                ++p.tally["retreats"];
+                // About one game in four is left half played; the button waits for its panel to
+                // fade in.
+                if (p.TryClick("DuelCanvas/PlayPanel/ButtonBack")) ++p.tally["retreats"];
             } else if (p.Chance(0.15f)) {
                 p.Squeeze(p.AnyPoint(), 30.0f);  // held too long: no throw
             } else {
@@ -366,7 +432,8 @@ void PlayDuel(Player& p) {
             p.toy.Release();
             break;
         }
-        default: p.toy.Step();
+        default:
+            p.toy.Step();
     }
 }
 
@@ -395,32 +462,53 @@ Census DuelHandlers() {
             {"OnHealth_Player2_Change entries", PopItDiceController::OnHealth_Player2_Change.EntryCount()}};
 }
 
-void RestQuietly(Player& p) { p.toy.StepSeconds(3.0f); }
+void RestQuietly(Player& p) {
+    p.toy.StepSeconds(3.0f);
+}
 
 const SoakRow kRows[] = {
-    {"Game_63", [](ToySceneHarness& t) { t.Load("Game_63", [](tb::Scene&) { Game_63::BuildSheet({}); }); },
-     PlaySheet, RestQuietly, {}},
-    {"Game_64", [](ToySceneHarness& t) { t.Load("Game_64", [](tb::Scene&) { Game_64::BuildBoard({}); }); },
-     PlayBoard, RestQuietly, {}},
+    {"Game_63",
+     [](ToySceneHarness& t) { t.Load("Game_63", [](tb::Scene&) { Game_63::BuildSheet({}); }); },
+     PlaySheet,
+     RestQuietly,
+     {}},
+    {"Game_64",
+     [](ToySceneHarness& t) { t.Load("Game_64", [](tb::Scene&) { Game_64::BuildBoard({}); }); },
+     PlayBoard,
+     RestQuietly,
+     {}},
     {"Game_82",
      [](ToySceneHarness& t) {
          t.Load("Game_82", [](tb::Scene&) { Game_82::BuildSquishies({.subdivisions = 2}); });
      },
-     PlaySquishies, RestQuietly, {}},
+     PlaySquishies,
+     RestQuietly,
+     {}},
     {"Game_58",
      [](ToySceneHarness& t) {
-         t.Load("Game_58", [](tb::Scene&) {
-             Game_58::BuildBall({.longitudeSegments = 32, .latitudeSegments = 16});
-         });
+         t.Load("Game_58",
+                [](tb::Scene&) { Game_58::BuildBall({.longitudeSegments = 32, .latitudeSegments = 16}); });
      },
-     PlayBall, RestQuietly, {}},
+     PlayBall,
+     RestQuietly,
+     {}},
     {"Game_20",
-     [](ToySceneHarness& t) { t.Load("Game_20", [](tb::Scene&) { Game_20::BuildSlime({.subdivisions = 2}); }); },
-     PlaySlime, RestQuietly, {}},
-    {"GameAdd_Fluid", [](ToySceneHarness& t) { t.Load("GameAdd_Fluid", GameAdd_Fluid::BuildScene); }, PlayFluid,
-     RestFluid, {}},
-    {"Game_PopItDice", [](ToySceneHarness& t) { t.Load("Game_PopItDice", Game_PopItDice::BuildScene); },
-     PlayDuel, RestDuel, DuelHandlers,
+     [](ToySceneHarness& t) {
+         t.Load("Game_20", [](tb::Scene&) { Game_20::BuildSlime({.subdivisions = 2}); });
+     },
+     PlaySlime,
+     RestQuietly,
+     {}},
+    {"GameAdd_Fluid",
+     [](ToySceneHarness& t) { t.Load("GameAdd_Fluid", GameAdd_Fluid::BuildScene); },
+     PlayFluid,
+     RestFluid,
+     {}},
+    {"Game_PopItDice",
+     [](ToySceneHarness& t) { t.Load("Game_PopItDice", Game_PopItDice::BuildScene); },
+     PlayDuel,
+     RestDuel,
+     DuelHandlers,
      {"Computer games", "Dual games", "games ended", "replays", "homes", "retreats"}},
 };
 
@@ -436,7 +524,8 @@ Census Count(ToySceneHarness& toy, const SoakRow& row) {
         // Hidden panels included: a listener wired again on every game would pile up there too.
         for (tb::SceneObject* o : scene->AllObjects()) {
             for (tb::Button* b : o->GetComponents<tb::Button>()) {
-                listeners += static_cast<size_t>(b->onClick.PersistentListenerCount() + b->onClick.ListenerCount());
+                listeners +=
+                    static_cast<size_t>(b->onClick.PersistentListenerCount() + b->onClick.ListenerCount());
             }
         }
     }
@@ -457,9 +546,10 @@ class FluidSwitches {
 public:
     FluidSwitches()
         : back_(GameAdd_Fluid::FluidSolver::BACK_COLOR),
-          flags_{GameAdd_Fluid::FluidSolver::shading_enable, GameAdd_Fluid::FluidSolver::colorful_enable,
-                 GameAdd_Fluid::FluidSolver::paused_check,   GameAdd_Fluid::FluidSolver::bloom_enabled,
-                 GameAdd_Fluid::FluidSolver::transparent_enable, GameAdd_Fluid::FluidSolver::autohit_enable} {}
+          flags_{GameAdd_Fluid::FluidSolver::shading_enable,     GameAdd_Fluid::FluidSolver::colorful_enable,
+                 GameAdd_Fluid::FluidSolver::paused_check,       GameAdd_Fluid::FluidSolver::bloom_enabled,
+                 GameAdd_Fluid::FluidSolver::transparent_enable, GameAdd_Fluid::FluidSolver::autohit_enable} {
+    }
     ~FluidSwitches() {
         using GameAdd_Fluid::FluidSolver;
         FluidSolver::BACK_COLOR = back_;
@@ -507,7 +597,8 @@ TEST_P(ToySoak, TenMinutesOfPlayHoldNoMoreThanTheFirstMinute) {
     EXPECT_EQ(player.refusedClicks, 0) << "buttons the toy should always take were refused";
     std::vector<std::string> milestones = row.milestones;
     milestones.push_back("clicks");
-    for (const std::string& what : milestones) EXPECT_GT(player.tally[what], 0) << "the play never got to " << what;
+    for (const std::string& what : milestones)
+        EXPECT_GT(player.tally[what], 0) << "the play never got to " << what;
     ASSERT_EQ(warm.size(), later.size());
     for (const auto& [what, count] : warm) {
         EXPECT_LE(later.at(what), count) << what << " grew over " << kSoakSeconds << " s of play";
@@ -515,7 +606,9 @@ TEST_P(ToySoak, TenMinutesOfPlayHoldNoMoreThanTheFirstMinute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ToySoak, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<SoakRow>& row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<SoakRow>& row) {
+                             return std::string(row.param.name);
+                         });
 
 }  // namespace
 }  // namespace toykit
