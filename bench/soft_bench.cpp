@@ -75,7 +75,7 @@ void BM_SquishyJob100k(benchmark::State& state) {
 }
 BENCHMARK(BM_SquishyJob100k)->Arg(4)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// A whole frame of the squishy scene (the cat at 40,962 vertices, its breath on the deformation
+// A whole frame of the squishy scene (the cat at 10,242 vertices, its breath on the deformation
 // layer, one finger held, the null renderer).
 void BM_SquishyFrameHeldFinger(benchmark::State& state) {
     tb::Jobs::SetWorkerCount(4);
@@ -108,7 +108,7 @@ BENCHMARK(BM_SlimeFrameHeldFinger)->Unit(benchmark::kMicrosecond);
 // Scene-load costs: one squishy model at full density, and the stress ball's skin and net.
 void BM_SquishyModelBuild(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(Game_82::MakeSquishyModel(Game_82::SquishyKind::Cat, 6).mesh);
+        benchmark::DoNotOptimize(Game_82::MakeSquishyModel(Game_82::SquishyKind::Cat).mesh);
 }
 BENCHMARK(BM_SquishyModelBuild)->Unit(benchmark::kMillisecond);
 

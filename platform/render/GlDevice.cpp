@@ -169,8 +169,12 @@ struct GlDevice::Program : ShaderGpuData {
         GLint texelSize;
     };
     Token owner;
+    GlDevice* device = nullptr;
     GLuint id = 0;
     bool failed = false;
+    // Released by ReleaseIdle: the slot compiles afresh at its next draw.
+    bool released = false;
+    uint32_t lastUsed = 0;
     GLint objectToWorld = -1, normalMatrix = -1, uvRect = -1, rendererColor = -1;
     GLint matV = -1, matP = -1, matVP = -1, cameraPos = -1, screenParams = -1;
     GLint lightDir = -1, lightColor = -1, ambientSky = -1, ambientGround = -1, time = -1, fogColor = -1,
@@ -183,7 +187,9 @@ struct GlDevice::Program : ShaderGpuData {
     const Texture* lastOverride = nullptr;
     uint32_t lastFrame = 0;
     ~Program() override {
-        if (!owner.expired() && id) glDeleteProgram(id);
+        if (owner.expired()) return;
+        if (id) glDeleteProgram(id);
+        std::erase(device->programs_, this);
     }
 };
 
@@ -295,6 +301,7 @@ void main() { gl_Position = tb_ShadowMVP * vec4(in_Position, 1.0); }
         shadowMvpLocation_ = glGetUniformLocation(shadowProgram_, "tb_ShadowMVP");
     }
     if (shadowSize_ != size) CreateShadowTexture(size);
+    shadowLastUsed_ = frameStamp_;
     shadowViewProjection_ = lightViewProjection;
     BindFramebuffer(shadowFbo_);
     glViewport(0, 0, size, size);
@@ -462,13 +469,15 @@ unsigned GlDevice::TextureId(const Texture& texture) {
     const FormatInfo fi = Info(texture.GetFormat());
     if (contentChanged) {
         const void* pixels = nullptr;
-        if (const auto* t2d = dynamic_cast<const Texture2D*>(&texture)) {
+        const auto* t2d = dynamic_cast<const Texture2D*>(&texture);
+        if (t2d && t2d->IsReadable()) {
             pixels = Texture::IsFloatFormat(texture.GetFormat())
                          ? static_cast<const void*>(t2d->PixelFloats().data())
                          : static_cast<const void*>(t2d->PixelBytes().data());
         }
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(fi.internal), texture.Width(), texture.Height(), 0,
                      fi.format, fi.type, pixels);
+        if (t2d) t2d->OnUploaded();
         if (texture.GetFormat() == Texture::Format::R8) {
             const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
@@ -521,10 +530,12 @@ unsigned GlDevice::TargetFramebuffer(const RenderTexture& target) {
 GlDevice::Program* GlDevice::UseProgram(const Shader& shader, int pass, bool instanced) {
     const int slot = instanced ? pass + shader.PassCount() : pass;
     auto* program = static_cast<Program*>(shader.GpuData(slot));
-    if (program && program->owner.lock() != alive_) program = nullptr;
+    if (program && (program->owner.lock() != alive_ || program->released)) program = nullptr;
     if (!program) {
         auto fresh = std::make_unique<Program>();
         fresh->owner = alive_;
+        fresh->device = this;
+        programs_.push_back(fresh.get());
         program = fresh.get();
         shader.SetGpuData(slot, std::move(fresh));
         const Shader::Pass& p = shader.GetPass(pass);
@@ -634,6 +645,7 @@ GlDevice::Program* GlDevice::UseProgram(const Shader& shader, int pass, bool ins
         if (program->rendererColor >= 0) glUniform4f(program->rendererColor, 1, 1, 1, 1);
     }
     if (program->failed) return nullptr;
+    program->lastUsed = frameStamp_;
     if (currentProgram_ != program->id) {
         glUseProgram(program->id);
         currentProgram_ = program->id;
@@ -1104,6 +1116,28 @@ bool GlDevice::CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height,
 
 void GlDevice::Finish() {
     glFinish();
+}
+
+int GlDevice::ProgramCount() const {
+    return static_cast<int>(std::count_if(programs_.begin(), programs_.end(), [](const Program* p) { return p->id; }));
+}
+
+int GlDevice::ReleaseIdle(uint32_t frames) {
+    int released = 0;
+    // A software rasteriser keeps megabytes of generated code per program, so the programs of a
+    // toy that was left go; one that failed keeps its mark, so it is not compiled again each frame.
+    for (Program* p : std::vector<Program*>(programs_)) {
+        if (p->failed || frameStamp_ - p->lastUsed < frames) continue;
+        glDeleteProgram(p->id);
+        if (currentProgram_ == p->id) currentProgram_ = ~0u;
+        p->id = 0;
+        p->slots.clear();
+        p->released = true;
+        std::erase(programs_, p);
+        ++released;
+    }
+    if (shadowSize_ > 1 && frameStamp_ - shadowLastUsed_ >= frames) CreateShadowTexture(1);
+    return released;
 }
 
 }  // namespace tb

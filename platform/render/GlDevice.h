@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/render/GraphicsDevice.h"
 
@@ -41,8 +42,12 @@ public:
     void Present() override;
     bool CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) override;
     void Finish() override;
+    int ReleaseIdle(uint32_t frames) override;
 
     int Samples() const { return samples_; }
+    // Linked programs held now, and the shadow map's side in pixels (1 while no light asks).
+    int ProgramCount() const;
+    int ShadowMapSize() const { return shadowSize_; }
 
     struct Program;
 
@@ -75,8 +80,11 @@ private:
     unsigned emptyVao_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
     unsigned instanceVbo_ = 0;
+    // Every program this device has linked, live or failed (each removes itself when it goes).
+    std::vector<Program*> programs_;
     unsigned shadowTexture_ = 0, shadowFbo_ = 0, shadowProgram_ = 0;
     int shadowSize_ = 0;
+    uint32_t shadowLastUsed_ = 0;
     int shadowMvpLocation_ = -1;
     Matrix4x4 shadowViewProjection_;
     void CreateShadowTexture(int size);

@@ -79,6 +79,9 @@ public:
     virtual bool CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) = 0;
     // Finishes queued GPU work (benchmarks and tests that time the CPU side alone).
     virtual void Finish() {}
+    // Frees what the device holds for programs and the shadow map that have not been used in the
+    // last `frames` frames; they are made again if they draw later. Returns the programs freed.
+    virtual int ReleaseIdle(uint32_t /*frames*/) { return 0; }
 };
 
 }  // namespace tb

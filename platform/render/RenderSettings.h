@@ -14,7 +14,8 @@ struct RenderSettings {
     static inline Color fogColor{0.7f, 0.8f, 0.9f, 1.0f};
     static inline float fogStart = 10.0f;
     static inline float fogEnd = 40.0f;
-    // Shadows reach this far from the camera; the map has this many pixels a side.
+    // Shadows reach this far from the camera; the map has at most this many pixels a side, and
+    // no more than the screen's longer side rounded up to a power of two.
     static inline float shadowDistance = 25.0f;
     static inline int shadowMapSize = 2048;
 };

@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -152,6 +153,11 @@ void RenderSystem::RenderFrame() {
         overlayList_.Clear();
     }
     RenderTexture::CollectTemporaries();
+    if (releaseCountdown_ > 0 && --releaseCountdown_ == 0) device_->ReleaseIdle(kReleaseAfterFrames);
+}
+
+void RenderSystem::SceneUnloading(Scene&) {
+    releaseCountdown_ = kReleaseAfterFrames;
 }
 
 void RenderSystem::Present(Engine&) {
@@ -369,7 +375,12 @@ void RenderSystem::RenderShadows(Camera& camera, CameraUniforms& cu) {
     const Matrix4x4 proj = Matrix4x4::Ortho(lo.x - margin, hi.x + margin, lo.y - margin, hi.y + margin,
                                             lo.z - 1.0f, hi.z + 1.0f);
     const Matrix4x4 lightViewProj = proj * worldToLight;
-    const int size = std::clamp(RenderSettings::shadowMapSize, 256, 4096);
+    // The map is fitted to what the camera sees, so more texels a side than the screen has pixels
+    // (rounded up to a power of two) buy little but memory.
+    const int screenSide = std::max({Screen::Width(), Screen::Height(), 256});
+    const int size = std::clamp(std::min(RenderSettings::shadowMapSize, static_cast<int>(std::bit_ceil(
+                                                                             static_cast<unsigned>(screenSide)))),
+                                256, 4096);
     if (!device_->BeginShadowPass(size, lightViewProj)) return;
     for (const DrawItem& d : shadowSink_.Items()) {
         device_->DrawShadowCaster(*d.mesh, d.subMesh, *d.objectToWorld);

@@ -54,6 +54,10 @@ public:
     void Animate(float dt, float unscaledDt) override;
     void Render(Engine& engine) override;
     void Present(Engine& engine) override;
+    // What the device keeps for programs and the shadow map is freed once the next scene has drawn
+    // kReleaseAfterFrames frames without them.
+    void SceneUnloading(Scene& scene) override;
+    static constexpr int kReleaseAfterFrames = 60;
 
     // Draws one camera into its target now (Camera::Render).
     void RenderCamera(Camera& camera);
@@ -104,6 +108,7 @@ private:
     DrawList2D overlayList_;
     const RenderTexture* currentTarget_ = nullptr;
     bool presentedOnce_ = false;
+    int releaseCountdown_ = 0;
     double time_ = 0;
     RenderSystem* previous_ = nullptr;
 };

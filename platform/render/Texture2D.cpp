@@ -61,7 +61,34 @@ std::shared_ptr<Texture2D> Texture2D::LoadImage(std::span<const uint8_t> encoded
     return t;
 }
 
+void Texture2D::Apply(bool makeNoLongerReadable) {
+    // With no pixels left, an upload would only blank what the device holds.
+    if (!Writable("Apply")) return;
+    releaseAfterUpload_ = makeNoLongerReadable;
+    BumpContent();
+}
+
+void Texture2D::OnUploaded() const {
+    if (!releaseAfterUpload_ || !readable_) return;
+    std::vector<uint8_t>().swap(bytes_);
+    std::vector<float>().swap(floats_);
+    readable_ = false;
+}
+
+void Texture2D::EnsureReadable() {
+    if (readable_) return;
+    Resize(Width(), Height());
+}
+
+bool Texture2D::Writable(const char* what) const {
+    if (readable_) return true;
+    LogOnce(Str("Texture2D.unreadable:", what), LogLevel::Error,
+            Str("Texture2D::", what, ": '", Name(), "' is no longer readable (applied with makeNoLongerReadable)"));
+    return false;
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
+    if (!Writable("GetPixel")) return Color::clear();
     x = std::clamp(x, 0, Width() - 1);
     y = std::clamp(y, 0, Height() - 1);
     const size_t i = Index(x, y);
@@ -80,7 +107,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 }
 
 void Texture2D::SetPixel(int x, int y, Color c) {
-    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+    if (x < 0 || y < 0 || x >= Width() || y >= Height() || !Writable("SetPixel")) return;
     const size_t i = Index(x, y);
     const int n = ChannelCount(GetFormat());
     if (IsFloatFormat(GetFormat())) {
@@ -96,6 +123,7 @@ void Texture2D::SetPixels(std::span<const Color> pixels) {
                  " texture");
         return;
     }
+    EnsureReadable();
     for (int y = 0; y < Height(); ++y) {
         for (int x = 0; x < Width(); ++x) SetPixel(x, y, pixels[static_cast<size_t>(y) * Width() + x]);
     }
@@ -103,6 +131,7 @@ void Texture2D::SetPixels(std::span<const Color> pixels) {
 
 std::vector<Color> Texture2D::GetPixels() const {
     std::vector<Color> out;
+    if (!Writable("GetPixels")) return std::vector<Color>(static_cast<size_t>(Width()) * Height(), Color::clear());
     out.reserve(static_cast<size_t>(Width()) * Height());
     for (int y = 0; y < Height(); ++y) {
         for (int x = 0; x < Width(); ++x) out.push_back(GetPixel(x, y));
@@ -116,6 +145,7 @@ void Texture2D::SetPixels32(std::span<const uint32_t> pixels) {
                  " texture");
         return;
     }
+    EnsureReadable();
     for (size_t p = 0; p < pixels.size(); ++p) {
         const auto* b = reinterpret_cast<const uint8_t*>(&pixels[p]);
         SetPixel(static_cast<int>(p % Width()), static_cast<int>(p / Width()),
@@ -124,11 +154,13 @@ void Texture2D::SetPixels32(std::span<const uint32_t> pixels) {
 }
 
 void Texture2D::SetPixelData(std::span<const uint8_t> bytes) {
-    if (IsFloatFormat(GetFormat()) || bytes.size() != bytes_.size()) {
+    const size_t expected = static_cast<size_t>(Width()) * Height() * ChannelCount(GetFormat());
+    if (IsFloatFormat(GetFormat()) || bytes.size() != expected) {
         LogError("Texture2D::SetPixelData: ", bytes.size(), " bytes do not fit a ", Width(), "x", Height(),
                  " texture of this format");
         return;
     }
+    EnsureReadable();
     std::copy(bytes.begin(), bytes.end(), bytes_.begin());
 }
 
@@ -137,6 +169,7 @@ void Texture2D::Resize(int width, int height) {
     const size_t count = static_cast<size_t>(Width()) * Height() * ChannelCount(GetFormat());
     bytes_.clear();
     floats_.clear();
+    readable_ = true;
     if (IsFloatFormat(GetFormat()))
         floats_.assign(count, 0.0f);
     else
@@ -148,7 +181,7 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
     if (!rs) return;
     const int x0 = static_cast<int>(source.x), y0 = static_cast<int>(source.y);
     const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0 || !Writable("ReadPixels")) return;
     std::vector<Color> px;
     if (!rs->ReadActiveTarget(x0, y0, w, h, px)) return;
     for (int y = 0; y < h; ++y) {

@@ -13,6 +13,12 @@ namespace tb {
 
 // A texture filled from the CPU. Pixel changes take effect on the GPU after Apply(). Rows run
 // bottom to top, like screen coordinates: pixel (0, 0) is the bottom-left corner, uv (0, 0).
+//
+// Apply(true) gives up the CPU copy once a device has uploaded it (the null device never does):
+// from then on the texture is not readable, reads give transparent black and single-pixel writes
+// are ignored, each with one log line, while whole-image writes (SetPixels, SetPixels32,
+// SetPixelData, Resize) make it readable again until the next upload. A device made later (a
+// second engine in one process) would see such a texture blank.
 class Texture2D : public Texture {
 public:
     Texture2D(int width, int height, Format format = Format::RGBA8);
@@ -40,8 +46,12 @@ public:
     const std::vector<float>& PixelFloats() const { return floats_; }
     // Keeps the format; the pixels become transparent black.
     void Resize(int width, int height);
-    // Sends the pixels to the GPU at the next draw that samples the texture.
-    void Apply() { BumpContent(); }
+    // Sends the pixels to the GPU at the next draw that samples the texture; with
+    // makeNoLongerReadable the CPU copy is freed right after that upload.
+    void Apply(bool makeNoLongerReadable = false);
+    bool IsReadable() const { return readable_; }
+    // Called by a device once it holds the pixels of the current content version.
+    void OnUploaded() const;
 
     // Copies a rectangle of the active render target (RenderTexture::Active(), else the screen) into
     // this texture at (destX, destY), converting formats. Reads nothing on the null device.
@@ -52,8 +62,15 @@ private:
         return (static_cast<size_t>(y) * Width() + x) * ChannelCount(GetFormat());
     }
 
-    std::vector<uint8_t> bytes_;  // 8-bit formats
-    std::vector<float> floats_;   // float formats
+    // Storage for the whole image (transparent black) when the CPU copy was given up.
+    void EnsureReadable();
+    bool Writable(const char* what) const;
+
+    // Mutable so that a device, which sees textures as const, can free them after an upload.
+    mutable std::vector<uint8_t> bytes_;  // 8-bit formats
+    mutable std::vector<float> floats_;   // float formats
+    mutable bool readable_ = true;
+    bool releaseAfterUpload_ = false;
 };
 
 }  // namespace tb

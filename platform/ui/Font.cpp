@@ -32,16 +32,6 @@ uint64_t GlyphKey(char32_t cp, int pixelSize) {
     return (static_cast<uint64_t>(pixelSize) << 32) | cp;
 }
 
-void FillClearWhite(Bitmap& bmp, int fromRow) {
-    for (int y = fromRow; y < bmp.Height(); ++y) {
-        uint8_t* p = bmp.Pixel(0, y);
-        for (int x = 0; x < bmp.Width(); ++x, p += 4) {
-            p[0] = p[1] = p[2] = 255;
-            p[3] = 0;
-        }
-    }
-}
-
 }  // namespace
 
 struct Font::Impl {
@@ -72,8 +62,8 @@ Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
     ascender_ = static_cast<float>(f->ascender) / em;
     descender_ = static_cast<float>(f->descender) / em;
     lineHeight_ = static_cast<float>(f->height) / em;
-    atlas_ = Bitmap::Create(InitialAtlasSize, InitialAtlasSize, "font atlas");
-    FillClearWhite(*atlas_, 0);
+    // Coverage only: the atlas draws as white ink, a quarter of the bytes of an RGBA atlas.
+    atlas_ = Bitmap::Create(InitialAtlasSize, InitialAtlasSize, "font atlas", Bitmap::Format::Alpha8);
 }
 
 Font::~Font() = default;
@@ -109,7 +99,6 @@ bool Font::Pack(int w, int h, int& x, int& y) {
         if (atlas_->Height() * 2 > MaxAtlasHeight) return false;
         const int oldHeight = atlas_->Height();
         atlas_->Resize(atlas_->Width(), oldHeight * 2);
-        FillClearWhite(*atlas_, oldHeight);
         ++generation_;
     }
     x = shelfX_ + Padding;
@@ -122,7 +111,7 @@ bool Font::Pack(int w, int h, int& x, int& y) {
 void Font::ClearAtlas() {
     glyphs_.clear();
     atlas_->Resize(InitialAtlasSize, InitialAtlasSize);
-    FillClearWhite(*atlas_, 0);
+    std::fill(atlas_->Pixels(), atlas_->Pixels() + atlas_->ByteCount(), uint8_t{0});
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     ++generation_;
 }
@@ -161,7 +150,7 @@ const Font::Glyph& Font::GetGlyph(char32_t cp, int pixelSize) {
                 for (int row = 0; row < g.height; ++row) {
                     const uint8_t* s = src.buffer + static_cast<ptrdiff_t>(row) * src.pitch;
                     uint8_t* d = atlas_->Pixel(x, y + (g.height - 1 - row));
-                    for (int col = 0; col < g.width; ++col) d[col * 4 + 3] = s[col];
+                    std::copy(s, s + g.width, d);
                 }
                 atlas_->MarkChanged();
             }

@@ -21,14 +21,18 @@ const Texture* UiRenderer::TextureFor(const Bitmap& bitmap) {
         e.texture.reset();
         e.version = 0;
     }
-    if (!e.texture || e.texture->Width() != bitmap.Width() || e.texture->Height() != bitmap.Height()) {
-        e.texture = Texture2D::Create(bitmap.Width(), bitmap.Height(), Texture::Format::RGBA8);
+    // Alpha8 becomes R8, which every shader samples as white ink of that coverage.
+    const Texture::Format format =
+        bitmap.GetFormat() == Bitmap::Format::Alpha8 ? Texture::Format::R8 : Texture::Format::RGBA8;
+    if (!e.texture || e.texture->Width() != bitmap.Width() || e.texture->Height() != bitmap.Height() ||
+        e.texture->GetFormat() != format) {
+        e.texture = Texture2D::Create(bitmap.Width(), bitmap.Height(), format);
         e.version = 0;
     }
     if (e.version != bitmap.Version()) {
-        const size_t bytes = static_cast<size_t>(bitmap.Width()) * static_cast<size_t>(bitmap.Height()) * 4;
-        e.texture->SetPixelData(std::span<const uint8_t>(bitmap.Pixels(), bytes));
-        e.texture->Apply();
+        e.texture->SetPixelData(std::span<const uint8_t>(bitmap.Pixels(), bitmap.ByteCount()));
+        // The bitmap keeps the pixels; a third copy beside it and the device's would be waste.
+        e.texture->Apply(true);
         e.version = bitmap.Version();
     }
     return e.texture.get();

@@ -55,6 +55,10 @@ float SignedPow(float v, float e) {
 std::shared_ptr<tb::Mesh> SlabMesh(int subdivisions) {
     toykit::BlobShape shape;
     shape.subdivisions = subdivisions;
+    // Fingers and the camera meet the top; the flattening spreads its vertices thin, and the
+    // bottom rests unseen in the dish.
+    shape.frontDetail = 0.5f;
+    shape.front = Vector3::up();
     shape.surface = [](Vector3 d) {
         return Vector3(SignedPow(d.x, 0.45f) * kHalf.x, SignedPow(d.y, 0.6f) * kHalf.y,
                        SignedPow(d.z, 0.45f) * kHalf.z);

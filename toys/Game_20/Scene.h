@@ -7,8 +7,8 @@ class Scene;
 namespace Game_20 {
 
 struct SlimeOptions {
-    // Of the slab's sphere (6: 40,962 vertices); tests use fewer.
-    int subdivisions = 6;
+    // Of the slab's sphere (5: 10,242 vertices, drawn toward the top); tests use fewer.
+    int subdivisions = 5;
     bool buttons = true;
 };
 

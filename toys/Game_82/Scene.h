@@ -10,8 +10,8 @@ namespace Game_82 {
 constexpr int kSquishyLayer = 9;
 
 struct SquishyOptions {
-    // Of each squishy's sphere (6: 40,962 vertices); tests use fewer.
-    int subdivisions = 6;
+    // Of each squishy's sphere (5: 10,242 vertices); tests use fewer.
+    int subdivisions = 5;
     // The gentle breathing of a DeformerSquishy at each squishy's centre.
     bool breath = true;
     bool buttons = true;

@@ -18,6 +18,9 @@ using tb::Vector3;
 using tb::Mathf::Clamp01;
 
 constexpr float kPi = tb::Mathf::PI;
+// The camera sees the front and at most 20 degrees round either side: with the vertices drawn
+// toward the front, 10,242 of them paint the faces as crisply as 40,962 spread evenly would.
+constexpr float kFrontDetail = 0.5f;
 
 float Smooth(float e0, float e1, float x) {
     const float t = Clamp01((x - e0) / (e1 - e0));
@@ -102,6 +105,7 @@ SquishyModel Cat(int subdivisions) {
     };
     toykit::BlobShape shape;
     shape.subdivisions = subdivisions;
+    shape.frontDetail = kFrontDetail;
     shape.surface = [ear](Vector3 d) {
         const float r = 1.0f + 0.55f * ear(d);
         return Vector3(d.x * 1.06f, d.y * 0.90f, d.z * 0.96f) * r;
@@ -141,6 +145,7 @@ SquishyModel Peach(int subdivisions) {
     const Vector3 cleftNormal = Vector3::Cross(Vector3::up(), cleftSide).Normalized();
     toykit::BlobShape shape;
     shape.subdivisions = subdivisions;
+    shape.frontDetail = kFrontDetail;
     shape.surface = [cleftSide, cleftNormal](Vector3 d) {
         const float across = Vector3::Dot(d, cleftNormal);
         const float onSide = Smooth(-0.1f, 0.35f, Vector3::Dot(d, cleftSide) + 0.45f * std::max(d.y, 0.0f));
@@ -183,6 +188,7 @@ SquishyModel Dumpling(int subdivisions) {
     };
     toykit::BlobShape shape;
     shape.subdivisions = subdivisions;
+    shape.frontDetail = kFrontDetail;
     shape.surface = [pleat](Vector3 d) {
         const float knot = 0.16f * Smooth(0.90f, 1.0f, d.y);
         const float r = 1.0f + 0.035f * pleat(d) + knot;
@@ -217,6 +223,7 @@ float StarRadius(float angle) {
 SquishyModel Star(int subdivisions) {
     toykit::BlobShape shape;
     shape.subdivisions = subdivisions;
+    shape.frontDetail = kFrontDetail;
     shape.surface = [](Vector3 d) {
         const float s = StarRadius(std::atan2(d.y, d.x));
         // Thinner toward the points, but only away from the middle: the front and back stay

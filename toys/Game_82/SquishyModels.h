@@ -26,7 +26,7 @@ struct SquishyModel {
 
 enum class SquishyKind { Cat, Peach, Dumpling, Star };
 
-// `subdivisions` of the sphere (6: 40,962 vertices, enough for crisp faces).
-SquishyModel MakeSquishyModel(SquishyKind kind, int subdivisions = 6);
+// `subdivisions` of the sphere (5: 10,242 vertices, drawn toward the front where the face is).
+SquishyModel MakeSquishyModel(SquishyKind kind, int subdivisions = 5);
 
 }  // namespace Game_82

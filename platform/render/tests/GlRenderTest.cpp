@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/mesh/ProceduralMesh.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GlDevice.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
@@ -352,6 +353,69 @@ TEST_F(GlRender, ScreenshotWritesTheFrameTopRowFirst) {
     EXPECT_GT(image->GetPixel(5, kSize - 4).r, 0.9f) << "the red band is at the top";
     EXPECT_GT(image->GetPixel(5, 4).b, 0.9f);
     EXPECT_FLOAT_EQ(image->GetPixel(5, 4).a, 1.0f);
+}
+
+TEST_F(GlRender, AnAppliedTextureCanGiveUpItsCpuCopyAndWholeImageWritesBringItBack) {
+    Camera* cam = MakeCamera({0, 0, -5});
+    auto tex = Texture2D::Create(2, 2);
+    tex->SetPixels(std::vector<Color>(4, Color::green()));
+    tex->Apply(true);
+    auto mat = Material::Create("Unlit");
+    mat->SetTexture("_MainTex", tex);
+    Solid(ProceduralMesh::Box({3, 3, 0.1f}), mat, {0, 0, 0});
+    engine->RunFrames(1);
+    EXPECT_GT(PixelAt(*cam, {0, 0, -0.1f}).g, 0.9f);
+    EXPECT_FALSE(tex->IsReadable()) << "the device holds the pixels now";
+    {
+        ScopedLogCapture logs;
+        EXPECT_EQ(tex->GetPixel(0, 0), Color::clear());
+        tex->SetPixel(0, 0, Color::red());
+        tex->Apply();
+        EXPECT_EQ(logs.Count(LogLevel::Error, "no longer readable"), 3u) << "the read, the write and the Apply";
+    }
+    engine->RunFrames(1);
+    EXPECT_GT(PixelAt(*cam, {0, 0, -0.1f}).g, 0.9f) << "an ignored write leaves the uploaded picture as it was";
+
+    tex->SetPixels(std::vector<Color>(4, Color::red()));
+    EXPECT_TRUE(tex->IsReadable());
+    tex->Apply();
+    engine->RunFrames(1);
+    const Color c = PixelAt(*cam, {0, 0, -0.1f});
+    EXPECT_GT(c.r, 0.9f);
+    EXPECT_LT(c.g, 0.1f);
+    EXPECT_TRUE(tex->IsReadable()) << "a plain Apply keeps the copy";
+    EXPECT_EQ(tex->GetPixel(1, 1), Color::red());
+}
+
+TEST_F(GlRender, AfterASceneChangeIdleProgramsAndTheShadowMapAreFreedAndComeBackWhenDrawn) {
+    auto& device = static_cast<GlDevice&>(render->Device());
+    Camera* cam = MakeCamera({0, 0, -5});
+    SceneObject* sun = SceneObject::Create("Sun");
+    sun->GetTransform().SetRotation(Quaternion::LookRotation(Vector3(0, -0.3f, 1)));
+    sun->AddComponent<Light>()->SetShadows(true);
+    SceneObject* lit = Solid(ProceduralMesh::Box({1, 1, 1}), Colored("Standard", Color::red()), {-1, 0, 0});
+    engine->RunFrames(1);
+    const int withBoth = device.ProgramCount();
+    EXPECT_LE(device.ShadowMapSize(), 256) << "no more texels a side than the screen's longer side, rounded up";
+    EXPECT_GT(device.ShadowMapSize(), 1);
+
+    // What the next scene draws stays; what only the left scene drew goes.
+    Destroy(lit);
+    Destroy(sun);
+    Solid(ProceduralMesh::Box({1, 1, 1}), Colored("Unlit", Color::green()), {1, 0, 0});
+    render->SceneUnloading(engine->Scenes().ActiveScene());
+    engine->RunFrames(RenderSystem::kReleaseAfterFrames - 1);
+    EXPECT_EQ(device.ProgramCount(), withBoth + 1) << "nothing goes before the next scene has drawn a while";
+    engine->RunFrames(1);
+    EXPECT_EQ(device.ProgramCount(), 1);
+    EXPECT_EQ(device.ShadowMapSize(), 1);
+    EXPECT_GT(PixelAt(*cam, {1, 0, -0.5f}).g, 0.9f);
+
+    // The freed material's program is linked again the next time it draws.
+    Solid(ProceduralMesh::Box({1, 1, 1}), Colored("Standard", Color::red()), {-1, 0, 0});
+    engine->RunFrames(1);
+    EXPECT_EQ(device.ProgramCount(), 2);
+    EXPECT_GT(PixelAt(*cam, {-1, 0, -0.5f}).r, 0.3f);
 }
 
 }  // namespace

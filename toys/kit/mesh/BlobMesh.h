@@ -21,6 +21,12 @@ namespace toykit {
 struct BlobShape {
     // 10 · 4^s + 2 vertices: 5 gives 10,242, 6 gives 40,962. Clamped to 0..7.
     int subdivisions = 5;
+    // Draws the vertices toward `front` (a unit direction), where the camera looks and faces are
+    // painted: spacing there shrinks by (1 − frontDetail) and opposite it grows by
+    // (1 + frontDetail), with no change half-way. 0.5 gives the front of a level finer at the
+    // vertex count of this one. Clamped to 0..0.75.
+    float frontDetail = 0.0f;
+    tb::Vector3 front{0.0f, 0.0f, 1.0f};
     // Where the surface point of the unit direction `dir` lies; empty: on the unit sphere. It must
     // not fold the surface over itself.
     std::function<tb::Vector3(tb::Vector3 dir)> surface;
