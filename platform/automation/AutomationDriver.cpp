@@ -36,6 +36,12 @@ AutomationDriver::AutomationDriver(Script script, IAutomationHost& host)
     : script_(std::move(script)), host_(host), done_(script_.steps.empty()) {}
 
 void AutomationDriver::Append(ScriptStep step) {
+    // A harness that plays a toy for an hour appends steps all along; once every step has run,
+    // the finished ones are dropped rather than kept for the life of the driver.
+    if (done_ && !failed_ && !quit_ && index_ >= script_.steps.size()) {
+        script_.steps.clear();
+        index_ = 0;
+    }
     script_.steps.push_back(std::move(step));
     if (!failed_ && !quit_) done_ = false;
 }

@@ -39,7 +39,7 @@ public:
     void AfterFrame();
 
     // Adds a step after the last one, for harnesses that drive a scene from code; a finished driver
-    // (but not a failed one) picks up again.
+    // (but not a failed one) picks up again, holding only the steps still to run.
     void Append(ScriptStep step);
 
     // True once nothing is left to do: every step ran, `quit` ran, or a step failed.

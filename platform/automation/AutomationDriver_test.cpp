@@ -249,6 +249,12 @@ TEST(AutomationDriver, StepsAppendedFromCodeRunAfterTheScript) {
     driver.Append(tap);
     EXPECT_FALSE(driver.Done());
     EXPECT_EQ(host.Run(driver), (Frames{"down at(8,9)", "up"}));
+    // A long run from code holds only what is still to run.
+    for (int i = 0; i < 50; ++i) {
+        driver.Append(tap);
+        host.Run(driver);
+    }
+    EXPECT_EQ(driver.GetScript().steps.size(), 1u);
 
     // After quit nothing is picked up again.
     ScriptStep quit;
