@@ -142,6 +142,9 @@ protected:
         std::vector<std::string> names;
         for (std::size_t i = from; i < lines.size(); ++i) {
             std::string name = lines[i].value("event", "");
+            // The cloud SDK sends these only once its worker thread has made it ready, which a
+            // fast headless run may or may not reach first; the attribution SDK sends each always.
+            if (lines[i].value("sdk", "") == "cloud" && name.rfind("ad_impression", 0) != 0) continue;
             if (lines[i].contains("params") && lines[i]["params"].contains("ad_format"))
                 name += ":" + lines[i]["params"]["ad_format"].get<std::string>();
             names.push_back(std::move(name));
