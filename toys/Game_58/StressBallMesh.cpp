@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "platform/math/Color.h"
 #include "platform/math/Mathf.h"
+#include "platform/math/Vector2.h"
 #include "platform/mesh/Mesh.h"
-#include "platform/mesh/ProceduralMesh.h"
 
 namespace Game_58 {
 
@@ -27,12 +29,61 @@ std::vector<Vector3> SpiralPoints(int count) {
     return points;
 }
 
+// A UV sphere whose bands share their rows: a general lathe gives every band rows of its own (so
+// creases can split), which on a smooth ball only doubles the vertices the spring mesh steps and
+// averages back together every frame. Rows run pole to pole, each `longitude + 1` vertices with
+// the first and last on the u seam; the pole rows keep a vertex per column for their u.
+std::shared_ptr<tb::Mesh> WeldedUvSphere(int longitude, int latitude) {
+    longitude = std::max(3, longitude);
+    latitude = std::max(2, latitude);
+    const int columns = longitude + 1;
+    std::vector<Vector3> positions;
+    std::vector<tb::Vector2> uvs;
+    positions.reserve(static_cast<size_t>(columns) * static_cast<size_t>(latitude + 1));
+    uvs.reserve(positions.capacity());
+    for (int k = 0; k <= latitude; ++k) {
+        const float a =
+            -tb::Mathf::PI * 0.5f + tb::Mathf::PI * static_cast<float>(k) / static_cast<float>(latitude);
+        const float radius = k == 0 || k == latitude ? 0.0f : std::cos(a);
+        const float y = std::sin(a);
+        for (int s = 0; s <= longitude; ++s) {
+            const float u = static_cast<float>(s) / static_cast<float>(longitude);
+            const float phi = u * 2.0f * tb::Mathf::PI;
+            positions.emplace_back(radius * std::cos(phi), y, radius * std::sin(phi));
+            uvs.emplace_back(u, static_cast<float>(k) / static_cast<float>(latitude));
+        }
+    }
+    // Wound so the faces look outwards; the triangles that would collapse onto a pole are left out.
+    const auto at = [columns](int row, int column) { return static_cast<uint32_t>(row * columns + column); };
+    const Vector3 p0 = positions[at(latitude / 2, 0)], p1 = positions[at(latitude / 2 + 1, 0)],
+                  p2 = positions[at(latitude / 2, 1)];
+    const bool flip = Vector3::Dot(Vector3::Cross(p1 - p0, p2 - p0), p0 + p1 + p2) < 0.0f;
+    std::vector<uint32_t> triangles;
+    triangles.reserve(static_cast<size_t>(longitude) * static_cast<size_t>(latitude - 1) * 6);
+    const auto emit = [&](uint32_t a, uint32_t b, uint32_t c) {
+        if (flip) std::swap(b, c);
+        triangles.insert(triangles.end(), {a, b, c});
+    };
+    for (int k = 0; k < latitude; ++k) {
+        for (int s = 0; s < longitude; ++s) {
+            const uint32_t a0 = at(k, s), a1 = at(k, s + 1), b0 = at(k + 1, s), b1 = at(k + 1, s + 1);
+            if (k > 0) emit(a0, b0, a1);
+            if (k + 1 < latitude) emit(a1, b0, b1);
+        }
+    }
+    auto mesh = tb::Mesh::Create("StressBallSkin");
+    mesh->SetVertices(std::move(positions));
+    mesh->SetUV(std::move(uvs));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
+}
+
 }  // namespace
 
 StressBallSkin MakeStressBallSkin(int cells, int longitudeSegments, int latitudeSegments) {
     StressBallSkin skin;
     skin.cellCentres = SpiralPoints(std::max(4, cells));
-    skin.mesh = tb::ProceduralMesh::UvSphere(1.0f, longitudeSegments, latitudeSegments);
+    skin.mesh = WeldedUvSphere(longitudeSegments, latitudeSegments);
     std::vector<Vector3> vertices = skin.mesh->Vertices();
     std::vector<tb::Color> colors(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
@@ -57,7 +108,7 @@ StressBallSkin MakeStressBallSkin(int cells, int longitudeSegments, int latitude
     skin.mesh->SetVertices(std::move(vertices));
     skin.mesh->SetColors(std::move(colors));
     skin.mesh->RecalculateNormals();
-    skin.mesh->SetName("StressBallSkin");
+    skin.mesh->RecalculateTangents();
     return skin;
 }
 
