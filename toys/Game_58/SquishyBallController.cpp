@@ -41,7 +41,7 @@ void SquishyBallController::Start() {
 
     // Anchors: each bead rides on the skin vertex nearest to it (the first on a tie).
     if (tb::MeshFilter* filter = meshFilter.Get(); filter && filter->SharedMesh() && tranChild) {
-        vertices = filter->GetMesh()->Vertices();
+        const std::vector<Vector3>& vertices = filter->GetMesh()->Vertices();
         for (const tb::Ref<tb::Transform>& bead : _tranBalls) {
             const Vector3 p = tranChild->InverseTransformPoint(bead->Position());
             int nearest = -1;
@@ -173,7 +173,8 @@ void SquishyBallController::LateUpdate() {
     tb::MeshFilter* filter = meshFilter.Get();
     tb::Transform* skin = tranChild.Get();
     if (!filter || !skin || !filter->SharedMesh()) return;
-    vertices = filter->GetMesh()->Vertices();
+    // Read in place: a copy of the whole skin every frame cost more than the beads' own work.
+    const std::vector<Vector3>& vertices = filter->GetMesh()->Vertices();
     const size_t n = std::min(_dicBall.size(), _tranBalls.size());
     for (size_t k = 0; k < n; ++k) {
         const auto& [vertex, offset] = _dicBall[k];

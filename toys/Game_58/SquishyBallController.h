@@ -62,7 +62,6 @@ public:
     // One entry per bead, in bead order: the skin vertex it rides on and its offset from it. A list
     // rather than a map keyed by the vertex, so two beads nearest to one vertex both ride.
     std::vector<std::pair<int, tb::Vector3>> _dicBall;
-    std::vector<tb::Vector3> vertices;
 
     // Bound to the spin button, whose icon greys while the ball spins.
     void OnClick_Rotate(tb::Image* icon);
