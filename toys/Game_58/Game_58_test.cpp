@@ -19,6 +19,7 @@
 #include "toys/Game_58/DiseaseBallToyController.h"
 #include "toys/Game_58/Scene.h"
 #include "toys/Game_58/SquishyBallController.h"
+#include "toys/Game_58/StressBallMesh.h"
 #include "toys/Game_82/SquishyDeformer.h"
 #include "toys/kit/ToyStage.h"
 #include "toys/kit/testing/ToySceneHarness.h"
@@ -102,6 +103,24 @@ TEST_F(BallTest, BeadsAwayFromTheFingerSwellAndAllShrinkBackOnceWhenItSlidesOff)
     toy.DragTo(Centre());
     EXPECT_EQ(tb::Tweens::ActiveCount(), 0);
     EXPECT_EQ(stressEvents, 3);
+}
+
+// The skin's bands share their rows: only the u seam and the poles repeat a point, every face
+// looks outwards (a flipped winding would cull the ball away) and none collapses onto a pole.
+TEST(BallSkin, OneVertexPerSurfacePointAndFacesOutwards) {
+    tb::Engine engine;
+    const StressBallSkin skin = MakeStressBallSkin(12, 16, 8);
+    const tb::Mesh& mesh = *skin.mesh;
+    ASSERT_EQ(mesh.VertexCount(), 17 * 9);
+    EXPECT_EQ(mesh.Triangles().size(), size_t{16 * (8 - 1) * 2 * 3});
+    const std::vector<Vector3>& v = mesh.Vertices();
+    const std::vector<uint32_t>& t = mesh.Triangles();
+    for (size_t k = 0; k + 2 < t.size(); k += 3) {
+        const Vector3 a = v[t[k]], b = v[t[k + 1]], c = v[t[k + 2]];
+        const Vector3 face = Vector3::Cross(b - a, c - a);
+        EXPECT_GT(face.Magnitude(), 1e-6f) << "triangle " << k / 3;
+        EXPECT_GT(Vector3::Dot(face, a + b + c), 0.0f) << "triangle " << k / 3;
+    }
 }
 
 TEST(BallSwell, ByDistanceWithTheClampToZero) {
