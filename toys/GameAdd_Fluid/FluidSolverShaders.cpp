@@ -16,6 +16,16 @@ uniform float _texelSize_y;
 
 vec2 Texel() { return vec2(_texelSize_x, _texelSize_y); }
 
+// The four cells one texel away from this one; samples past the edge clamp to it.
+struct Around {
+    vec4 l, r, t, b;
+};
+Around Neighbours(sampler2D field) {
+    vec2 t = Texel();
+    return Around(texture(field, v_uv - vec2(t.x, 0.0)), texture(field, v_uv + vec2(t.x, 0.0)),
+                  texture(field, v_uv + vec2(0.0, t.y)), texture(field, v_uv - vec2(0.0, t.y)));
+}
+
 // Fields that persist between frames pass through here, so that one bad value (a NaN from a
 // driver, an overflow) is cleared instead of spreading for ever.
 vec4 Finite(vec4 v) {
@@ -107,12 +117,8 @@ void main() {
 const char* const kCurlBody = R"(
 uniform sampler2D _Velocity;
 void main() {
-    vec2 t = Texel();
-    float l = texture(_Velocity, v_uv - vec2(t.x, 0.0)).y;
-    float r = texture(_Velocity, v_uv + vec2(t.x, 0.0)).y;
-    float top = texture(_Velocity, v_uv + vec2(0.0, t.y)).x;
-    float b = texture(_Velocity, v_uv - vec2(0.0, t.y)).x;
-    fragColor = vec4(0.5 * ((r - l) - (top - b)), 0.0, 0.0, 1.0);
+    Around v = Neighbours(_Velocity);
+    fragColor = vec4(0.5 * ((v.r.y - v.l.y) - (v.t.x - v.b.x)), 0.0, 0.0, 1.0);
 }
 )";
 
@@ -124,13 +130,9 @@ uniform sampler2D _Curl;
 uniform float _curl;
 uniform float _dt;
 void main() {
-    vec2 t = Texel();
-    float l = texture(_Curl, v_uv - vec2(t.x, 0.0)).x;
-    float r = texture(_Curl, v_uv + vec2(t.x, 0.0)).x;
-    float top = texture(_Curl, v_uv + vec2(0.0, t.y)).x;
-    float b = texture(_Curl, v_uv - vec2(0.0, t.y)).x;
+    Around w = Neighbours(_Curl);
     float c = texture(_Curl, v_uv).x;
-    vec2 force = 0.5 * vec2(abs(top) - abs(b), abs(r) - abs(l));
+    vec2 force = 0.5 * vec2(abs(w.t.x) - abs(w.b.x), abs(w.r.x) - abs(w.l.x));
     force /= length(force) + 0.0001;
     force *= _curl * c;
     force.y = -force.y;
@@ -145,13 +147,9 @@ const char* const kPressureBody = R"(
 uniform sampler2D _Pressure;
 uniform sampler2D _Divergence;
 void main() {
-    vec2 t = Texel();
-    float l = texture(_Pressure, v_uv - vec2(t.x, 0.0)).x;
-    float r = texture(_Pressure, v_uv + vec2(t.x, 0.0)).x;
-    float top = texture(_Pressure, v_uv + vec2(0.0, t.y)).x;
-    float b = texture(_Pressure, v_uv - vec2(0.0, t.y)).x;
+    Around p = Neighbours(_Pressure);
     float divergence = texture(_Divergence, v_uv).x;
-    fragColor = vec4(0.25 * (l + r + b + top - divergence), 0.0, 0.0, 1.0);
+    fragColor = vec4(0.25 * (p.l.x + p.r.x + p.b.x + p.t.x - divergence), 0.0, 0.0, 1.0);
 }
 )";
 
@@ -159,12 +157,8 @@ const char* const kGradientSubtractBody = R"(
 uniform sampler2D _Pressure;
 uniform sampler2D _Velocity;
 void main() {
-    vec2 t = Texel();
-    float l = texture(_Pressure, v_uv - vec2(t.x, 0.0)).x;
-    float r = texture(_Pressure, v_uv + vec2(t.x, 0.0)).x;
-    float top = texture(_Pressure, v_uv + vec2(0.0, t.y)).x;
-    float b = texture(_Pressure, v_uv - vec2(0.0, t.y)).x;
-    vec2 velocity = texture(_Velocity, v_uv).xy - 0.5 * vec2(r - l, top - b);
+    Around p = Neighbours(_Pressure);
+    vec2 velocity = texture(_Velocity, v_uv).xy - 0.5 * vec2(p.r.x - p.l.x, p.t.x - p.b.x);
     fragColor = vec4(velocity, 0.0, 1.0);
 }
 )";
