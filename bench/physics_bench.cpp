@@ -45,7 +45,10 @@ void Build3DPile(tb::Rng& rng) {
     }
 }
 
-void BM_Physics3D_Step200SettlingBoxes(benchmark::State& state) {
+// One fixed step per iteration of a pile that `build` makes in an engine `install` sets up; the
+// pile is made afresh every 150 steps (3 s), untimed.
+template <typename Install, typename Build>
+void StepSettlingPile(benchmark::State& state, Install install, Build build) {
     constexpr int StepsPerPile = 150;
     tb::Rng rng(7);
     std::unique_ptr<tb::Engine> engine;
@@ -55,8 +58,8 @@ void BM_Physics3D_Step200SettlingBoxes(benchmark::State& state) {
             state.PauseTiming();
             engine.reset();
             engine = std::make_unique<tb::Engine>(OneStepFrames());
-            tb::PhysicsSystem::Install(*engine);
-            Build3DPile(rng);
+            install(*engine);
+            build(rng);
             engine->Frame();
             step = 0;
             state.ResumeTiming();
@@ -64,6 +67,10 @@ void BM_Physics3D_Step200SettlingBoxes(benchmark::State& state) {
         engine->Frame();
         ++step;
     }
+}
+
+void BM_Physics3D_Step200SettlingBoxes(benchmark::State& state) {
+    StepSettlingPile(state, [](tb::Engine& e) { tb::PhysicsSystem::Install(e); }, Build3DPile);
 }
 BENCHMARK(BM_Physics3D_Step200SettlingBoxes)->Unit(benchmark::kMicrosecond);
 
@@ -121,24 +128,7 @@ void Build2DPile(tb::Rng& rng) {
 }
 
 void BM_Physics2D_Step200SettlingBoxes(benchmark::State& state) {
-    constexpr int StepsPerPile = 150;
-    tb::Rng rng(7);
-    std::unique_ptr<tb::Engine> engine;
-    int step = StepsPerPile;
-    for (auto _ : state) {
-        if (step == StepsPerPile) {
-            state.PauseTiming();
-            engine.reset();
-            engine = std::make_unique<tb::Engine>(OneStepFrames());
-            tb::Physics2DSystem::Install(*engine);
-            Build2DPile(rng);
-            engine->Frame();
-            step = 0;
-            state.ResumeTiming();
-        }
-        engine->Frame();
-        ++step;
-    }
+    StepSettlingPile(state, [](tb::Engine& e) { tb::Physics2DSystem::Install(e); }, Build2DPile);
 }
 BENCHMARK(BM_Physics2D_Step200SettlingBoxes)->Unit(benchmark::kMicrosecond);
 
