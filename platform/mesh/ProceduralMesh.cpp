@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math/Mathf.h"
@@ -214,8 +215,8 @@ std::shared_ptr<Mesh> UvSphere(float radius, int longitudeSegments, int latitude
     return mesh;
 }
 
-std::shared_ptr<Mesh> IcoSphere(float radius, int subdivisions) {
-    subdivisions = Mathf::Clamp(subdivisions, 0, 6);
+UnitIcosphere MakeUnitIcosphere(int subdivisions) {
+    subdivisions = Mathf::Clamp(subdivisions, 0, 7);
     const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
     std::vector<Vector3> pts = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
                                 {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
@@ -227,16 +228,13 @@ std::shared_ptr<Mesh> IcoSphere(float radius, int subdivisions) {
     for (int s = 0; s < subdivisions; ++s) {
         std::vector<std::array<uint32_t, 3>> next;
         next.reserve(faces.size() * 4);
-        std::vector<std::pair<uint64_t, uint32_t>> cache;
+        std::unordered_map<uint64_t, uint32_t> midpoints;
+        midpoints.reserve(faces.size() * 2);
         auto midpoint = [&](uint32_t a, uint32_t b) {
             const uint64_t key = (static_cast<uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
-            for (const auto& [k, v] : cache) {
-                if (k == key) return v;
-            }
-            pts.push_back(((pts[a] + pts[b]) * 0.5f).Normalized());
-            const auto index = static_cast<uint32_t>(pts.size() - 1);
-            cache.emplace_back(key, index);
-            return index;
+            auto [it, fresh] = midpoints.try_emplace(key, static_cast<uint32_t>(pts.size()));
+            if (fresh) pts.push_back(((pts[a] + pts[b]) * 0.5f).Normalized());
+            return it->second;
         };
         for (const auto& f : faces) {
             const uint32_t ab = midpoint(f[0], f[1]), bc = midpoint(f[1], f[2]), ca = midpoint(f[2], f[0]);
@@ -247,19 +245,28 @@ std::shared_ptr<Mesh> IcoSphere(float radius, int subdivisions) {
         }
         faces = std::move(next);
     }
+    UnitIcosphere sphere;
+    sphere.directions = std::move(pts);
+    sphere.triangles.reserve(faces.size() * 3);
+    for (const auto& f : faces) {
+        const Vector3& a = sphere.directions[f[0]];
+        const Vector3 n = Vector3::Cross(sphere.directions[f[1]] - a, sphere.directions[f[2]] - a);
+        const bool outwards = Vector3::Dot(n, a) >= 0.0f;
+        sphere.triangles.insert(sphere.triangles.end(), {f[0], outwards ? f[1] : f[2], outwards ? f[2] : f[1]});
+    }
+    return sphere;
+}
+
+std::shared_ptr<Mesh> IcoSphere(float radius, int subdivisions) {
+    const UnitIcosphere sphere = MakeUnitIcosphere(Mathf::Clamp(subdivisions, 0, 6));
     Builder b;
-    for (const Vector3& p : pts) {
+    for (const Vector3& p : sphere.directions) {
         const float u = 0.5f + std::atan2(p.z, p.x) / (2.0f * Mathf::PI);
         const float v = 0.5f + std::asin(Mathf::Clamp(p.y, -1.0f, 1.0f)) / Mathf::PI;
         b.Add(p * radius, p, {u, v});
     }
-    for (const auto& f : faces) {
-        const Vector3 n = Vector3::Cross(pts[f[1]] - pts[f[0]], pts[f[2]] - pts[f[0]]);
-        if (Vector3::Dot(n, pts[f[0]]) < 0.0f)
-            b.Tri(f[0], f[2], f[1]);
-        else
-            b.Tri(f[0], f[1], f[2]);
-    }
+    for (size_t i = 0; i + 2 < sphere.triangles.size(); i += 3)
+        b.Tri(sphere.triangles[i], sphere.triangles[i + 1], sphere.triangles[i + 2]);
     return b.Finish("IcoSphere");
 }
 

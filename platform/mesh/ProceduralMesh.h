@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -24,6 +25,14 @@ std::shared_ptr<Mesh> RoundedBox(Vector3 size, float radius, int segments = 6);
 std::shared_ptr<Mesh> UvSphere(float radius = 0.5f, int longitudeSegments = 32, int latitudeSegments = 16);
 // A subdivided icosahedron: evenly spread triangles (each subdivision quadruples them).
 std::shared_ptr<Mesh> IcoSphere(float radius = 0.5f, int subdivisions = 3);
+// The icosahedron's geometry alone, for builders that shape it further: 10 · 4^s + 2 welded unit
+// directions and triangles wound so that each one's cross product points outwards (the front).
+// `subdivisions` is clamped to 0..7.
+struct UnitIcosphere {
+    std::vector<Vector3> directions;
+    std::vector<uint32_t> triangles;
+};
+UnitIcosphere MakeUnitIcosphere(int subdivisions);
 // Along +Y, flat caps with hard edges.
 std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 1.0f, int segments = 32);
 // Along +Y; `height` is the whole length, hemispheres included (at least 2·radius).
