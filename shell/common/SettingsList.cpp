@@ -1,12 +1,15 @@
 #include "shell/common/SettingsList.h"
 
+#include "core/settings/GameSettingMgr.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
+#include "shell/common/ShellAudio.h"
 
 namespace SettingsList {
 
@@ -76,6 +79,33 @@ void Toggle(tb::RectTransform& list, tb::Button& sound, tb::Button& vibration, S
         .OnComplete([done] {
             if (done) done();
         });
+}
+
+void WireSwitches(tb::Component& owner, tb::Button* sound, tb::Button* vibration,
+                  std::function<void()> redraw) {
+    if (sound) {
+        sound->onClick.AddListener(&owner, [redraw] {
+            if (GameSettingMgr* settings = GameSettingMgr::Instance())
+                settings->SetIsSoundOn(!settings->IsSoundOn());
+            redraw();
+            ShellAudio::ApplySoundSwitch();
+        });
+    }
+    if (vibration) {
+        vibration->onClick.AddListener(&owner, [redraw] {
+            if (GameSettingMgr* settings = GameSettingMgr::Instance())
+                settings->SetIsVibration(!settings->IsVibration());
+            redraw();
+        });
+    }
+}
+
+void ShowSwitchIcons(SwitchIcon sound, SwitchIcon vibration) {
+    GameSettingMgr* settings = GameSettingMgr::Instance();
+    const bool soundOn = settings ? settings->IsSoundOn() : true;
+    const bool vibrationOn = settings ? settings->IsVibration() : true;
+    if (sound.icon) sound.icon->SetSprite(soundOn ? sound.on : sound.off);
+    if (vibration.icon) vibration.icon->SetSprite(vibrationOn ? vibration.on : vibration.off);
 }
 
 }  // namespace SettingsList

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/math/Vector2.h"
 
 namespace tb {
 class Button;
+class Component;
+class Image;
 class RectTransform;
+class UiSprite;
 }  // namespace tb
 
 // The fold-out list of the sound and vibration switches, shared by the home view and the play
@@ -27,5 +31,19 @@ void Toggle(tb::RectTransform& list, tb::Button& sound, tb::Button& vibration, S
 // One step of each motion, run at every update of the size tween.
 void OpeningCheck(const tb::RectTransform& list, tb::Button& sound, tb::Button& vibration);
 void ClosingCheck(const tb::RectTransform& list, tb::Button& sound, tb::Button& vibration);
+
+// A click on either switch flips its stored setting (sound also reaches the listener at once) and
+// then calls `redraw`; the listeners go with `owner`. A missing button is skipped.
+void WireSwitches(tb::Component& owner, tb::Button* sound, tb::Button* vibration,
+                  std::function<void()> redraw);
+
+// A switch's picture and its two looks.
+struct SwitchIcon {
+    tb::Image* icon;
+    const std::shared_ptr<tb::UiSprite>& on;
+    const std::shared_ptr<tb::UiSprite>& off;
+};
+// Each switch shows its stored setting (on when there is no settings manager).
+void ShowSwitchIcons(SwitchIcon sound, SwitchIcon vibration);
 
 }  // namespace SettingsList

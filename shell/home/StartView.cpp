@@ -13,7 +13,6 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/UiTweens.h"
 #include "shell/common/SettingsList.h"
-#include "shell/common/ShellAudio.h"
 #include "shell/dialogs/DialogManager.h"
 
 namespace {
@@ -23,22 +22,7 @@ constexpr float kScrollLinger = 1.5f;
 }  // namespace
 
 void StartView::Start() {
-    if (btn_Sound) {
-        btn_Sound->onClick.AddListener(this, [this] {
-            if (GameSettingMgr* settings = GameSettingMgr::Instance())
-                settings->SetIsSoundOn(!settings->IsSoundOn());
-            ShowIcons();
-            ShellAudio::ApplySoundSwitch();
-        });
-    }
-    if (btn_Vibration) {
-        btn_Vibration->onClick.AddListener(this, [this] {
-            if (GameSettingMgr* settings = GameSettingMgr::Instance()) {
-                settings->SetIsVibration(!settings->IsVibration());
-            }
-            ShowIcons();
-        });
-    }
+    SettingsList::WireSwitches(*this, btn_Sound.Get(), btn_Vibration.Get(), [this] { ShowIcons(); });
     if (btn_Setting) btn_Setting->onClick.AddListener(this, [this] { OnClickSetting(); });
     if (scrollRect) scrollRect->onValueChanged.AddListener(this, [this](tb::Vector2 v) { OnValueChange(v); });
     if (_scrollbar)
@@ -46,11 +30,8 @@ void StartView::Start() {
 }
 
 void StartView::ShowIcons() {
-    GameSettingMgr* settings = GameSettingMgr::Instance();
-    const bool sound = settings ? settings->IsSoundOn() : true;
-    const bool vibration = settings ? settings->IsVibration() : true;
-    if (_iconSound) _iconSound->SetSprite(sound ? _sprite_Sound_On : _sprite_Sound_Off);
-    if (_iconVibration) _iconVibration->SetSprite(vibration ? _sprite_Vibration_On : _sprite_Vibration_Off);
+    SettingsList::ShowSwitchIcons({_iconSound.Get(), _sprite_Sound_On, _sprite_Sound_Off},
+                                  {_iconVibration.Get(), _sprite_Vibration_On, _sprite_Vibration_Off});
 }
 
 void StartView::On_Setup(const ParamView*) {

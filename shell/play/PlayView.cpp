@@ -15,7 +15,6 @@
 #include "services/ads/AdsControl.h"
 #include "services/analytics/AnalyticsMgr.h"
 #include "shell/common/SettingsList.h"
-#include "shell/common/ShellAudio.h"
 #include "shell/common/UiParticles.h"
 #include "shell/loading/LoadingSceneMgr.h"
 #include "shell/views/ViewMgr.h"
@@ -34,33 +33,15 @@ constexpr const char* kStressOutFalse = "OnStressOutFalse";
 
 void PlayView::Start() {
     if (btn_Home) btn_Home->onClick.AddListener(this, [this] { OnClickHome(); });
-    if (btn_Sound) {
-        btn_Sound->onClick.AddListener(this, [this] {
-            if (GameSettingMgr* settings = GameSettingMgr::Instance())
-                settings->SetIsSoundOn(!settings->IsSoundOn());
-            ShowIcons();
-            ShellAudio::ApplySoundSwitch();
-        });
-    }
-    if (btn_Vibration) {
-        btn_Vibration->onClick.AddListener(this, [this] {
-            if (GameSettingMgr* settings = GameSettingMgr::Instance()) {
-                settings->SetIsVibration(!settings->IsVibration());
-            }
-            ShowIcons();
-        });
-    }
+    SettingsList::WireSwitches(*this, btn_Sound.Get(), btn_Vibration.Get(), [this] { ShowIcons(); });
     if (btn_Setting) btn_Setting->onClick.AddListener(this, [this] { OnClickSetting(); });
     // The overlay lives for the whole run, so it never leaves the topic.
     Observer::Instance().AddObserver(kOnStressOut, this, &PlayView::OnStressOutFunc);
 }
 
 void PlayView::ShowIcons() {
-    GameSettingMgr* settings = GameSettingMgr::Instance();
-    const bool sound = settings ? settings->IsSoundOn() : true;
-    const bool vibration = settings ? settings->IsVibration() : true;
-    if (_iconSound) _iconSound->SetSprite(sound ? _sprite_Sound_On : _sprite_Sound_Off);
-    if (_iconVibration) _iconVibration->SetSprite(vibration ? _sprite_Vibration_On : _sprite_Vibration_Off);
+    SettingsList::ShowSwitchIcons({_iconSound.Get(), _sprite_Sound_On, _sprite_Sound_Off},
+                                  {_iconVibration.Get(), _sprite_Vibration_On, _sprite_Vibration_Off});
 }
 
 float PlayView::ValueStress() const {
