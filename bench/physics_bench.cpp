@@ -70,7 +70,8 @@ void StepSettlingPile(benchmark::State& state, Install install, Build build) {
 }
 
 void BM_Physics3D_Step200SettlingBoxes(benchmark::State& state) {
-    StepSettlingPile(state, [](tb::Engine& e) { tb::PhysicsSystem::Install(e); }, Build3DPile);
+    StepSettlingPile(
+        state, [](tb::Engine& e) { tb::PhysicsSystem::Install(e); }, Build3DPile);
 }
 BENCHMARK(BM_Physics3D_Step200SettlingBoxes)->Unit(benchmark::kMicrosecond);
 
@@ -128,7 +129,8 @@ void Build2DPile(tb::Rng& rng) {
 }
 
 void BM_Physics2D_Step200SettlingBoxes(benchmark::State& state) {
-    StepSettlingPile(state, [](tb::Engine& e) { tb::Physics2DSystem::Install(e); }, Build2DPile);
+    StepSettlingPile(
+        state, [](tb::Engine& e) { tb::Physics2DSystem::Install(e); }, Build2DPile);
 }
 BENCHMARK(BM_Physics2D_Step200SettlingBoxes)->Unit(benchmark::kMicrosecond);
 

@@ -252,7 +252,8 @@ UnitIcosphere MakeUnitIcosphere(int subdivisions) {
         const Vector3& a = sphere.directions[f[0]];
         const Vector3 n = Vector3::Cross(sphere.directions[f[1]] - a, sphere.directions[f[2]] - a);
         const bool outwards = Vector3::Dot(n, a) >= 0.0f;
-        sphere.triangles.insert(sphere.triangles.end(), {f[0], outwards ? f[1] : f[2], outwards ? f[2] : f[1]});
+        sphere.triangles.insert(sphere.triangles.end(),
+                                {f[0], outwards ? f[1] : f[2], outwards ? f[2] : f[1]});
     }
     return sphere;
 }
