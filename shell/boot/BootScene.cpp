@@ -1,15 +1,8 @@
 #include "shell/boot/BootScene.h"
 
-#include "core/data/DataAPIController.h"
-#include "core/data/DataBaseModel.h"
-#include "core/settings/GameSettingMgr.h"
-#include "core/settings/SoundBase.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/RectTransform.h"
-#include "services/ads/AdsControl.h"
-#include "services/analytics/AnalyticsMgr.h"
-#include "services/notify/CrashReportInit.h"
+#include "services/managers/GameManagers.h"
 #include "services/notify/GDPRScript.h"
 #include "services/notify/NotificationMgr.h"
 #include "services/remote/RemoteController.h"
@@ -67,21 +60,7 @@ void BuildBootScene(tb::Scene&) {
     BootMgr* bootMgr = boot->AddComponent<BootMgr>();
     tb::Transform* parent = &boot->GetTransform();
 
-    tb::SceneObject* data = tb::SceneObject::Create("DataAPIController", parent);
-    DataBaseModel* model = data->AddComponent<DataBaseModel>();
-    data->AddComponent<DataAPIController>()->model = model;
-
-    tb::SceneObject::Create("GameSettingMgr", parent)->AddComponent<GameSettingMgr>();
-
-    tb::SceneObject* sound = tb::SceneObject::Create("SoundBase", parent);
-    tb::AudioSource* effects = sound->AddComponent<tb::AudioSource>();
-    effects->SetPlayOnAwake(false);
-    sound->AddComponent<SoundBase>()->m_audioSource = effects;
-    tb::SceneObject::Create("AdsControl", parent)->AddComponent<AdsControl>();
-    // The boot scene reports to every analytics service.
-    tb::SceneObject::Create("AnalyticsMgr", parent)->AddComponent<AnalyticsMgr>()->_currentType =
-        AnalyticsType::All;
-    tb::SceneObject::Create("CrashReportInit", parent)->AddComponent<CrashReportInit>();
+    AddGameManagers(*parent);
     tb::SceneObject::Create("RemoteController", parent)->AddComponent<RemoteController>();
     // The consent flow runs from the boot object's first frame; nothing waits for it.
     tb::SceneObject::Create("GDPRScript", parent)->AddComponent<GDPRScript>();

@@ -1,10 +1,7 @@
 #include "toys/kit/testing/ToySceneHarness.h"
 
-#include "core/data/DataAPIController.h"
 #include "core/data/DataBaseModel.h"
 #include "core/settings/GameSettingMgr.h"
-#include "core/settings/SoundBase.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/automation/AutomationDriver.h"
 #include "platform/automation/Script.h"
@@ -24,7 +21,7 @@
 #include "services/ads/AdsControl.h"
 #include "services/ads/MediationAds.h"
 #include "services/analytics/AnalyticsMgr.h"
-#include "services/notify/CrashReportInit.h"
+#include "services/managers/GameManagers.h"
 #include "toys/kit/ToyServices.h"
 
 namespace toykit {
@@ -60,19 +57,7 @@ void ToySceneHarness::MakeManagers() {
     {
         tb::BuildScope scope;
         root = tb::SceneObject::Create("Managers");
-        tb::Transform* parent = &root->GetTransform();
-        tb::SceneObject* data = tb::SceneObject::Create("DataAPIController", parent);
-        DataBaseModel* model = data->AddComponent<DataBaseModel>();
-        data->AddComponent<DataAPIController>()->model = model;
-        tb::SceneObject::Create("GameSettingMgr", parent)->AddComponent<GameSettingMgr>();
-        tb::SceneObject* sound = tb::SceneObject::Create("SoundBase", parent);
-        tb::AudioSource* effects = sound->AddComponent<tb::AudioSource>();
-        effects->SetPlayOnAwake(false);
-        sound->AddComponent<SoundBase>()->m_audioSource = effects;
-        tb::SceneObject::Create("AdsControl", parent)->AddComponent<AdsControl>();
-        tb::SceneObject::Create("AnalyticsMgr", parent)->AddComponent<AnalyticsMgr>()->_currentType =
-            AnalyticsType::All;
-        tb::SceneObject::Create("CrashReportInit", parent)->AddComponent<CrashReportInit>();
+        AddGameManagers(root->GetTransform());
     }
     engine_->Scenes().DontDestroyOnLoad(root);
     // As after the boot chain's first steps: a fresh save made, the switches read from it.
