@@ -29,17 +29,13 @@ void MeshDeformInput::OnEnable() {
 }
 
 void MeshDeformInput::InstallSoundChange() {
-    if (GameSettingMgr* settings = toykit::ToyServices::Settings()) {
-        settings->OnSoundChange = GameSettingMgr::SoundChangeCallback(this, &MeshDeformInput::OnSoundChange);
-    }
+    toykit::ToyServices::SetSoundChange(
+        GameSettingMgr::SoundChangeCallback(this, &MeshDeformInput::OnSoundChange));
 }
 
 void MeshDeformInput::OnDisable() {
-    GameSettingMgr* settings = toykit::ToyServices::Settings();
-    if (settings && settings->OnSoundChange ==
-                        GameSettingMgr::SoundChangeCallback(this, &MeshDeformInput::OnSoundChange)) {
-        settings->ClearListernerOnSoundChange();
-    }
+    toykit::ToyServices::ReleaseSoundChange(
+        GameSettingMgr::SoundChangeCallback(this, &MeshDeformInput::OnSoundChange));
 }
 
 void MeshDeformInput::OnSoundChange() {

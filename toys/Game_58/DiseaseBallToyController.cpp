@@ -19,18 +19,13 @@ using tb::Vector3;
 
 void DiseaseBallToyController::Start() {
     if (tb::AudioSource* loop = audioSource.Get()) loop->SetMute(!toykit::ToyServices::IsSoundOn());
-    if (GameSettingMgr* settings = toykit::ToyServices::Settings()) {
-        settings->OnSoundChange =
-            GameSettingMgr::SoundChangeCallback(this, &DiseaseBallToyController::SoundSwitching);
-    }
+    toykit::ToyServices::SetSoundChange(
+        GameSettingMgr::SoundChangeCallback(this, &DiseaseBallToyController::SoundSwitching));
 }
 
 void DiseaseBallToyController::OnDisable() {
-    GameSettingMgr* settings = toykit::ToyServices::Settings();
-    if (settings && settings->OnSoundChange == GameSettingMgr::SoundChangeCallback(
-                                                   this, &DiseaseBallToyController::SoundSwitching)) {
-        settings->ClearListernerOnSoundChange();
-    }
+    toykit::ToyServices::ReleaseSoundChange(
+        GameSettingMgr::SoundChangeCallback(this, &DiseaseBallToyController::SoundSwitching));
 }
 
 void DiseaseBallToyController::SoundSwitching() {

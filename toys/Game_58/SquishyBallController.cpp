@@ -69,18 +69,13 @@ void SquishyBallController::OnEnable() {
 }
 
 void SquishyBallController::InstallSoundChange() {
-    if (GameSettingMgr* settings = toykit::ToyServices::Settings()) {
-        settings->OnSoundChange =
-            GameSettingMgr::SoundChangeCallback(this, &SquishyBallController::OnSoundChange);
-    }
+    toykit::ToyServices::SetSoundChange(
+        GameSettingMgr::SoundChangeCallback(this, &SquishyBallController::OnSoundChange));
 }
 
 void SquishyBallController::OnDisable() {
-    GameSettingMgr* settings = toykit::ToyServices::Settings();
-    if (settings && settings->OnSoundChange ==
-                        GameSettingMgr::SoundChangeCallback(this, &SquishyBallController::OnSoundChange)) {
-        settings->ClearListernerOnSoundChange();
-    }
+    toykit::ToyServices::ReleaseSoundChange(
+        GameSettingMgr::SoundChangeCallback(this, &SquishyBallController::OnSoundChange));
     CancelTimedCalls();
 }
 

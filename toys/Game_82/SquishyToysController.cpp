@@ -34,19 +34,13 @@ void SquishyToysController::OnEnable() {
 }
 
 void SquishyToysController::InstallSoundChange() {
-    if (GameSettingMgr* settings = toykit::ToyServices::Settings()) {
-        settings->OnSoundChange =
-            GameSettingMgr::SoundChangeCallback(this, &SquishyToysController::OnSoundChange);
-    }
+    toykit::ToyServices::SetSoundChange(
+        GameSettingMgr::SoundChangeCallback(this, &SquishyToysController::OnSoundChange));
 }
 
 void SquishyToysController::OnDisable() {
-    // The settings outlive the toy: leaving our callback there would have them call a dead scene.
-    GameSettingMgr* settings = toykit::ToyServices::Settings();
-    if (settings && settings->OnSoundChange ==
-                        GameSettingMgr::SoundChangeCallback(this, &SquishyToysController::OnSoundChange)) {
-        settings->ClearListernerOnSoundChange();
-    }
+    toykit::ToyServices::ReleaseSoundChange(
+        GameSettingMgr::SoundChangeCallback(this, &SquishyToysController::OnSoundChange));
 }
 
 void SquishyToysController::OnSoundChange() {

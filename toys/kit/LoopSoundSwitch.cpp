@@ -8,18 +8,12 @@ namespace toykit {
 
 void LoopSoundSwitch::OnEnable() {
     Apply(ToyServices::IsSoundOn());
-    if (GameSettingMgr* settings = ToyServices::Settings()) {
-        settings->OnSoundChange = GameSettingMgr::SoundChangeCallback(this, &LoopSoundSwitch::SoundSwitching);
-    }
+    ToyServices::SetSoundChange(GameSettingMgr::SoundChangeCallback(this, &LoopSoundSwitch::SoundSwitching));
 }
 
 void LoopSoundSwitch::OnDisable() {
-    GameSettingMgr* settings = ToyServices::Settings();
-    // Another toy may have taken the slot since; only our own callback is cleared.
-    if (settings && settings->OnSoundChange ==
-                        GameSettingMgr::SoundChangeCallback(this, &LoopSoundSwitch::SoundSwitching)) {
-        settings->ClearListernerOnSoundChange();
-    }
+    ToyServices::ReleaseSoundChange(
+        GameSettingMgr::SoundChangeCallback(this, &LoopSoundSwitch::SoundSwitching));
 }
 
 void LoopSoundSwitch::Apply(bool soundOn) {

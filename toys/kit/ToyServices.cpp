@@ -51,6 +51,15 @@ std::string ToyServices::LevelName() {
     return settings ? settings->NameLevelPlay() : std::string();
 }
 
+void ToyServices::SetSoundChange(const BoundCallback<>& callback) {
+    if (GameSettingMgr* settings = Settings()) settings->OnSoundChange = callback;
+}
+
+void ToyServices::ReleaseSoundChange(const BoundCallback<>& callback) {
+    GameSettingMgr* settings = Settings();
+    if (settings && settings->OnSoundChange == callback) settings->ClearListernerOnSoundChange();
+}
+
 void ToyServices::ShowBanner() {
     if (AdsControl* ads = Ads()) ads->Show_Banner_OnGame();
 }

@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "core/pattern/BoundCallback.h"
+
 class AdsControl;
 class AnalyticsMgr;
 class CrashReportInit;
@@ -28,6 +30,12 @@ public:
     static bool IsVibration();
     // The name the shell gave the toy being played; empty without settings.
     static std::string LevelName();
+
+    // Puts `callback` into the settings' one sound-change slot, replacing any earlier one.
+    static void SetSoundChange(const BoundCallback<>& callback);
+    // Clears the slot if it still holds `callback`: another toy may have taken it since, and the
+    // settings outlive the toy, so a callback left there would call into a dead scene.
+    static void ReleaseSoundChange(const BoundCallback<>& callback);
 
     // Asks the ads policy for the in-game banner, as every toy does on its first frame.
     static void ShowBanner();
