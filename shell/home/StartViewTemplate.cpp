@@ -14,6 +14,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "shell/boot/MySafeArea.h"
+#include "shell/common/SettingsListTemplate.h"
 #include "shell/common/ShellPalette.h"
 #include "shell/common/ShellUi.h"
 #include "shell/home/StartView.h"
@@ -60,29 +61,9 @@ void BuildHeader(StartView& view, RectTransform* safe, size_t toyCount) {
                    false, tb::TextAnchor::MiddleLeft);
 
     // The fold-out list sits behind the settings button and grows down from under it.
-    RectTransform* list = ShellUi::Rect("List", header, {1, 1}, {1, 1}, {-50 - kButtonSize / 2, kTopRow},
-                                        StartView::kListClosed, {0.5f, 1});
-    ShellUi::Panel(list, Color(1, 1, 1, 0.92f), 52);
-    tb::Button* sound = ShellUi::RoundButton("ButtonSound", list, {0.5f, 1}, {0, -170}, 96,
-                                             ShellPalette::Blue, tb::Icon::SpeakerOn);
-    tb::Button* vibration = ShellUi::RoundButton("ButtonVibration", list, {0.5f, 1}, {0, -320}, 96,
-                                                 ShellPalette::Green, tb::Icon::VibrationOn);
-    for (tb::Button* b : {sound, vibration}) {
-        b->GetTransform().SetLocalScale({0, 0, 1});
-        b->Owner().SetActive(false);
-    }
-    list->Owner().SetActive(false);
-    view.btn_Sound = sound;
-    view.btn_Vibration = vibration;
-    view._iconSound = sound->GetTransform().Find("Face/Icon")->Owner().GetComponent<Image>();
-    view._iconVibration = vibration->GetTransform().Find("Face/Icon")->Owner().GetComponent<Image>();
-    view._rectList = list;
+    SettingsList::BuildInto(view, header, {-50 - kButtonSize / 2, kTopRow}, 96);
     view.btn_Setting = ShellUi::RoundButton("ButtonSetting", header, {1, 1}, {-50 - kButtonSize / 2, kTopRow},
                                             kButtonSize, ShellPalette::Purple, tb::Icon::Gear);
-    view._sprite_Sound_On = tb::Sprites::Get(tb::Icon::SpeakerOn);
-    view._sprite_Sound_Off = tb::Sprites::Get(tb::Icon::SpeakerOff);
-    view._sprite_Vibration_On = tb::Sprites::Get(tb::Icon::VibrationOn);
-    view._sprite_Vibration_Off = tb::Sprites::Get(tb::Icon::VibrationOff);
 }
 
 // Placed in the viewport, not the grid, so it spans the width of two tiles.

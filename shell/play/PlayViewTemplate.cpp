@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/boot/MySafeArea.h"
+#include "shell/common/SettingsListTemplate.h"
 #include "shell/common/ShellPalette.h"
 #include "shell/common/ShellSprites.h"
 #include "shell/common/ShellUi.h"
@@ -23,27 +24,6 @@ constexpr float kTopRow = -110;
 constexpr float kButtonSize = 150;
 constexpr float kTrackWidth = 520;
 constexpr float kFaceSize = 124;
-
-// The switches' fold-out under the settings button: the panel grows down from behind the button.
-void BuildSettingsList(PlayView& view, RectTransform* bar) {
-    RectTransform* list = ShellUi::Rect("List", bar, {1, 1}, {1, 1}, {-40 - kButtonSize / 2, kTopRow},
-                                        PlayView::kListClosed, {0.5f, 1});
-    ShellUi::Panel(list, Color(1, 1, 1, 0.92f), 52);
-    tb::Button* sound = ShellUi::RoundButton("ButtonSound", list, {0.5f, 1}, {0, -170}, 104,
-                                             ShellPalette::Blue, tb::Icon::SpeakerOn);
-    tb::Button* vibration = ShellUi::RoundButton("ButtonVibration", list, {0.5f, 1}, {0, -320}, 104,
-                                                 ShellPalette::Green, tb::Icon::VibrationOn);
-    for (tb::Button* b : {sound, vibration}) {
-        b->GetTransform().SetLocalScale({0, 0, 1});
-        b->Owner().SetActive(false);
-    }
-    list->Owner().SetActive(false);
-    view.btn_Sound = sound;
-    view.btn_Vibration = vibration;
-    view._iconSound = sound->Owner().GetTransform().Find("Face/Icon")->Owner().GetComponent<Image>();
-    view._iconVibration = vibration->Owner().GetTransform().Find("Face/Icon")->Owner().GetComponent<Image>();
-    view._rectList = list;
-}
 
 void FaceBurst(UiParticles& particles) {
     tb::ParticleSystem& system = particles.System();
@@ -116,14 +96,11 @@ tb::SceneObject* BuildPlayView(tb::Transform* parent) {
     safe->Owner().AddComponent<MySafeArea>();
 
     BuildMeter(*view, safe);
-    BuildSettingsList(*view, safe);
+    // The switches' fold-out under the settings button: the panel grows down from behind it.
+    SettingsList::BuildInto(*view, safe, {-40 - kButtonSize / 2, kTopRow}, 104);
     view->btn_Home = ShellUi::RoundButton("ButtonHome", safe, {0, 1}, {40 + kButtonSize / 2, kTopRow},
                                           kButtonSize, ShellPalette::Blue, tb::Icon::Home);
     view->btn_Setting = ShellUi::RoundButton("ButtonSetting", safe, {1, 1}, {-40 - kButtonSize / 2, kTopRow},
                                              kButtonSize, ShellPalette::Purple, tb::Icon::Gear);
-    view->_sprite_Sound_On = tb::Sprites::Get(tb::Icon::SpeakerOn);
-    view->_sprite_Sound_Off = tb::Sprites::Get(tb::Icon::SpeakerOff);
-    view->_sprite_Vibration_On = tb::Sprites::Get(tb::Icon::VibrationOn);
-    view->_sprite_Vibration_Off = tb::Sprites::Get(tb::Icon::VibrationOff);
     return &view->Owner();
 }
