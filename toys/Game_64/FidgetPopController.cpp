@@ -87,11 +87,14 @@ void FidgetPopController::Rotate() {
     mousePos = pointer;
 }
 
+bool FidgetPopController::AllBubblesDone() const {
+    return !poppops.empty() && std::all_of(poppops.begin(), poppops.end(), [](const tb::Ref<PopCon>& bubble) {
+        return !bubble || bubble->isDone;
+    });
+}
+
 void FidgetPopController::Func_AutoRotate() {
-    if (!_autoRotate) return;
-    const bool allDone = std::all_of(poppops.begin(), poppops.end(),
-                                     [](const tb::Ref<PopCon>& bubble) { return !bubble || bubble->isDone; });
-    if (!allDone) return;
+    if (!_autoRotate || !AllBubblesDone()) return;
     OnReset();
     canInteractive = false;
     tb::Transform* shape = _currentActive.Get();
@@ -129,6 +132,9 @@ void FidgetPopController::OnChange_Fidget(tb::SceneObject* objActive) {
     _currentActive = &objActive->GetTransform();
     CollectBubbles();
     toykit::ToyServices::SendTypePlay(objActive->Name());
+    // A shape left within its last pop's animation missed its turn-over (that callback checked
+    // the shape current then); without this it would come back with every bubble spent.
+    Func_AutoRotate();
 }
 
 void FidgetPopController::SelectColor(const tb::Image* image) {

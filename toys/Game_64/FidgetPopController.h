@@ -73,6 +73,7 @@ public:
 
 private:
     void CollectBubbles();
+    bool AllBubblesDone() const;
 };
 
 }  // namespace Game_64

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -119,6 +120,25 @@ TEST_F(BoardTest, TheLastPopTurnsTheShapeOverAndRearmsItsBubbles) {
     toy.Drag(At("Heart", 0), At("Heart", 2), 12);
     toy.StepSeconds(0.4f);
     EXPECT_EQ(Popped("Heart"), count - 3);
+}
+
+TEST_F(BoardTest, AShapeLeftDuringItsLastPopTurnsOverWhenItComesBack) {
+    Load();
+    const int count = static_cast<int>(Board().poppops.size());
+    const float start = Yaw("Heart");
+    for (int k = 0; k < count; ++k) toy.Tap(At("Heart", k));
+    // Away before the last pop's animation ends, and back once it has.
+    ASSERT_TRUE(toy.Click("ToyCanvas/Shapes/Shape_Star"));
+    toy.StepSeconds(0.4f);
+    ASSERT_TRUE(Bubble("Heart", count - 1).isDone);
+    ASSERT_TRUE(toy.Click("ToyCanvas/Shapes/Shape_Heart"));
+    toy.StepSeconds(0.4f);
+    EXPECT_NEAR(std::abs(tb::Mathf::DeltaAngle(start, Yaw("Heart"))), 180.0f, 0.01f);
+    EXPECT_TRUE(Board().canInteractive);
+    for (int k = 0; k < count; ++k) EXPECT_FALSE(Bubble("Heart", k).isChanged) << k;
+    toy.Tap(At("Heart", 0));
+    toy.StepSeconds(0.4f);
+    EXPECT_EQ(Popped("Heart"), count - 1);
 }
 
 TEST_F(BoardTest, ABubbleWithoutItsOwnSoundPlaysOneOfTheBoards) {
