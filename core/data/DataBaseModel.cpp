@@ -33,7 +33,9 @@ std::optional<std::any> FieldOf(const std::any& owner, std::string_view name, bo
     return out;
 }
 
-std::vector<std::string> Segments(std::string_view path) { return tb::Split(path, '/'); }
+std::vector<std::string> Segments(std::string_view path) {
+    return tb::Split(path, '/');
+}
 
 }  // namespace
 
@@ -97,7 +99,9 @@ void DataBaseModel::SaveData() {
     tb::Prefs::SetString(DataPath::DataKey, tb::DumpJson(data_record::ToJson(*playerData)));
 }
 
-void DataBaseModel::OnApplicationQuit() { SaveData(); }
+void DataBaseModel::OnApplicationQuit() {
+    SaveData();
+}
 
 void DataBaseModel::EnsureRecord() {
     // A read or write before the record exists would otherwise save an empty record over the
@@ -156,10 +160,12 @@ bool DataBaseModel::UpdateDataByPath(const std::vector<std::string>& segments, c
         current = std::move(*next);
     }
     data_record::SetOutcome outcome = data_record::SetOutcome::NoField;
-    WithRecord(current, [&](auto& record) { outcome = data_record::SetField(record, segments.back(), dataNew); });
+    WithRecord(current,
+               [&](auto& record) { outcome = data_record::SetField(record, segments.back(), dataNew); });
     if (outcome != data_record::SetOutcome::Done) {
-        tb::LogError("The save store cannot set '", segments.back(), "': ",
-                     outcome == data_record::SetOutcome::NoField ? "no such field" : "the value has another type");
+        tb::LogError(
+            "The save store cannot set '", segments.back(), "': ",
+            outcome == data_record::SetOutcome::NoField ? "no such field" : "the value has another type");
         return false;
     }
     changed.push_back(dataNew);

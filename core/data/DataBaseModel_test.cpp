@@ -36,7 +36,8 @@ class DataBaseModelTest : public CoreTest {
 protected:
     std::vector<std::string> log;
 
-    InfoListener* Listen(std::string tag, void (InfoListener::*method)(const std::any&), const char* path = "info") {
+    InfoListener* Listen(std::string tag, void (InfoListener::*method)(const std::any&),
+                         const char* path = "info") {
         auto* l = tb::SceneObject::Create(tag)->AddComponent<InfoListener>();
         l->log = &log;
         l->tag = std::move(tag);
@@ -62,13 +63,14 @@ TEST_F(DataBaseModelTest, FirstLaunchSavesTheNewRecordWithMembersInTableOrder) {
     ASSERT_TRUE(stored.has_value()) << StoredText();
     EXPECT_EQ(MemberNames(*stored), (std::vector<std::string>{"info", "appinfor"}));
     EXPECT_EQ(MemberNames((*stored)["info"]),
-              (std::vector<std::string>{"isfirstplay", "vibrate", "sound", "israte", "musicnumber", "seasonumber"}));
+              (std::vector<std::string>{"isfirstplay", "vibrate", "sound", "israte", "musicnumber",
+                                        "seasonumber"}));
     EXPECT_EQ(MemberNames((*stored)["appinfor"]),
-              (std::vector<std::string>{"version_name", "version_code", "admob_show_banner", "admob_show_inter",
-                                        "admob_show_native", "admob_show_reward", "inter_start", "inter_delay",
-                                        "admob_banner", "admob_inter", "admob_native", "admob_reward", "admob_account",
-                                        "product", "update_mode", "update_tile", "update_message", "update_action",
-                                        "update_link"}));
+              (std::vector<std::string>{
+                  "version_name", "version_code", "admob_show_banner", "admob_show_inter",
+                  "admob_show_native", "admob_show_reward", "inter_start", "inter_delay", "admob_banner",
+                  "admob_inter", "admob_native", "admob_reward", "admob_account", "product", "update_mode",
+                  "update_tile", "update_message", "update_action", "update_link"}));
 
     const tb::OrderedJson& info = (*stored)["info"];
     EXPECT_EQ(info["isfirstplay"], true);
@@ -149,21 +151,41 @@ INSTANTIATE_TEST_SUITE_P(
     Stored, BadRecordTest,
     ::testing::Values(
         BadRecordCase{"Missing", std::nullopt, true, true, true, 0, 1.0, "30", {}},
-        BadRecordCase{"NotJson", "{\"info\": {\"sound\": fal", true, true, true, 0, 1.0, "30", {"not valid JSON"}},
+        BadRecordCase{
+            "NotJson", "{\"info\": {\"sound\": fal", true, true, true, 0, 1.0, "30", {"not valid JSON"}},
         BadRecordCase{"NotAnObject", "[1, 2]", true, true, true, 0, 1.0, "30", {"not a JSON object"}},
         BadRecordCase{"Null", "null", true, true, true, 0, 1.0, "30", {"not a JSON object"}},
         BadRecordCase{"EmptyObject", "{}", false, false, false, 0, 0.0, "", {}},
         BadRecordCase{"WrongTypedMembers",
                       R"({"info":{"sound":"yes","vibrate":true,"seasonumber":2.5,"musicnumber":"loud"},)"
                       R"("appinfor":{"inter_delay":45,"inter_start":"1"}})",
-                      false, false, true, 0, 0.0, "",
+                      false,
+                      false,
+                      true,
+                      0,
+                      0.0,
+                      "",
                       {"'info/sound'", "'info/seasonumber'", "'info/musicnumber'", "'appinfor/inter_delay'"}},
-        BadRecordCase{"PartIsNotAnObject", R"({"info":5,"appinfor":{"inter_delay":"45"}})", false, false, false, 0,
-                      0.0, "45", {"'info'"}},
-        BadRecordCase{"UnknownMembers",
-                      R"({"info":{"sound":true,"vibrate":false,"seasonumber":4,"musicnumber":0.5,"volume":3},)"
-                      R"("appinfor":{"inter_delay":"20","colour":"red"},"future":{"x":1}})",
-                      false, true, false, 4, 0.5, "20", {}}),
+        BadRecordCase{"PartIsNotAnObject",
+                      R"({"info":5,"appinfor":{"inter_delay":"45"}})",
+                      false,
+                      false,
+                      false,
+                      0,
+                      0.0,
+                      "45",
+                      {"'info'"}},
+        BadRecordCase{
+            "UnknownMembers",
+            R"({"info":{"sound":true,"vibrate":false,"seasonumber":4,"musicnumber":0.5,"volume":3},)"
+            R"("appinfor":{"inter_delay":"20","colour":"red"},"future":{"x":1}})",
+            false,
+            true,
+            false,
+            4,
+            0.5,
+            "20",
+            {}}),
     [](const ::testing::TestParamInfo<BadRecordCase>& param) { return std::string(param.param.name); });
 
 TEST_F(DataBaseModelTest, ReadsHandOutTheLiveRecordAndPathsReachItsFields) {

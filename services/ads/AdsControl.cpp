@@ -35,9 +35,13 @@ std::function<void()> Once(std::function<void()> fn, const char* what) {
 
 }  // namespace
 
-void AdsControl::SetBackendFactory(BackendFactory factory) { Factory() = std::move(factory); }
+void AdsControl::SetBackendFactory(BackendFactory factory) {
+    Factory() = std::move(factory);
+}
 
-float AdsControl::Now() { return tb::Time::time(); }
+float AdsControl::Now() {
+    return tb::Time::time();
+}
 
 void AdsControl::Init(std::function<void()> callback) {
     CheckConfig();
@@ -85,13 +89,17 @@ void AdsControl::Show_Reward(std::function<void()> callBackDone, std::function<v
     _ads->Show_Reward(Once(std::move(callBackDone), "A rewarded ad's reward callback"), fail);
 }
 
-bool AdsControl::IsRewardReady() { return _ads && _ads->IsRewardReady(); }
+bool AdsControl::IsRewardReady() {
+    return _ads && _ads->IsRewardReady();
+}
 
 void AdsControl::LoadRewardedAd() {
     if (_ads && !IsRewardReady()) _ads->LoadRewardedAd();
 }
 
-bool AdsControl::IsAppOpenAdsReady() { return _ads && _ads->IsAppOpenAdsReady(); }
+bool AdsControl::IsAppOpenAdsReady() {
+    return _ads && _ads->IsAppOpenAdsReady();
+}
 
 void AdsControl::ShowAdIfReady(std::function<void()> onHiddentAppOpenAds) {
     std::function<void()> hidden = Once(std::move(onHiddentAppOpenAds), "An app-open ad's completion");
