@@ -37,6 +37,31 @@ std::vector<std::string> Segments(std::string_view path) {
     return tb::Split(path, '/');
 }
 
+bool UnderAppInfor(const std::string& path) {
+    return path == DataPath::AppInfor || tb::StartsWith(path, std::string(DataPath::AppInfor) + "/");
+}
+
+// Members of the stored remote configuration that are missing or not text take a new save's
+// values; present ones stay as stored. An empty version_code would refuse every remote document
+// and empty switches and ids would keep the ads off, with no way back. Returns how many members
+// were missing (those of the wrong type are already reported).
+int FillAppInforGaps(const tb::Json& root, AppInfor& app) {
+    const tb::Json none = tb::Json::object();
+    auto part = root.find(DataPath::AppInfor);
+    const bool present = part != root.end();
+    const tb::Json& stored = present && part->is_object() ? *part : none;
+    const tb::OrderedJson fresh = data_record::ToJson(*DataBaseModel::CreateAppInfor());
+    int missing = 0;
+    AppInfor::ForEachField(app, [&](const char* name, std::string& value) {
+        auto member = stored.find(name);
+        if (member != stored.end() && member->is_string()) return;
+        // A part of the wrong type is reported as a whole.
+        if (member == stored.end() && (!present || part->is_object())) ++missing;
+        tb::ReadJsonField(fresh, name, value);
+    });
+    return missing;
+}
+
 }  // namespace
 
 void DataBaseModel::CreateData(std::function<void()> callBack) {
@@ -87,8 +112,14 @@ bool DataBaseModel::LoadData() {
     auto record = std::make_shared<PlayerData>();
     std::vector<std::string> problems;
     data_record::FromJson(*parsed, *record, "", problems);
+    const int missing = FillAppInforGaps(*parsed, *record->appinfor);
     for (const std::string& member : problems) {
-        tb::LogWarning("The saved record's '", member, "' has the wrong type; it reads as empty");
+        tb::LogWarning("The saved record's '", member, "' has the wrong type; it reads as ",
+                       UnderAppInfor(member) ? "a new save's value" : "empty");
+    }
+    if (missing > 0) {
+        tb::LogWarning("The saved record's '", DataPath::AppInfor, "' lacks ", missing,
+                       " members; they read as a new save's values");
     }
     playerData = std::move(record);
     return true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -155,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
             "NotJson", "{\"info\": {\"sound\": fal", true, true, true, 0, 1.0, "30", {"not valid JSON"}},
         BadRecordCase{"NotAnObject", "[1, 2]", true, true, true, 0, 1.0, "30", {"not a JSON object"}},
         BadRecordCase{"Null", "null", true, true, true, 0, 1.0, "30", {"not a JSON object"}},
-        BadRecordCase{"EmptyObject", "{}", false, false, false, 0, 0.0, "", {}},
+        BadRecordCase{
+            "EmptyObject", "{}", false, false, false, 0, 0.0, "30", {"'appinfor' lacks 19 members"}},
         BadRecordCase{"WrongTypedMembers",
                       R"({"info":{"sound":"yes","vibrate":true,"seasonumber":2.5,"musicnumber":"loud"},)"
                       R"("appinfor":{"inter_delay":45,"inter_start":"1"}})",
@@ -164,8 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
                       true,
                       0,
                       0.0,
-                      "",
-                      {"'info/sound'", "'info/seasonumber'", "'info/musicnumber'", "'appinfor/inter_delay'"}},
+                      "30",
+                      {"'info/sound'", "'info/seasonumber'", "'info/musicnumber'", "'appinfor/inter_delay'",
+                       "'appinfor' lacks 17 members"}},
         BadRecordCase{"PartIsNotAnObject",
                       R"({"info":5,"appinfor":{"inter_delay":"45"}})",
                       false,
@@ -174,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       0.0,
                       "45",
-                      {"'info'"}},
+                      {"'info'", "'appinfor' lacks 18 members"}},
         BadRecordCase{
             "UnknownMembers",
             R"({"info":{"sound":true,"vibrate":false,"seasonumber":4,"musicnumber":0.5,"volume":3},)"
@@ -185,8 +188,38 @@ INSTANTIATE_TEST_SUITE_P(
             4,
             0.5,
             "20",
-            {}}),
+            {"'appinfor' lacks 18 members"}}),
     [](const ::testing::TestParamInfo<BadRecordCase>& param) { return std::string(param.param.name); });
+
+TEST_F(DataBaseModelTest, MissingOrWronglyTypedRemoteConfigurationMembersTakeANewSavesValues) {
+    struct Case {
+        const char* what;
+        const char* stored;
+        std::map<std::string, std::string> kept;  // members that stay as stored
+    };
+    const Case cases[] = {
+        {"no part", R"({"info":{"sound":true}})", {}},
+        {"an empty part", R"({"info":{},"appinfor":{}})", {}},
+        {"a part that is text", R"({"info":{},"appinfor":"1"})", {}},
+        {"a part that is null", R"({"info":{},"appinfor":null})", {}},
+        {"a few members",
+         R"({"appinfor":{"version_code":7,"admob_show_banner":"0","inter_start":null,"admob_inter":"","x":1}})",
+         {{"admob_show_banner", "0"}, {"admob_inter", ""}}},
+    };
+    const tb::OrderedJson fresh = data_record::ToJson(*DataBaseModel::CreateAppInfor());
+    for (const Case& c : cases) {
+        prefs.values.SetString(DataPath::DataKey, c.stored);
+        MakeManagers();
+        model->CreateData();
+        const tb::OrderedJson app = data_record::ToJson(*api->GetAppInfo());
+        for (const auto& [name, value] : fresh.items()) {
+            auto kept = c.kept.find(name);
+            EXPECT_EQ(app[name], kept != c.kept.end() ? tb::OrderedJson(kept->second) : value)
+                << c.what << ": " << name;
+        }
+        EXPECT_EQ(prefs.Count("set DataPlayer"), 0u) << c.what << ": the store is not rewritten at start";
+    }
+}
 
 TEST_F(DataBaseModelTest, ReadsHandOutTheLiveRecordAndPathsReachItsFields) {
     MakeManagers();
