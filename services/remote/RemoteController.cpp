@@ -7,10 +7,10 @@
 #include "core/data/DataAPIController.h"
 #include "core/pattern/InvokeGuarded.h"
 #include "core/settings/BuildSettings.h"
-#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/StringUtil.h"
 #include "platform/web/WebRequest.h"
+#include "services/remote/RemoteDocument.h"
 
 namespace {
 
@@ -27,14 +27,6 @@ std::string LastSegment(const std::string& uri) {
 
 bool IsInteger(const std::string& text) {
     return tb::ParseInt(tb::Trim(text)).has_value();
-}
-
-// A member that is missing, or is not a JSON string, is absent (empty).
-AppInfor ReadDocument(const tb::Json& object) {
-    AppInfor remote;
-    AppInfor::ForEachField(
-        remote, [&](const char* name, std::string& value) { tb::ReadJsonField(object, name, value); });
-    return remote;
 }
 
 }  // namespace
@@ -66,8 +58,8 @@ tb::Routine RemoteController::Get_Json(std::string uri, std::function<void()> ca
     if (request->Result() == tb::WebResult::ConnectionError) {
         tb::LogWarning(LastSegment(uri), ": Error: ", request->Error());
     } else {
-        std::optional<tb::Json> document = tb::ParseJson(request->Text());
-        if (!document || !document->is_object()) {
+        std::optional<AppInfor> document = ParseRemoteDocument(request->Text());
+        if (!document) {
             tb::LogWarning(LastSegment(uri),
                            ": the answer is not a configuration document; nothing is stored");
             co_return;
@@ -78,8 +70,7 @@ tb::Routine RemoteController::Get_Json(std::string uri, std::function<void()> ca
     if (callBack) InvokeGuarded(callBack, "The remote configuration's callback");
 }
 
-void RemoteController::HandleAnswer(const tb::Json& document) {
-    const AppInfor remote = ReadDocument(document);
+void RemoteController::HandleAnswer(const AppInfor& remote) {
     DataAPIController* data = DataAPIController::Instance();
     if (!data) return;
     std::shared_ptr<AppInfor> stored = data->GetAppInfo();

@@ -12,11 +12,11 @@
 // Fetches the remote configuration once per launch, in the background, and copies what it
 // accepts into the stored AppInfor, which the ads read at the next launch. A document is taken
 // only when its version_code and update_mode and the stored version_code are all integers (after
-// trimming); members must be JSON strings (a number reads as absent). A request that gets no
-// answer (no network, refused, TLS, time-out, an answer over the size cap) logs
-// "tamblo_android.json: Error: <reason>" and runs the callback; an answer that is not a JSON
-// object ends the fetch with nothing stored and no callback. Leaving (a quit) aborts a fetch in
-// flight without waiting for the server.
+// trimming); a member given as a JSON number or boolean reads as its text (RemoteDocument.h). A
+// request that gets no answer (no network, refused, TLS, time-out, an answer over the size cap)
+// logs "tamblo_android.json: Error: <reason>" and runs the callback; an answer that is not a
+// JSON object ends the fetch with nothing stored and no callback. Leaving (a quit) aborts a
+// fetch in flight without waiting for the server.
 class RemoteController : public SingletonComponent<RemoteController> {
 public:
     static constexpr const char* kPath = "/Adc/tamblo_android.json";
@@ -41,7 +41,7 @@ public:
     void DumpFields(nlohmann::json& out) const override;
 
 private:
-    void HandleAnswer(const nlohmann::json& document);
+    void HandleAnswer(const AppInfor& remote);
 
     bool fetching_ = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/base/ScopedLogCapture.h"
 #include "platform/web/testing/LoopbackServer.h"
 #include "platform/web/testing/SilentServer.h"
+#include "services/ads/AdsControl.h"
 #include "services/remote/RemoteController.h"
 #include "services/testing/ServicesTest.h"
 
@@ -112,25 +113,35 @@ TEST_F(RemoteControllerTest, WhatTheVersionChecksAcceptAndRefuse) {
     struct Case {
         const char* what;
         std::function<void(tb::Json&)> edit;
-        bool accepted;
+        const char* storedVersion;  // null: refused
     };
     const Case cases[] = {
-        {"version 7", [](tb::Json& d) { d["version_code"] = "7"; }, true},
-        {"a lower version than the stored one", [](tb::Json& d) { d["version_code"] = "0"; }, true},
+        {"version 7", [](tb::Json& d) { d["version_code"] = "7"; }, "7"},
+        {"a lower version than the stored one", [](tb::Json& d) { d["version_code"] = "0"; }, "0"},
         {"padded integers",
          [](tb::Json& d) {
              d["version_code"] = " 3 \n";
              d["update_mode"] = "\t1";
          },
-         true},
-        {"unknown members", [](tb::Json& d) { d["colour"] = "blue"; }, true},
-        {"1.0", [](tb::Json& d) { d["version_code"] = "1.0"; }, false},
-        {"2b", [](tb::Json& d) { d["version_code"] = "2b"; }, false},
-        {"an empty version", [](tb::Json& d) { d["version_code"] = ""; }, false},
-        {"an empty update mode", [](tb::Json& d) { d["update_mode"] = ""; }, false},
-        {"no version", [](tb::Json& d) { d.erase("version_code"); }, false},
-        {"no update mode", [](tb::Json& d) { d.erase("update_mode"); }, false},
-        {"a number for the version", [](tb::Json& d) { d["version_code"] = 7; }, false},
+         " 3 \n"},
+        {"unknown members", [](tb::Json& d) { d["colour"] = "blue"; }, "1"},
+        {"numbers for the versions",
+         [](tb::Json& d) {
+             d["version_code"] = 7;
+             d["update_mode"] = 0;
+         },
+         "7"},
+        {"1.0", [](tb::Json& d) { d["version_code"] = "1.0"; }, nullptr},
+        {"2b", [](tb::Json& d) { d["version_code"] = "2b"; }, nullptr},
+        {"an empty version", [](tb::Json& d) { d["version_code"] = ""; }, nullptr},
+        {"an empty update mode", [](tb::Json& d) { d["update_mode"] = ""; }, nullptr},
+        {"no version", [](tb::Json& d) { d.erase("version_code"); }, nullptr},
+        {"no update mode", [](tb::Json& d) { d.erase("update_mode"); }, nullptr},
+        {"a fraction for the version", [](tb::Json& d) { d["version_code"] = 7.0; }, nullptr},
+        {"a boolean for the version", [](tb::Json& d) { d["version_code"] = true; }, nullptr},
+        {"null for the version", [](tb::Json& d) { d["version_code"] = nullptr; }, nullptr},
+        {"an object for the update mode", [](tb::Json& d) { d["update_mode"] = tb::Json::object(); },
+         nullptr},
     };
     for (const Case& c : cases) {
         model->UpdateData(DataPath::AppInfor, DataBaseModel::CreateAppInfor());
@@ -140,10 +151,8 @@ TEST_F(RemoteControllerTest, WhatTheVersionChecksAcceptAndRefuse) {
         callbacks = 0;
         Fetch();
         EXPECT_EQ(callbacks, 1) << c.what;
-        EXPECT_EQ(StoredAppInfor()["inter_delay"], c.accepted ? "45" : "30") << c.what;
-        if (c.accepted) {
-            EXPECT_EQ(StoredAppInfor()["version_code"], document["version_code"]) << c.what;
-        }
+        EXPECT_EQ(StoredAppInfor()["inter_delay"], c.storedVersion ? "45" : "30") << c.what;
+        EXPECT_EQ(StoredAppInfor()["version_code"], c.storedVersion ? c.storedVersion : "1") << c.what;
     }
 }
 
@@ -158,14 +167,41 @@ TEST_F(RemoteControllerTest, AStoredVersionThatIsNotAnIntegerRefusesEveryDocumen
 }
 
 TEST_F(RemoteControllerTest, MembersMissingFromAnAcceptedDocumentBecomeAbsent) {
-    Serve(200, R"({"version_code":"2","update_mode":"0","admob_show_banner":5})");
+    Serve(200, R"({"version_code":"2","update_mode":"0","admob_inter":null,"admob_reward":["x"]})");
     Fetch();
     const tb::Json stored = StoredAppInfor();
     EXPECT_EQ(stored["version_code"], "2");
     EXPECT_EQ(stored["inter_delay"], "");
     EXPECT_EQ(stored["admob_inter"], "");
-    EXPECT_EQ(stored["admob_show_banner"], "") << "a number is not a text";
+    EXPECT_EQ(stored["admob_reward"], "");
     EXPECT_EQ(stored["update_tile"], "New Version Available");
+}
+
+TEST_F(RemoteControllerTest, NumbersAndBooleansReadAsTheirTextAndTheNextLaunchFollowsThem) {
+    Serve(200,
+          R"({"version_code":1,"update_mode":0,"admob_show_banner":true,"admob_show_inter":1,)"
+          R"("inter_start":0,"inter_delay":45,"admob_show_native":0.5,"admob_inter":"1234abcd1234abcd"})");
+    Fetch();
+    const tb::Json stored = StoredAppInfor();
+    EXPECT_EQ(stored["version_code"], "1");
+    EXPECT_EQ(stored["admob_show_banner"], "true");
+    EXPECT_EQ(stored["admob_show_inter"], "1");
+    EXPECT_EQ(stored["inter_start"], "0");
+    EXPECT_EQ(stored["inter_delay"], "45");
+    EXPECT_EQ(stored["admob_show_native"], "0.5");
+    EXPECT_EQ(stored["admob_inter"], "1234abcd1234abcd") << "strings stay as they are";
+
+    // The next launch reads the stored texts: interstitials on, every 45 s, the banner off
+    // ("true" is not "1").
+    engine.reset();
+    engine = std::make_unique<tb::Engine>();
+    MakeManagers();
+    model->CreateData();
+    AdsControl* ads = tb::SceneObject::Create("AdsControl")->AddComponent<AdsControl>();
+    ads->CheckConfig();
+    EXPECT_TRUE(ads->InterstitialSwitch());
+    EXPECT_FLOAT_EQ(ads->InterstitialGap(), 45.0f);
+    EXPECT_FALSE(ads->BannerSwitch());
 }
 
 TEST_F(RemoteControllerTest, AnAnswerThatIsNotADocumentStoresNothingAndCallsNoOne) {
