@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -62,7 +63,10 @@ void AdsControl::CheckConfig() {
     isShowBanner = tb::Trim(app->admob_show_banner) == "1";
     isShowInter = tb::Trim(app->admob_show_inter) == "1";
     _timeShowInters = tb::Trim(app->inter_start) == "0" ? -1.0f : Now();
-    DefaultTimeShow = tb::ParseFloat(tb::Trim(app->inter_delay)).value_or(30.0f);
+    // A negative gap would let interstitials come back to back; such a value, like one that is
+    // not a number, leaves the gap as it was.
+    const std::optional<float> gap = tb::ParseFloat(tb::Trim(app->inter_delay));
+    if (gap && *gap >= 0.0f) DefaultTimeShow = *gap;
 }
 
 bool AdsControl::InterstitialAllowedNow() const {

@@ -258,7 +258,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfigCase{"Trimmed", " 1\t", "1 ", " 0 ", " 12.5 ", true, true, false, 12.5f},
                       ConfigCase{"TrueIsNotOne", "true", "01", "0", "30", false, false, false, 30},
                       ConfigCase{"EmptyValues", "", "", "", "", false, false, true, 30},
-                      ConfigCase{"DelayNotANumber", "0", "1", "2", "soon", false, true, true, 30}),
+                      ConfigCase{"DelayNotANumber", "0", "1", "2", "soon", false, true, true, 30},
+                      ConfigCase{"NegativeDelay", "1", "1", "0", "-5", true, true, false, 30},
+                      ConfigCase{"NotFiniteDelay", "1", "1", "0", "nan", true, true, false, 30},
+                      ConfigCase{"DelayBeyondFloat", "1", "1", "0", "1e40", true, true, false, 30},
+                      ConfigCase{"ZeroDelay", "1", "1", "0", "0", true, true, false, 0}),
     [](const ::testing::TestParamInfo<ConfigCase>& param) { return std::string(param.param.name); });
 
 TEST_F(AdsControlTest, DelayedActionsCountGameTimeAndOutliveSceneLoads) {

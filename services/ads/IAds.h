@@ -3,7 +3,9 @@
 #include <functional>
 
 // An ads back-end, as AdsControl drives it. Every completion is delivered on the main thread,
-// once; "ready" answers are false while the SDK is still starting.
+// once; "ready" answers are false while the SDK is still starting and while a full-screen ad is
+// on screen. One full-screen ad at a time: a show asked for while another is up shows nothing
+// and completes at once (a rewarded ad through its failure action).
 class IAds {
 public:
     virtual ~IAds() = default;
@@ -24,6 +26,7 @@ public:
     virtual void Hide_Banner_OnGame() = 0;
     // Starts loading a rewarded ad unless one is loading or loaded.
     virtual void LoadRewardedAd() = 0;
+    // An interstitial, a rewarded ad, is loaded and no full-screen ad is on screen.
     virtual bool IsInterReady() = 0;
     virtual bool IsRewardReady() = 0;
     // An app-open ad is loaded and no full-screen ad is on screen.

@@ -79,6 +79,12 @@ void MediationAds::Init(std::function<void()> callback) {
 }
 
 void MediationAds::Show_Interstitial(std::function<void()> actionCallback) {
+    if (isShowingAds) {
+        // The ad on screen holds _currentCall (a rewarded ad's reward among them); the SDK would
+        // refuse this one anyway, and its failure would clear isShowingAds under the other ad.
+        Call(actionCallback, "An interstitial's completion");
+        return;
+    }
     AdNetwork* network = Network();
     if (network && network->IsInterstitialReady(InterstitialAdUnitId)) {
         isShowingAds = true;
@@ -98,6 +104,10 @@ void MediationAds::Show_Banner_OnGame() {
 }
 
 void MediationAds::OnShowAppOpenAds(std::function<void()> callback) {
+    if (isShowingAds) {
+        Call(callback, "An app-open ad's completion");
+        return;
+    }
     _callBackOpenAds = std::move(callback);
     isShowingAds = true;
     if (AdNetwork* network = Network()) network->ShowAppOpenAd(AppOpenAdUnitId);
@@ -105,7 +115,7 @@ void MediationAds::OnShowAppOpenAds(std::function<void()> callback) {
 
 void MediationAds::Show_Reward(std::function<void()> callBackDone, std::function<void()> callBackFail) {
     AdNetwork* network = Network();
-    if (network && network->IsRewardedAdReady(RewardedAdUnitId)) {
+    if (!isShowingAds && network && network->IsRewardedAdReady(RewardedAdUnitId)) {
         isShowingAds = true;
         _currentCall = std::move(callBackDone);
         _currentCallFail = std::move(callBackFail);
@@ -130,11 +140,13 @@ void MediationAds::LoadRewardedAd() {
 }
 
 bool MediationAds::IsInterReady() {
+    if (isShowingAds) return false;
     AdNetwork* network = Network();
     return network && network->IsInterstitialReady(InterstitialAdUnitId);
 }
 
 bool MediationAds::IsRewardReady() {
+    if (isShowingAds) return false;
     AdNetwork* network = Network();
     return network && network->IsRewardedAdReady(RewardedAdUnitId);
 }

@@ -196,6 +196,49 @@ TEST_F(MediationAdsTest, ARewardedAdClosedEarlyCallsNeitherActionAndTheNextOneSt
     EXPECT_EQ(fail, 0);
 }
 
+TEST_F(MediationAdsTest, NoFullScreenAdIsAskedForWhileARewardedAdIsOnScreen) {
+    // With no gap, the toy that a reward unlocks launches, and asks for an interstitial, while
+    // the rewarded ad is still up.
+    Boot(Quick(), [](AppInfor& app) { app.inter_delay = "0"; });
+    UntilLoaded();
+    mediation->LoadRewardedAd();
+    engine->RunSeconds(1.1f);
+    ASSERT_TRUE(mediation->IsInterReady());
+    const int interLoads = network->LoadRequests(AdFormat::Interstitial);
+    int rewards = 0, fails = 0, launches = 0, early = 0;
+    ads->Show_Reward(
+        [&] {
+            ++rewards;
+            ads->Show_Interstitial([&] { ++launches; });
+        },
+        [&] { ++fails; });
+    engine->RunSeconds(1);
+    ads->Show_Interstitial([&] { ++early; });  // during the countdown
+    EXPECT_EQ(early, 1) << "completes at once";
+    EXPECT_FALSE(ads->IsRewardReady());
+    EXPECT_FALSE(ads->IsAppOpenAdsReady());
+    engine->RunSeconds(4.2f);
+    EXPECT_EQ(rewards, 1) << "the early request did not take the reward's place";
+    EXPECT_EQ(launches, 1) << "the launch went on at once";
+    engine->RunFrames(2);
+    EXPECT_EQ(network->ShowingFormat(), AdFormat::Rewarded);
+    EXPECT_TRUE(mediation->isShowingAds);
+    EXPECT_EQ(network->LoadRequests(AdFormat::Interstitial), interLoads) << "no interstitial was shown";
+
+    network->CloseAd();
+    engine->RunFrames(2);
+    EXPECT_FALSE(mediation->isShowingAds);
+    EXPECT_EQ(fails, 0);
+    bool closed = false;
+    ads->Show_Interstitial([&] { closed = true; });
+    engine->RunFrames(1);
+    EXPECT_EQ(network->ShowingFormat(), AdFormat::Interstitial) << "the next one may come once it is gone";
+    engine->RunSeconds(5.1f);
+    network->CloseAd();
+    engine->RunFrames(2);
+    EXPECT_TRUE(closed);
+}
+
 TEST_F(MediationAdsTest, AnAdThatFailsToDisplayCompletesLikeOneThatClosed) {
     AdNetworkConfig config = Quick();
     config.displayFailure = tb::sdk::AdErrorCode::Unspecified;
