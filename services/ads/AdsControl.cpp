@@ -105,6 +105,10 @@ bool AdsControl::IsAppOpenAdsReady() {
     return _ads && _ads->IsAppOpenAdsReady();
 }
 
+bool AdsControl::IsAppOpenAdsComing() {
+    return _ads && _ads->IsAppOpenAdsComing();
+}
+
 void AdsControl::ShowAdIfReady(std::function<void()> onHiddentAppOpenAds) {
     std::function<void()> hidden = Once(std::move(onHiddentAppOpenAds), "An app-open ad's completion");
     if (!IsAppOpenAdsReady()) {

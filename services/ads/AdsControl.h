@@ -31,6 +31,9 @@ public:
     bool IsRewardReady();
     void LoadRewardedAd();
     bool IsAppOpenAdsReady();
+    // An app-open ad is loaded or loading; false without a back-end. Waiting for one is
+    // pointless otherwise.
+    bool IsAppOpenAdsComing();
     // An app-open ad if one is loaded; `onHiddentAppOpenAds` runs once, when it closes or at
     // once when there is none.
     void ShowAdIfReady(std::function<void()> onHiddentAppOpenAds = {});

@@ -31,6 +31,10 @@ public:
     virtual bool IsRewardReady() = 0;
     // An app-open ad is loaded and no full-screen ad is on screen.
     virtual bool IsAppOpenAdsReady() = 0;
+    // An app-open ad is loaded or on its way. False when none can come for now: the SDK has not
+    // started, or the last load found no fill and the retry has not begun. A back-end that
+    // cannot tell says one may come.
+    virtual bool IsAppOpenAdsComing() { return true; }
 
 protected:
     IAds() = default;

@@ -157,6 +157,12 @@ bool MediationAds::IsAppOpenAdsReady() {
     return network && network->IsAppOpenAdReady(AppOpenAdUnitId);
 }
 
+bool MediationAds::IsAppOpenAdsComing() {
+    if (appOpenLoading_) return true;
+    AdNetwork* network = Network();
+    return network && network->IsAppOpenAdReady(AppOpenAdUnitId);
+}
+
 // ---- start-up ----------------------------------------------------------------------------------
 
 void MediationAds::OnCheck_IdAds() {
@@ -192,16 +198,20 @@ void MediationAds::InitializeAppOpen() {
     if (!appOpenSubscribed_) {
         appOpenSubscribed_ = true;
         auto& events = network->AppOpen;
-        Subscribe(events.OnAdLoadedEvent.Connect(
-            [this](const std::string&, const AdInfo&) { appopenRetryAttempt = 0; }));
-        Subscribe(events.OnAdLoadFailedEvent.Connect(
-            [this](const std::string&, const AdError&) { OnAppOpenLoadFailed(); }));
+        Subscribe(events.OnAdLoadedEvent.Connect([this](const std::string&, const AdInfo&) {
+            appOpenLoading_ = false;
+            appopenRetryAttempt = 0;
+        }));
+        Subscribe(events.OnAdLoadFailedEvent.Connect([this](const std::string&, const AdError&) {
+            appOpenLoading_ = false;
+            OnAppOpenLoadFailed();
+        }));
         Subscribe(
             events.OnAdHiddenEvent.Connect([this](const std::string&, const AdInfo&) { OnAppOpenClosed(); }));
         Subscribe(events.OnAdDisplayFailedEvent.Connect(
             [this](const std::string&, const AdError&, const AdInfo&) { OnAppOpenClosed(); }));
     }
-    network->LoadAppOpenAd(AppOpenAdUnitId);
+    LoadAppOpen();
 }
 
 void MediationAds::InitializeInterstitialAds() {
@@ -268,6 +278,13 @@ void MediationAds::LoadInterstitial() {
     if (AdNetwork* network = Network()) network->LoadInterstitial(InterstitialAdUnitId);
 }
 
+void MediationAds::LoadAppOpen() {
+    AdNetwork* network = Network();
+    if (!network) return;
+    appOpenLoading_ = true;
+    network->LoadAppOpenAd(AppOpenAdUnitId);
+}
+
 // ---- events ------------------------------------------------------------------------------------
 
 void MediationAds::OnInterstitialLoadFailed(const AdError& error) {
@@ -296,9 +313,7 @@ void MediationAds::OnRewardedLoadFailed(const AdError& error) {
 void MediationAds::OnAppOpenLoadFailed() {
     try {
         ++appopenRetryAttempt;
-        Later(RetryDelay(appopenRetryAttempt), [](MediationAds& ads) {
-            if (AdNetwork* network = Network()) network->LoadAppOpenAd(ads.AppOpenAdUnitId);
-        });
+        Later(RetryDelay(appopenRetryAttempt), [](MediationAds& ads) { ads.LoadAppOpen(); });
     } catch (...) {
     }
 }
@@ -351,7 +366,7 @@ void MediationAds::OnAppOpenClosed() {
     isShowingAds = false;
     // Kept after the call, until the next app-open show replaces it.
     Call(_callBackOpenAds, "An app-open ad's completion");
-    if (AdNetwork* network = Network()) network->LoadAppOpenAd(AppOpenAdUnitId);
+    LoadAppOpen();
 }
 
 void MediationAds::ReportView(const AdInfo& info) {

@@ -38,6 +38,8 @@ public:
     bool IsInterReady() override;
     bool IsRewardReady() override;
     bool IsAppOpenAdsReady() override;
+    // Loaded, or a load is in flight.
+    bool IsAppOpenAdsComing() override;
 
     // Stored version_code "1": the built-in ids; anything else: the stored admob_inter,
     // admob_reward and admob_banner. The key and the app-open id are always the built-in ones.
@@ -47,6 +49,7 @@ public:
     void InitializeRewardedAds();
     void InitializeBannerAds();
     void LoadInterstitial();
+    void LoadAppOpen();
 
     // 2 raised to min(6, attempt) seconds.
     static float RetryDelay(int attempt);
@@ -90,6 +93,8 @@ private:
     bool rewardedSubscribed_ = false;
     bool appOpenSubscribed_ = false;
     bool bannerCreated_ = false;
+    // From an app-open load request to its loaded or load-failed event.
+    bool appOpenLoading_ = false;
     // Delayed steps hold a weak link to it, so one that comes due after this back-end is gone
     // does nothing.
     std::shared_ptr<MediationAds*> self_;

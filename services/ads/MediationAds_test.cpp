@@ -259,6 +259,24 @@ TEST_F(MediationAdsTest, AnAdThatFailsToDisplayCompletesLikeOneThatClosed) {
     EXPECT_EQ(network->LoadRequests(AdFormat::Rewarded), 2);
 }
 
+TEST_F(MediationAdsTest, AnAppOpenAdIsComingOnlyWhileOneIsLoadingOrLoaded) {
+    AdNetworkConfig config = Quick();
+    config.fillRate = 0;
+    Boot(config);
+    EXPECT_FALSE(ads->IsAppOpenAdsComing()) << "the SDK has not started";
+    engine->RunSeconds(0.6f);
+    EXPECT_TRUE(ads->IsAppOpenAdsComing()) << "the first load is in flight";
+    engine->RunSeconds(1.0f);
+    EXPECT_FALSE(ads->IsAppOpenAdsComing()) << "no fill, the retry not begun";
+    SetFill(1);
+    engine->RunSeconds(2.0f);
+    EXPECT_TRUE(ads->IsAppOpenAdsComing()) << "the retry is loading";
+    EXPECT_FALSE(ads->IsAppOpenAdsReady());
+    engine->RunSeconds(1.1f);
+    EXPECT_TRUE(ads->IsAppOpenAdsReady());
+    EXPECT_TRUE(ads->IsAppOpenAdsComing());
+}
+
 TEST_F(MediationAdsTest, NoAppOpenAdIsReadyWhileAnInterstitialIsOnScreen) {
     Boot();
     UntilLoaded();

@@ -70,23 +70,7 @@ protected:
         return nlohmann::json::parse(game.ReadFile(game.Dir() / "dump.json"), nullptr, false);
     }
     static nlohmann::json AdsControlFields(const nlohmann::json& dump) {
-        std::function<nlohmann::json(const nlohmann::json&)> find = [&](const nlohmann::json& object) {
-            for (const auto& c : object.value("components", nlohmann::json::array())) {
-                if (c.value("type", "") == "AdsControl") return c["fields"];
-            }
-            for (const auto& child : object.value("children", nlohmann::json::array())) {
-                nlohmann::json found = find(child);
-                if (!found.is_null()) return found;
-            }
-            return nlohmann::json();
-        };
-        for (const auto& scene : dump.value("scenes", nlohmann::json::array())) {
-            for (const auto& object : scene["objects"]) {
-                nlohmann::json found = find(object);
-                if (!found.is_null()) return found;
-            }
-        }
-        return {};
+        return GameProcess::ComponentFields(dump, "AdsControl");
     }
     // The ad-unit id of the interstitial shown at the toy launch; empty when none was shown.
     std::string InterstitialShown() const {

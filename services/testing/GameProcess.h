@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -84,6 +85,29 @@ public:
         }
         sqlite3_close(db);
         return record;
+    }
+
+    // The dumped fields of the first component of `type` in a scene tree written by the
+    // script's `dump`; null when there is none.
+    static nlohmann::json ComponentFields(const nlohmann::json& dump, const std::string& type) {
+        std::function<nlohmann::json(const nlohmann::json&)> find = [&](const nlohmann::json& object) {
+            for (const auto& c : object.value("components", nlohmann::json::array())) {
+                if (c.value("type", "") == type) return c.value("fields", nlohmann::json::object());
+            }
+            for (const auto& child : object.value("children", nlohmann::json::array())) {
+                nlohmann::json found = find(child);
+                if (!found.is_null()) return found;
+            }
+            return nlohmann::json();
+        };
+        if (!dump.is_object()) return {};
+        for (const auto& scene : dump.value("scenes", nlohmann::json::array())) {
+            for (const auto& object : scene.value("objects", nlohmann::json::array())) {
+                nlohmann::json found = find(object);
+                if (!found.is_null()) return found;
+            }
+        }
+        return {};
     }
 
 private:

@@ -82,10 +82,12 @@ tb::Routine LoadingSceneMgr::LoadSceneHomeByIndexProgress(int indexScene, Action
     }
     ShowAmount(kSceneInAmount);
 
+    // The wait ends early as soon as no app-open ad can come: no ads at all, the SDK not started
+    // yet (a cold start), a load that found no fill.
     const float deadline = tb::Time::time() + kAppOpenWait;
     co_await tb::Until([deadline] {
         AdsControl* ads = Ads();
-        return tb::Time::time() > deadline || (ads && ads->IsAppOpenAdsReady());
+        return !ads || ads->IsAppOpenAdsReady() || !ads->IsAppOpenAdsComing() || tb::Time::time() > deadline;
     });
     tb::Ref<LoadingSceneMgr> self(this);
     Action onHidden = [self] {

@@ -56,6 +56,28 @@ TEST_F(LoadingTest, HomeLoadWithoutAnAppOpenAdClimbsTo90WaitsTwoAndAHalfSecondsT
     EXPECT_EQ(ads->appOpens, 0);
 }
 
+TEST_F(LoadingTest, HomeLoadWaitsOnlyWhileAnAppOpenAdCanStillCome) {
+    // None can come (ads off, the SDK not started yet): 90% and straight on.
+    ads->appOpenComing = false;
+    Launch();
+    float sceneIn = TimeWhen([this] { return ActiveScene() == "Home"; });
+    float hidden = TimeWhen([this] { return !Loading()->OverlayShowing(); });
+    EXPECT_NEAR(hidden - sceneIn, 0.5f + 0.25f, 4 * kFrame);
+    EXPECT_TRUE(Loading()->isStart);
+    EXPECT_EQ(ads->appOpens, 0);
+
+    // One was loading and the load found no fill a second into the wait.
+    ads->appOpenComing = true;
+    Launch();
+    sceneIn = TimeWhen([this] { return ActiveScene() == "Home"; });
+    TimeWhen([this] { return Label() == "90%"; });
+    Seconds(1.0f);
+    EXPECT_TRUE(Loading()->OverlayShowing());
+    ads->appOpenComing = false;
+    hidden = TimeWhen([this] { return !Loading()->OverlayShowing(); });
+    EXPECT_NEAR(hidden - sceneIn, 0.5f + 1.0f + 0.25f, 4 * kFrame);
+}
+
 TEST_F(LoadingTest, HomeLoadShowsAReadyAppOpenAdAndWaitsForItToClose) {
     ads->appOpenReady = true;
     ads->holdAppOpen = true;

@@ -12,6 +12,8 @@ struct FakeAdsState {
     bool interReady = true;
     bool rewardReady = false;
     bool appOpenReady = false;
+    // An app-open ad is on its way (it may become ready within the home load's wait).
+    bool appOpenComing = true;
     // A reward is earned when the ad closes; otherwise the player closed it early.
     bool rewardEarned = true;
     // An app-open ad stays up until the test closes it.
@@ -57,6 +59,7 @@ public:
     bool IsInterReady() override { return state_->interReady; }
     bool IsRewardReady() override { return state_->rewardReady; }
     bool IsAppOpenAdsReady() override { return state_->appOpenReady; }
+    bool IsAppOpenAdsComing() override { return state_->appOpenReady || state_->appOpenComing; }
 
 private:
     std::shared_ptr<FakeAdsState> state_;
