@@ -5,6 +5,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -79,6 +80,17 @@ void Toggle(tb::RectTransform& list, tb::Button& sound, tb::Button& vibration, S
         .OnComplete([done] {
             if (done) done();
         });
+}
+
+void CloseAtOnce(tb::RectTransform& list, tb::Button& sound, tb::Button& vibration, tb::Vector2 closedSize) {
+    tb::Tweens::Kill(&list);
+    list.SetSizeDelta(closedSize);
+    for (tb::Button* button : {&sound, &vibration}) {
+        tb::Tweens::Kill(&button->GetTransform());
+        button->GetTransform().SetLocalScale({0, 0, 1});
+        button->Owner().SetActive(false);
+    }
+    list.Owner().SetActive(false);
 }
 
 void WireSwitches(tb::Component& owner, tb::Button* sound, tb::Button* vibration,

@@ -28,6 +28,10 @@ struct Sizes {
 void Toggle(tb::RectTransform& list, tb::Button& sound, tb::Button& vibration, Sizes sizes,
             std::function<void()> done);
 
+// Puts the list closed at once, as it is built: no motion left running, the switches shrunk and
+// hidden, the list inactive at its closed size.
+void CloseAtOnce(tb::RectTransform& list, tb::Button& sound, tb::Button& vibration, tb::Vector2 closedSize);
+
 // One step of each motion, run at every update of the size tween.
 void OpeningCheck(const tb::RectTransform& list, tb::Button& sound, tb::Button& vibration);
 void ClosingCheck(const tb::RectTransform& list, tb::Button& sound, tb::Button& vibration);

@@ -111,6 +111,12 @@ void PlayView::Update() {
 }
 
 void PlayView::On_Setup(const ParamView*) {
+    // The home button hides the overlay without On_Hide, so a list left open (or still moving)
+    // would otherwise unfold over the next toy.
+    if (_rectList && btn_Sound && btn_Vibration) {
+        SettingsList::CloseAtOnce(*_rectList, *btn_Sound, *btn_Vibration, kListClosed);
+        _isShowing = false;
+    }
     ShowIcons();
     if (_imgStressOut) {
         tb::Tweens::Kill(_imgStressOut.Get());

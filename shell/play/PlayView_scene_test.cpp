@@ -4,6 +4,7 @@
 
 #include "core/pattern/Observer.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/common/UiParticles.h"
@@ -191,6 +192,33 @@ TEST_F(PlayViewTest, SwitchingAwayClosesAnOpenSettingsListAndLeavesAClosedOneClo
     Seconds(0.6f);
     EXPECT_FALSE(view->_rectList->Owner().ActiveSelf());
     EXPECT_FALSE(view->IsShowingList());
+}
+
+// The home button hides the overlay without its On_Hide, so the next toy's setup must close the
+// list, whether it was left open or still unfolding.
+TEST_F(PlayViewTest, ASettingsListLeftOpenDoesNotCarryIntoTheNextToy) {
+    for (const float openFor : {0.3f, 0.05f}) {
+        SCOPED_TRACE(openFor);
+        PlayToy("ToyByIndex");
+        Play()->OnClickSetting();
+        Seconds(openFor);
+        ASSERT_TRUE(Play()->_rectList->Owner().ActiveSelf());
+        GoHome();
+        PlayToy("ToyByIndex");
+        PlayView* view = Play();
+        EXPECT_FALSE(view->_rectList->Owner().ActiveSelf());
+        EXPECT_EQ(view->_rectList->SizeDelta(), PlayView::kListClosed);
+        EXPECT_FALSE(view->btn_Sound->Owner().ActiveSelf());
+        EXPECT_FALSE(view->btn_Vibration->Owner().ActiveSelf());
+        EXPECT_FALSE(view->IsShowingList());
+
+        view->OnClickSetting();
+        Seconds(0.3f);
+        EXPECT_TRUE(view->_rectList->Owner().ActiveSelf()) << "the next press opens it";
+        EXPECT_TRUE(view->btn_Sound->Owner().ActiveSelf());
+        EXPECT_TRUE(view->btn_Vibration->Owner().ActiveSelf());
+        GoHome();
+    }
 }
 
 TEST_F(PlayViewTest, TheOverlaysSwitchesFlipTheSettings) {
