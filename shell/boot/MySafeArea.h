@@ -8,11 +8,12 @@ class CanvasScaler;
 }
 
 // Fits its own rectangle into the device's safe area (notch above, home bar below), once, at its
-// first frame: the insets in pixels become canvas units of the scaler's reference height. A
+// first frame: the insets in pixels become canvas units at the scale the canvas draws with. A
 // later rotation or resolution change does not apply it again.
 class MySafeArea : public tb::Component {
 public:
-    tb::Ref<tb::CanvasScaler> canvasScaler;  // the first one in the loaded scenes
+    // The panel's own canvas's scaler, else the first one in the loaded scenes.
+    tb::Ref<tb::CanvasScaler> canvasScaler;
     float bottomUnits = 0;
     float topUnits = 0;
 
