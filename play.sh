@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 BUILD_DIR=${TAMBLO_BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target tamblo
+cmake --build "$BUILD_DIR" --parallel "${TAMBLO_JOBS:-$(nproc)}" --target tamblo
 exe="$BUILD_DIR/app/tamblo"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$exe" "$@"

@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 BUILD_DIR=${TAMBLO_BUILD_DIR:-build}
+# TAMBLO_JOBS caps the build and test jobs (default: every core), for machines short of memory.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMBLO_WERROR=ON -DTAMBLO_TESTS=ON >/dev/null
-cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+cmake --build "$BUILD_DIR" --parallel "${TAMBLO_JOBS:-$(nproc)}"
 export SDL_AUDIODRIVER=dummy
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" "$@"
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "${TAMBLO_JOBS:-$(nproc)}" "$@"
