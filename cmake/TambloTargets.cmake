@@ -34,7 +34,10 @@ function(tamblo_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   tamblo_warnings(${name})
+  # Parameterised cases are named by their suites' name generators (tb::test::ParamName); CMake's
+  # "pretty values" would append GoogleTest's dump of the parameter's bytes to those names.
   gtest_discover_tests(${name}
+    NO_PRETTY_VALUES
     PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
       ENVIRONMENT "SDL_AUDIODRIVER=dummy;TAMBLO_TEST=1"
     DISCOVERY_TIMEOUT 60)

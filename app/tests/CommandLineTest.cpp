@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "platform/base/testing/ParamName.h"
 
 namespace tamblo {
 namespace {
 
 struct Case {
+    const char* name;
     std::vector<std::string> args;
     std::string error;  // empty: parses
 };
@@ -20,20 +22,23 @@ TEST_P(CommandLineCases, ParsesOrNamesTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CommandLineCases,
-    ::testing::Values(Case{{}, ""}, Case{{"--headless", "--frames", "60"}, ""},
-                      Case{{"--frames"}, "--frames needs a value"},
-                      Case{{"--frames", "ten"}, "--frames expects a whole number of frames, got 'ten'"},
-                      Case{{"--frames", "-3"}, "--frames expects a whole number of frames, got '-3'"},
-                      Case{{"--seconds", "2.5"}, ""},
-                      Case{{"--size", "540x"}, "--size expects WIDTHxHEIGHT in pixels, got '540x'"},
-                      Case{{"--ads", "maybe"}, "--ads expects on or off, got 'maybe'"},
-                      Case{{"--safe-area", "80,40"}, ""}, Case{{"--bogus"}, "unknown option '--bogus'"}));
+    ::testing::Values(
+        Case{"Empty", {}, ""}, Case{"HeadlessFrames", {"--headless", "--frames", "60"}, ""},
+        Case{"FramesWithoutValue", {"--frames"}, "--frames needs a value"},
+        Case{"FramesNotANumber", {"--frames", "ten"}, "--frames expects a whole number of frames, got 'ten'"},
+        Case{"FramesNegative", {"--frames", "-3"}, "--frames expects a whole number of frames, got '-3'"},
+        Case{"Seconds", {"--seconds", "2.5"}, ""},
+        Case{"SizeWithoutHeight", {"--size", "540x"}, "--size expects WIDTHxHEIGHT in pixels, got '540x'"},
+        Case{"AdsNeitherOnNorOff", {"--ads", "maybe"}, "--ads expects on or off, got 'maybe'"},
+        Case{"SafeArea", {"--safe-area", "80,40"}, ""},
+        Case{"UnknownOption", {"--bogus"}, "unknown option '--bogus'"}),
+    [](const auto& p) { return tb::test::ParamName(p.param.name); });
 
 TEST(CommandLine, ReadsEveryValue) {
-    const CommandLineResult r = ParseCommandLine({"--headless", "--frames", "10", "--seconds", "1.5", "--scene",
-                                                  "Game_63", "--data-dir", "/tmp/d", "--script", "s.script",
-                                                  "--seed", "42", "--size", "1080x1920", "--ads", "off",
-                                                  "--safe-area", "80,40", "--shots-dir", "out"});
+    const CommandLineResult r = ParseCommandLine(
+        {"--headless", "--frames", "10",       "--seconds",   "1.5",    "--scene",     "Game_63",
+         "--data-dir", "/tmp/d",   "--script", "s.script",    "--seed", "42",          "--size",
+         "1080x1920",  "--ads",    "off",      "--safe-area", "80,40",  "--shots-dir", "out"});
     ASSERT_TRUE(r.Ok()) << r.error;
     const CommandLine& o = r.options;
     EXPECT_TRUE(o.headless);

@@ -14,6 +14,7 @@
 #include "core/testing/JournalPrefsStore.h"
 #include "platform/base/Json.h"
 #include "platform/base/ScopedLogCapture.h"
+#include "platform/base/testing/ParamName.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
@@ -81,7 +82,9 @@ protected:
         return o ? o->GetComponent<BootMgr>() : nullptr;
     }
     bool HomeLoaded() const { return engine->Scenes().ActiveScene().Name() == "Home"; }
-    tb::Json Stored() const { return tb::ParseJson(prefs.values.GetString(DataPath::DataKey)).value_or(tb::Json()); }
+    tb::Json Stored() const {
+        return tb::ParseJson(prefs.values.GetString(DataPath::DataKey)).value_or(tb::Json());
+    }
 };
 
 TEST_F(BootTest, FirstLaunchRunsTheChainAndWritesTheRecordBeforeTheSettingsAreRead) {
@@ -119,8 +122,8 @@ TEST_F(BootTest, QuittingCountsTheQuitInTheRecord) {
 }
 
 struct MissingCase {
-    const char* removed;     // the object taken out of the boot scene
-    const char* warning;     // what the chain logs where it stops
+    const char* removed;  // the object taken out of the boot scene
+    const char* warning;  // what the chain logs where it stops
     bool settingsRead, adsInit;
 };
 
@@ -152,11 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"DataAPIController/model", "DataBaseModel == null.", false, false},
                       MissingCase{"GameSettingMgr", "GameSettingMgr == null.", false, false},
                       MissingCase{"AdsControl", "AdsControl == null.", true, false}),
-    [](const ::testing::TestParamInfo<MissingCase>& param) {
-        std::string name = param.param.removed;
-        std::replace(name.begin(), name.end(), '/', '_');
-        return name;
-    });
+    [](const auto& p) { return tb::test::ParamName(p.param.removed); });
 
 TEST_F(BootTest, LaterStepsRunInOrderAndAFailingOneStopsTheChain) {
     auto fill = [this](bool viewExists) {
@@ -194,8 +193,8 @@ TEST_F(BootTest, ResolutionIsCappedAt1080PixelsWide) {
     struct Case {
         int width, height, expectWidth, expectHeight;
     };
-    for (const Case c : {Case{1440, 3040, 1080, 2280}, Case{1080, 2400, 1080, 2400}, Case{720, 1280, 720, 1280},
-                         Case{1081, 1921, 1080, 1919}}) {
+    for (const Case c : {Case{1440, 3040, 1080, 2280}, Case{1080, 2400, 1080, 2400},
+                         Case{720, 1280, 720, 1280}, Case{1081, 1921, 1080, 1919}}) {
         tb::Screen::SetSize(c.width, c.height);
         BootMgr::LimitResolution();
         EXPECT_EQ(tb::Screen::Width(), c.expectWidth) << c.width << "x" << c.height;

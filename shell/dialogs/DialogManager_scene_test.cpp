@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/settings/BuildSettings.h"
+#include "platform/base/testing/ParamName.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -128,7 +129,8 @@ TEST_P(RateLinkTest, RatingClosesTheDialogFirstThenOpensTheLinkAfterTheStarsAndR
 
 INSTANTIATE_TEST_SUITE_P(Stars, RateLinkTest,
                          ::testing::Values(RateCase{0.6f, false}, RateCase{0.8f, true}, RateCase{1.0f, true},
-                                           RateCase{0.2f, false}));
+                                           RateCase{0.2f, false}),
+                         [](const auto& p) { return tb::test::ParamName("Stars", p.param.stars); });
 
 TEST_F(DialogTest, ClosingTheRateDialogRecordsNothing) {
     Dialogs()->ShowDialog(DialogIndex::DialogRate);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/audio/AudioListener.h"
+#include "platform/base/testing/ParamName.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -56,7 +57,11 @@ TEST_P(RateOfferTest, TheRateDialogIsOfferedOnTheSecondShowingOfAnEvenSessionUnt
 
 INSTANTIATE_TEST_SUITE_P(Sessions, RateOfferTest,
                          ::testing::Values(RateOfferCase{2, false, true}, RateOfferCase{3, false, false},
-                                           RateOfferCase{2, true, false}, RateOfferCase{4, false, true}));
+                                           RateOfferCase{2, true, false}, RateOfferCase{4, false, true}),
+                         [](const auto& p) {
+                             return tb::test::ParamName("Session", p.param.sessions,
+                                                        p.param.rated ? "Rated" : "");
+                         });
 
 TEST_F(StartViewTest, TheSettingsListOpensToItsSizeWithBothSwitchesAndClosesToNothing) {
     BootToHome();

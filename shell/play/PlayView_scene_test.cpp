@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/pattern/Observer.h"
+#include "platform/base/testing/ParamName.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -164,7 +165,11 @@ TEST_P(HomeButtonAdTest, TheHomeButtonOffersAnInterstitialExceptOnTheFirstToyBef
 
 INSTANTIATE_TEST_SUITE_P(Sessions, HomeButtonAdTest,
                          ::testing::Values(HomeAdCase{2, false, false}, HomeAdCase{3, false, true},
-                                           HomeAdCase{2, true, true}));
+                                           HomeAdCase{2, true, true}),
+                         [](const auto& p) {
+                             return tb::test::ParamName("Session", p.param.sessions,
+                                                        p.param.rated ? "Rated" : "");
+                         });
 
 TEST_F(PlayViewTest, TheHomeButtonHidesTheOverlayAtOnceAndShowsTheHomeViewOnceHomeIsIn) {
     PlayToy("ToyByIndex");

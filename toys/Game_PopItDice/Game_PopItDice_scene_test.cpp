@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/ScopedLogCapture.h"
+#include "platform/base/testing/ParamName.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Templates.h"
@@ -162,7 +163,8 @@ TEST_P(ThrowSeedTest, ThrownDiceSettleOnTheBoardAndAreReadWithinABound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ThrowSeedTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+INSTANTIATE_TEST_SUITE_P(Seeds, ThrowSeedTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u),
+                         [](const auto& p) { return tb::test::ParamName("Seed", p.param); });
 
 TEST_F(DuelTest, PopsOfOnesOwnBubblesCountDownTheTurnAndThenItPasses) {
     Load();

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/synth/Synth.h"
+#include "platform/base/testing/ParamName.h"
 
 namespace tb {
 namespace {
@@ -83,7 +84,10 @@ TEST_P(MixerLevelTest, VoiceGainAndListenerGainScaleTheLevel) {
 INSTANTIATE_TEST_SUITE_P(Gains, MixerLevelTest,
                          ::testing::Values(LevelCase{1, 1, 0.5f}, LevelCase{0.5f, 1, 0.25f},
                                            LevelCase{1, 0.5f, 0.25f}, LevelCase{0.5f, 0.5f, 0.125f},
-                                           LevelCase{0, 1, 0}, LevelCase{1, 0, 0}));
+                                           LevelCase{0, 1, 0}, LevelCase{1, 0, 0}),
+                         [](const auto& p) {
+                             return tb::test::ParamName("Voice", p.param.gain, "Listener", p.param.master);
+                         });
 
 TEST_F(MixerTest, PitchTwoPlaysTheClipInHalfTheTime) {
     const auto clip = Constant(0.1f, 0.2f);

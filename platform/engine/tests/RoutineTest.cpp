@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/testing/ParamName.h"
 #include "platform/engine/Engine.h"
 
 namespace tb {
@@ -40,19 +41,17 @@ TEST_P(RoutineWaitTest, ResumesOnTheExpectedFrame) {
 }
 
 // Frames are 1/60 s; a routine started on frame 1 (time 1/60) waiting 0.5 s resumes at time 31/60.
-INSTANTIATE_TEST_SUITE_P(Waits, RoutineWaitTest,
-                         ::testing::Values(WaitCase{"next frame", [] { return NextFrame(); }, 2},
-                                           WaitCase{"zero seconds waits a frame", [] { return Seconds(0); }, 2},
-                                           WaitCase{"negative seconds waits a frame", [] { return Seconds(-1); }, 2},
-                                           WaitCase{"half a second", [] { return Seconds(0.5f); }, 31},
-                                           WaitCase{"real half second", [] { return RealSeconds(0.5f); }, 31},
-                                           WaitCase{"until frame 10", [] { return Until([] { return Time::frameCount() >= 10; }); }, 10},
-                                           WaitCase{"until already true", [] { return Until([] { return true; }); }, 1}),
-                         [](const ::testing::TestParamInfo<WaitCase>& p) {
-                             std::string n = p.param.name;
-                             for (char& ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Waits, RoutineWaitTest,
+    ::testing::Values(WaitCase{"next frame", [] { return NextFrame(); }, 2},
+                      WaitCase{"zero seconds waits a frame", [] { return Seconds(0); }, 2},
+                      WaitCase{"negative seconds waits a frame", [] { return Seconds(-1); }, 2},
+                      WaitCase{"half a second", [] { return Seconds(0.5f); }, 31},
+                      WaitCase{"real half second", [] { return RealSeconds(0.5f); }, 31},
+                      WaitCase{"until frame 10",
+                               [] { return Until([] { return Time::frameCount() >= 10; }); }, 10},
+                      WaitCase{"until already true", [] { return Until([] { return true; }); }, 1}),
+    [](const auto& p) { return tb::test::ParamName(p.param.name); });
 
 TEST_F(RoutineTest, RunsAtOnceUpToTheFirstWait) {
     auto r = [](std::vector<std::string>* log) -> Routine {

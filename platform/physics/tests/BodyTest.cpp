@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/base/testing/ParamName.h"
 #include "platform/physics/tests/PhysicsTestKit.h"
 
 namespace tb::test {
@@ -26,7 +27,8 @@ TEST_P(FreeFallTest, ReachesTheFloorAfterSqrtTwoHOverG) {
     EXPECT_NEAR(log->firstEnterTime, std::sqrt(2.0f * h / 9.81f), Dt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, FreeFallTest, ::testing::Values(0.5f, 2.0f, 5.0f, 12.0f));
+INSTANTIATE_TEST_SUITE_P(Heights, FreeFallTest, ::testing::Values(0.5f, 2.0f, 5.0f, 12.0f),
+                         [](const auto& p) { return tb::test::ParamName("Height", p.param); });
 
 TEST_F(BodyTest, BoxComesToRestWithoutSinkingAndSleepsAtExactlyZeroVelocity) {
     Floor();
@@ -84,6 +86,11 @@ struct ForceCase {
 
 class ForceModeTest : public ::testing::TestWithParam<ForceCase>, public PhysicsWorldTest {};
 
+const char* ForceModeName(ForceMode mode) {
+    constexpr const char* kNames[] = {"Force", "Acceleration", "Impulse", "VelocityChange"};
+    return kNames[static_cast<int>(mode)];
+}
+
 // A ball of mass 2 and radius 0.5 (I = 0.4·m·r² = 0.2), no gravity or drag, pushed with 4 or
 // turned with 1 for one step of 0.02 s.
 TEST_P(ForceModeTest, OneStepChangesVelocityAsTheModeSays) {
@@ -113,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
                                            ForceCase{ForceMode::Force, true, 1.0f * Dt / 0.2f},
                                            ForceCase{ForceMode::Acceleration, true, 1.0f * Dt},
                                            ForceCase{ForceMode::Impulse, true, 1.0f / 0.2f},
-                                           ForceCase{ForceMode::VelocityChange, true, 1.0f}));
+                                           ForceCase{ForceMode::VelocityChange, true, 1.0f}),
+                         [](const auto& p) {
+                             return tb::test::ParamName(ForceModeName(p.param.mode),
+                                                        p.param.torque ? "Torque" : "");
+                         });
 
 TEST_F(BodyTest, DragDividesVelocityByOnePlusDragTimesStep) {
     SceneObject* ball = Ball({0.0f, 0.0f, 0.0f}, 0.5f, true);
@@ -314,7 +325,12 @@ TEST_P(TunnelTest, FastBallStopsAtAThinWall) {
 INSTANTIATE_TEST_SUITE_P(Speeds, TunnelTest,
                          ::testing::Values(FastCase{CollisionDetectionMode::Discrete, 30.0f},
                                            FastCase{CollisionDetectionMode::Continuous, 30.0f},
-                                           FastCase{CollisionDetectionMode::Discrete, 80.0f}));
+                                           FastCase{CollisionDetectionMode::Discrete, 80.0f}),
+                         [](const auto& p) {
+                             return tb::test::ParamName(
+                                 p.param.mode == CollisionDetectionMode::Discrete ? "Discrete" : "Continuous",
+                                 p.param.speed);
+                         });
 
 }  // namespace
 }  // namespace tb::test

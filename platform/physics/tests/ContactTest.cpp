@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/base/testing/ParamName.h"
 #include "platform/physics/detail/PhysicsWorld.h"
 #include "platform/physics/tests/PhysicsTestKit.h"
 
@@ -111,6 +112,12 @@ TEST_F(ContactTest, DestroyingTheOtherSideInsideTheCallbackStopsItsNotifications
 
 enum class Removal { DisableCollider, DeactivateObject, DestroyCollider, DestroyObject };
 
+const char* RemovalName(Removal removal) {
+    constexpr const char* kNames[] = {"DisableCollider", "DeactivateObject", "DestroyCollider",
+                                      "DestroyObject"};
+    return kNames[static_cast<int>(removal)];
+}
+
 struct RemovalCase {
     Removal removal;
     int ballExits;     // the ball's object hears that it left the gate
@@ -157,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, RemovalTest,
                          ::testing::Values(RemovalCase{Removal::DisableCollider, 1, 1, 0},
                                            RemovalCase{Removal::DeactivateObject, 0, 1, 0},
                                            RemovalCase{Removal::DestroyCollider, 1, 0, 1},
-                                           RemovalCase{Removal::DestroyObject, 0, 0, 1}));
+                                           RemovalCase{Removal::DestroyObject, 0, 0, 1}),
+                         [](const auto& p) { return tb::test::ParamName(RemovalName(p.param.removal)); });
 
 TEST_F(ContactTest, LayersThatIgnoreEachOtherPassThroughAndStaySilent) {
     SceneObject* floor = Floor();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/base/testing/ParamName.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/tests/PhysicsTestKit.h"
 
@@ -20,6 +21,11 @@ struct CombineCase {
 
 class CombineTest : public ::testing::TestWithParam<CombineCase> {};
 
+const char* CombineName(Combine mode) {
+    constexpr const char* kNames[] = {"Average", "Minimum", "Multiply", "Maximum"};
+    return kNames[static_cast<int>(mode)];
+}
+
 TEST_P(CombineTest, ModeWithTheHigherPriorityDecides) {
     const CombineCase c = GetParam();
     EXPECT_FLOAT_EQ(PhysicMaterial::Combine(c.a, c.modeA, c.b, c.modeB), c.expected);
@@ -36,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CombineCase{0.2f, Combine::Minimum, 0.6f, Combine::Multiply, 0.12f},
                       CombineCase{0.2f, Combine::Average, 0.6f, Combine::Multiply, 0.12f},
                       CombineCase{0.2f, Combine::Multiply, 0.6f, Combine::Maximum, 0.6f},
-                      CombineCase{0.9f, Combine::Average, 0.0f, Combine::Maximum, 0.9f}));
+                      CombineCase{0.9f, Combine::Average, 0.0f, Combine::Maximum, 0.9f}),
+    [](const auto& p) {
+        return tb::test::ParamName(CombineName(p.param.modeA), "With", CombineName(p.param.modeB));
+    });
 
 class SurfaceTest : public ::testing::Test, public PhysicsWorldTest {
 protected:

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/base/testing/ParamName.h"
 #include "platform/mesh/Mesh.h"
 #include "platform/physics/tests/PhysicsTestKit.h"
 
@@ -111,13 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"nothing on the mask", {0, 0, 0}, Mathf::Infinity, 1 << 3, Global, "", 0},
         RayCase{"from inside the ball", {0, 0, 5}, Mathf::Infinity, All, Global, "Crate", 4.5f},
         RayCase{"off to the side", {3, 0, 0}, Mathf::Infinity, All, Global, "", 0}),
-    [](const ::testing::TestParamInfo<RayCase>& p) {
-        std::string name = p.param.what;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        }
-        return name;
-    });
+    [](const auto& p) { return tb::test::ParamName(p.param.what); });
 
 TEST_F(QueryTest, RaycastAllListsEveryColliderOnceNearestFirst) {
     const std::vector<RaycastHit> hits = Physics::RaycastAll(forward);

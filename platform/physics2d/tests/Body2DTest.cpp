@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/base/testing/ParamName.h"
 #include "platform/physics2d/tests/Physics2DTestKit.h"
 
 namespace tb::test {
@@ -23,7 +24,8 @@ TEST_P(FreeFall2DTest, ReachesTheGroundAfterSqrtTwoHOverG) {
     EXPECT_NEAR(log->firstEnterTime, std::sqrt(2.0f * h / 9.81f), Dt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, FreeFall2DTest, ::testing::Values(0.5f, 2.0f, 8.0f));
+INSTANTIATE_TEST_SUITE_P(Heights, FreeFall2DTest, ::testing::Values(0.5f, 2.0f, 8.0f),
+                         [](const auto& p) { return tb::test::ParamName("Height", p.param); });
 
 TEST_F(Body2DTest, BoxComesToRestAndSleepsAtZeroVelocity) {
     Ground();
@@ -70,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Force2DCase{ForceMode2D::Force, false, 4.0f * Dt / 2.0f},
                       Force2DCase{ForceMode2D::Impulse, false, 4.0f / 2.0f},
                       Force2DCase{ForceMode2D::Force, true, 1.0f * Dt / 0.25f * Mathf::Rad2Deg},
-                      Force2DCase{ForceMode2D::Impulse, true, 1.0f / 0.25f * Mathf::Rad2Deg}));
+                      Force2DCase{ForceMode2D::Impulse, true, 1.0f / 0.25f * Mathf::Rad2Deg}),
+    [](const auto& p) {
+        return tb::test::ParamName(p.param.mode == ForceMode2D::Force ? "Force" : "Impulse",
+                                   p.param.torque ? "Torque" : "");
+    });
 
 TEST_F(Body2DTest, DragDividesVelocityByOnePlusDragTimesStep) {
     auto* rb = Disc({0.0f, 0.0f}, 0.5f, true)->GetComponent<Rigidbody2D>();

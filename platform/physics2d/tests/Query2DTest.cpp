@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/testing/ParamName.h"
 #include "platform/physics2d/tests/Physics2DTestKit.h"
 
 namespace tb::test {
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Ray2DCase{"trigger", {0, 0}, Mathf::Infinity, Bit(4), "Ghost", 24.5f},
                       Ray2DCase{"masked past", {0, 0}, Mathf::Infinity, All & ~Bit(0), "Crate", 9.5f},
                       Ray2DCase{"from inside", {5, 0}, Mathf::Infinity, All, "Disc", 0.0f},
-                      Ray2DCase{"off the row", {0, 3}, Mathf::Infinity, All, "", 0}));
+                      Ray2DCase{"off the row", {0, 3}, Mathf::Infinity, All, "", 0}),
+    [](const auto& p) { return tb::test::ParamName(p.param.what); });
 
 TEST_F(Query2DTest, RaycastAllIsOncePerColliderNearestFirstAndTriggersFollowTheSwitch) {
     std::vector<std::string> names;

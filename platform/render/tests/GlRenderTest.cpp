@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/base/ScopedLogCapture.h"
+#include "platform/base/testing/TempDir.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AutomationHost.h"
 #include "platform/engine/Engine.h"
@@ -340,9 +341,9 @@ TEST_F(GlRender, ScreenshotWritesTheFrameTopRowFirst) {
         list.AddQuad(nullptr, {0, kSize - 16.0f, static_cast<float>(kSize), 16}, {0, 0, 1, 1}, Color::red());
     });
     engine->RunFrames(1);
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "tamblo-render-test" / "shot.png").string();
-    std::filesystem::remove(path);
+    const test::TempDir dir("render");
+    ASSERT_FALSE(dir.Path().empty());
+    const std::string path = (dir / "shot.png").string();
     std::string error;
     ASSERT_TRUE(engine->Automator().Screenshot(path, error)) << error;
     std::ifstream in(path, std::ios::binary);
@@ -371,10 +372,12 @@ TEST_F(GlRender, AnAppliedTextureCanGiveUpItsCpuCopyAndWholeImageWritesBringItBa
         EXPECT_EQ(tex->GetPixel(0, 0), Color::clear());
         tex->SetPixel(0, 0, Color::red());
         tex->Apply();
-        EXPECT_EQ(logs.Count(LogLevel::Error, "no longer readable"), 3u) << "the read, the write and the Apply";
+        EXPECT_EQ(logs.Count(LogLevel::Error, "no longer readable"), 3u)
+            << "the read, the write and the Apply";
     }
     engine->RunFrames(1);
-    EXPECT_GT(PixelAt(*cam, {0, 0, -0.1f}).g, 0.9f) << "an ignored write leaves the uploaded picture as it was";
+    EXPECT_GT(PixelAt(*cam, {0, 0, -0.1f}).g, 0.9f)
+        << "an ignored write leaves the uploaded picture as it was";
 
     tex->SetPixels(std::vector<Color>(4, Color::red()));
     EXPECT_TRUE(tex->IsReadable());
@@ -396,7 +399,8 @@ TEST_F(GlRender, AfterASceneChangeIdleProgramsAndTheShadowMapAreFreedAndComeBack
     SceneObject* lit = Solid(ProceduralMesh::Box({1, 1, 1}), Colored("Standard", Color::red()), {-1, 0, 0});
     engine->RunFrames(1);
     const int withBoth = device.ProgramCount();
-    EXPECT_LE(device.ShadowMapSize(), 256) << "no more texels a side than the screen's longer side, rounded up";
+    EXPECT_LE(device.ShadowMapSize(), 256)
+        << "no more texels a side than the screen's longer side, rounded up";
     EXPECT_GT(device.ShadowMapSize(), 1);
 
     // What the next scene draws stays; what only the left scene drew goes.

@@ -8,6 +8,7 @@
 
 #include "platform/audio/synth/Synth.h"
 #include "platform/audio/synth/SynthCatalog.h"
+#include "platform/base/testing/ParamName.h"
 
 namespace tb {
 namespace {
@@ -115,11 +116,7 @@ TEST_P(SynthClipTest, IsTheSameForASeedAndDiffersBetweenSeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalog, SynthClipTest, ::testing::ValuesIn(Synth::Catalog()),
-                         [](const ::testing::TestParamInfo<Synth::CatalogEntry>& p) {
-                             std::string n(p.param.name);
-                             std::replace(n.begin(), n.end(), '.', '_');
-                             return n;
-                         });
+                         [](const auto& p) { return tb::test::ParamName(p.param.name); });
 
 // A note's strongest energy is at its pitch, not a semitone either side, for both timbres.
 TEST(SynthNoteTest, SoundsAtItsPitch) {
