@@ -35,6 +35,12 @@ void PopOut(tb::Button& button) {
     });
 }
 
+void Show(const SwitchIcon& look, bool on, tb::Color onFace) {
+    if (look.icon) look.icon->SetSprite(on ? look.on : look.off);
+    if (tb::Graphic* face = look.button ? look.button->TargetGraphic() : nullptr)
+        face->SetColor(on ? onFace : kOffFace);
+}
+
 }  // namespace
 
 void OpeningCheck(const tb::RectTransform& list, tb::Button& sound, tb::Button& vibration) {
@@ -116,8 +122,8 @@ void ShowSwitchIcons(SwitchIcon sound, SwitchIcon vibration) {
     GameSettingMgr* settings = GameSettingMgr::Instance();
     const bool soundOn = settings ? settings->IsSoundOn() : true;
     const bool vibrationOn = settings ? settings->IsVibration() : true;
-    if (sound.icon) sound.icon->SetSprite(soundOn ? sound.on : sound.off);
-    if (vibration.icon) vibration.icon->SetSprite(vibrationOn ? vibration.on : vibration.off);
+    Show(sound, soundOn, kSoundFace);
+    Show(vibration, vibrationOn, kVibrationFace);
 }
 
 }  // namespace SettingsList

@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+#include "shell/common/ShellPalette.h"
 
 namespace tb {
 class Button;
@@ -41,13 +43,21 @@ void ClosingCheck(const tb::RectTransform& list, tb::Button& sound, tb::Button& 
 void WireSwitches(tb::Component& owner, tb::Button* sound, tb::Button* vibration,
                   std::function<void()> redraw);
 
-// A switch's picture and its two looks.
+// The switches' faces: their own colour while on, one flat grey while off, so that a switch that
+// is off reads as off at a glance and not only by its picture's slash.
+inline constexpr tb::Color kSoundFace = ShellPalette::Blue;
+inline constexpr tb::Color kVibrationFace = ShellPalette::Green;
+inline constexpr tb::Color kOffFace{0.64f, 0.64f, 0.72f};
+
+// A switch's button, its picture and its two looks.
 struct SwitchIcon {
+    tb::Button* button;
     tb::Image* icon;
     const std::shared_ptr<tb::UiSprite>& on;
     const std::shared_ptr<tb::UiSprite>& off;
 };
-// Each switch shows its stored setting (on when there is no settings manager).
+// Each switch shows its stored setting (on when there is no settings manager): the picture, and
+// the button's face in its colour or greyed.
 void ShowSwitchIcons(SwitchIcon sound, SwitchIcon vibration);
 
 }  // namespace SettingsList

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/common/SettingsList.h"
 #include "shell/common/ShellPalette.h"
 #include "shell/common/ShellUi.h"
 
@@ -25,9 +26,9 @@ Built Build(tb::RectTransform* parent, tb::Vector2 anchoredPosition, tb::Vector2
     built.list = ShellUi::Rect("List", parent, {1, 1}, {1, 1}, anchoredPosition, closedSize, {0.5f, 1});
     ShellUi::Panel(built.list, tb::Color(1, 1, 1, 0.92f), 52);
     built.sound = ShellUi::RoundButton("ButtonSound", built.list, {0.5f, 1}, {0, -170}, switchSize,
-                                       ShellPalette::Blue, tb::Icon::SpeakerOn);
+                                       kSoundFace, tb::Icon::SpeakerOn);
     built.vibration = ShellUi::RoundButton("ButtonVibration", built.list, {0.5f, 1}, {0, -320}, switchSize,
-                                           ShellPalette::Green, tb::Icon::VibrationOn);
+                                           kVibrationFace, tb::Icon::VibrationOn);
     for (tb::Button* b : {built.sound, built.vibration}) {
         b->GetTransform().SetLocalScale({0, 0, 1});
         b->Owner().SetActive(false);

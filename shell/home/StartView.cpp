@@ -30,8 +30,9 @@ void StartView::Start() {
 }
 
 void StartView::ShowIcons() {
-    SettingsList::ShowSwitchIcons({_iconSound.Get(), _sprite_Sound_On, _sprite_Sound_Off},
-                                  {_iconVibration.Get(), _sprite_Vibration_On, _sprite_Vibration_Off});
+    SettingsList::ShowSwitchIcons(
+        {btn_Sound.Get(), _iconSound.Get(), _sprite_Sound_On, _sprite_Sound_Off},
+        {btn_Vibration.Get(), _iconVibration.Get(), _sprite_Vibration_On, _sprite_Vibration_Off});
 }
 
 void StartView::On_Setup(const ParamView*) {

@@ -38,6 +38,14 @@ float Buzz(Vector2 p) {
                  Segment(a, {0.75f, 0.16f}, {0.75f, -0.16f}, 0.06f));
 }
 
+// The "off" form of a picture: one bold diagonal stroke across it, with a clear gap either side
+// so that the stroke reads apart from the shape even at button size.
+float Slashed(float shape, Vector2 p) {
+    const float slash = Segment(p, {-0.72f, 0.72f}, {0.72f, -0.72f}, Stroke * 0.8f);
+    const float gap = Segment(p, {-0.72f, 0.72f}, {0.72f, -0.72f}, Stroke * 1.7f);
+    return Union(Subtract(shape, gap), slash);
+}
+
 float ArrowRight(Vector2 p) {
     const float shaft = Segment(p, {-0.62f, 0}, {0.2f, 0}, Stroke);
     const float head = Round(Triangle(p, {0.02f, 0.46f}, {0.02f, -0.46f}, {0.62f, 0}), 0.06f);
@@ -96,15 +104,11 @@ float Distance(Icon icon, Vector2 p) {
         case Icon::SpeakerOn:
             return Union(SpeakerBody(p), Waves(p));
         case Icon::SpeakerOff:
-            return Union(SpeakerBody(p), Union(Segment(p, {0.22f, 0.24f}, {0.7f, -0.24f}, Stroke * 0.55f),
-                                               Segment(p, {0.22f, -0.24f}, {0.7f, 0.24f}, Stroke * 0.55f)));
+            return Slashed(Union(SpeakerBody(p), Waves(p)), p);
         case Icon::VibrationOn:
             return Union(Phone(p), Buzz(p));
-        case Icon::VibrationOff: {
-            const float slash = Segment(p, {-0.72f, 0.72f}, {0.72f, -0.72f}, Stroke * 0.55f);
-            const float gap = Segment(p, {-0.72f, 0.72f}, {0.72f, -0.72f}, Stroke * 1.4f);
-            return Union(Subtract(Union(Phone(p), Buzz(p)), gap), slash);
-        }
+        case Icon::VibrationOff:
+            return Slashed(Union(Phone(p), Buzz(p)), p);
         case Icon::Gear:
             return GearShape(p);
         case Icon::Home:
