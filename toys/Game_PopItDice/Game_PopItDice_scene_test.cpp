@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,13 +10,17 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Templates.h"
+#include "platform/math/MathIo.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSprite.h"
 #include "toys/Game_PopItDice/BoardChess.h"
 #include "toys/Game_PopItDice/BoardScriptObject.h"
 #include "toys/Game_PopItDice/BubbleChess.h"
@@ -39,7 +44,7 @@ constexpr const char* kBack = "DuelCanvas/PlayPanel/ButtonBack";
 
 class DuelTest : public ::testing::Test {
 public:
-    explicit DuelTest(uint32_t seed = 1) : toy({.seed = seed}) {}
+    explicit DuelTest(toykit::ToySceneOptions options = {}) : toy(options) {}
 
     toykit::ToySceneHarness toy;
     // The strip between the halves: on the board, on no bubble and on no button.
@@ -136,7 +141,7 @@ TEST_F(DuelTest, AShortTapAnywhereOnTheBoardThrowsButALongPressOrAButtonDoesNot)
 
 class ThrowSeedTest : public DuelTest, public ::testing::WithParamInterface<uint32_t> {
 public:
-    ThrowSeedTest() : DuelTest(GetParam()) {}
+    ThrowSeedTest() : DuelTest({.seed = GetParam()}) {}
 };
 
 TEST_P(ThrowSeedTest, ThrownDiceSettleOnTheBoardAndAreReadWithinABound) {
@@ -204,6 +209,108 @@ TEST_F(DuelTest, PopsOfOnesOwnBubblesCountDownTheTurnAndThenItPasses) {
                   .Magnitude(),
               1e-4f);
 }
+
+struct ScreenSize {
+    const char* name;
+    int width, height;
+};
+void PrintTo(const ScreenSize& size, std::ostream* os) {
+    *os << size.name;
+}
+
+class DuelScreenTest : public DuelTest, public ::testing::WithParamInterface<ScreenSize> {
+public:
+    DuelScreenTest() : DuelTest({.width = GetParam().width, .height = GetParam().height}) {}
+
+    // What the waiting pair covers on screen: every corner of both dice's bounds, projected.
+    tb::Rect DiceOnScreen() {
+        tb::Vector2 lo(1e9f, 1e9f), hi(-1e9f, -1e9f);
+        for (const Dice* die : {Dice2()._dice_1.Get(), Dice2()._dice_2.Get()}) {
+            const tb::Bounds b = die->GetComponent<tb::Renderer>()->GetBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const tb::Vector3 p(corner & 1 ? b.Max().x : b.Min().x, corner & 2 ? b.Max().y : b.Min().y,
+                                    corner & 4 ? b.Max().z : b.Min().z);
+                lo = tb::Vector2::Min(lo, toy.ScreenPointOf(p));
+                hi = tb::Vector2::Max(hi, toy.ScreenPointOf(p));
+            }
+        }
+        return tb::Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+    }
+    // A player's card as drawn (a canvas's world space is the screen's pixels).
+    static tb::Rect Card(const std::string& player) {
+        const std::string path = "DuelCanvas/PlayPanel/Dual/" + player + "/Panel";
+        return static_cast<const tb::RectTransform&>(tb::FindObject(path)->GetTransform()).WorldRect();
+    }
+    void ExpectTheWaitingDiceInSight(const char* whose) {
+        SCOPED_TRACE(whose);
+        ASSERT_EQ(State(), PlayerState::OnRole);
+        const tb::Rect dice = DiceOnScreen();
+        const tb::Rect screen(0, 0, static_cast<float>(GetParam().width),
+                              static_cast<float>(GetParam().height));
+        EXPECT_TRUE(screen.Contains(dice.Min()) && screen.Contains(dice.Max())) << dice;
+        for (const char* player : {"Player1", "Player2"}) EXPECT_FALSE(dice.Overlaps(Card(player))) << player;
+    }
+};
+
+TEST_P(DuelScreenTest, EachPlayersWaitingDiceLieInSightClearOfBothCards) {
+    Load();
+    Start(GameType::Dual);
+    ExpectTheWaitingDiceInSight("player 1");
+    ThrowAndWaitForTheRead();
+    SweepHalf(1);
+    toy.Step(2);
+    ASSERT_EQ(Turn(), PlayerTurn::player_2);
+    ExpectTheWaitingDiceInSight("player 2");
+    // Thrown from nearer the middle, they still roll out onto the board and are read.
+    ThrowAndWaitForTheRead();
+    for (const Dice* die : {Dice2()._dice_1.Get(), Dice2()._dice_2.Get()}) {
+        const tb::Vector3 p = die->GetTransform().Position();
+        EXPECT_LT(std::abs(p.x), 1.3f);
+        EXPECT_LT(std::abs(p.z), 2.3f);
+        EXPECT_NEAR(p.y, 0.03f + 0.135f, 0.08f) << "on the floor";
+    }
+}
+
+TEST_P(DuelScreenTest, TheToPopCaptionStaysOnThePopsLeftDisc) {
+    Load();
+    Start(GameType::Dual);
+    ThrowAndWaitForTheRead();
+    toy.StepSeconds(Hud().timeSwitchHud + 0.1f);
+    const auto& badge = static_cast<const tb::RectTransform&>(
+        tb::FindObject("DuelCanvas/PlayPanel/PopsBadge")->GetTransform());
+    const tb::Rect disc = badge.WorldRect();
+    const tb::Image& image = *badge.Owner().GetComponent<tb::Image>();
+    const tb::UiSpriteFrame& frame =
+        image.GetSprite()->Frame(disc.width / image.GetSprite()->NaturalSize().x);
+    const tb::Bitmap& bitmap = *frame.bitmap;
+    // Opaque where the disc is drawn: the sprite's pixel under a screen point.
+    auto onDisc = [&](tb::Vector2 point) {
+        const tb::Vector2 uv = tb::Rect::PointToNormalized(disc, point);
+        const int x =
+            std::clamp(static_cast<int>(uv.x * static_cast<float>(bitmap.Width())), 0, bitmap.Width() - 1);
+        const int y =
+            std::clamp(static_cast<int>(uv.y * static_cast<float>(bitmap.Height())), 0, bitmap.Height() - 1);
+        return bitmap.Pixel(x, y)[3] > 200;
+    };
+    ASSERT_TRUE(onDisc(disc.Center()));
+    ASSERT_FALSE(onDisc(disc.Min() + tb::Vector2(1, 1)));
+
+    // The caption's line box, every corner of it, lies on the disc.
+    const tb::Text& caption =
+        *tb::FindObject("DuelCanvas/PlayPanel/NumberDice/Caption")->GetComponent<tb::Text>();
+    const auto& rect = static_cast<const tb::RectTransform&>(caption.GetTransform());
+    const tb::Rect box = rect.WorldRect();
+    const tb::Vector2 half = 0.5f * (box.width / rect.Rect().width) *
+                             tb::Vector2(caption.PreferredSize(0), caption.PreferredSize(1));
+    for (const tb::Vector2 sign :
+         {tb::Vector2(-1, -1), tb::Vector2(-1, 1), tb::Vector2(1, -1), tb::Vector2(1, 1)})
+        EXPECT_TRUE(onDisc(box.Center() + tb::Vector2::Scale(half, sign))) << sign;
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, DuelScreenTest,
+                         ::testing::Values(ScreenSize{"Phone16x9", 540, 960},
+                                           ScreenSize{"Phone20x9", 540, 1200}),
+                         [](const auto& p) { return tb::test::ParamName(p.param.name); });
 
 TEST_F(DuelTest, TheComputerPlaysItsTurnAloneAndAHeldPointerCannotPopItsBubbles) {
     Load();

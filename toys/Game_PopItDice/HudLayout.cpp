@@ -232,10 +232,18 @@ void BuildPlayPanel(PopItChessHud& hud, tb::Transform* canvas) {
     BuildLayout("Computer", panel, true);
     BuildLayout("Dual", panel, false);
 
-    // The pops left, big over the strip where the dice landed, on a disc that grows with it.
-    RectTransform* badge = Rect("PopsBadge", panel, {1.0f, 0.5f}, {-104, -30}, {190, 190});
+    // The pops left, big over the strip where the dice landed, on a disc that grows with it. The
+    // circle icon fills 0.8 / 1.1 of its square, so the number sits a little above the disc's
+    // centre and its caption below, both inside the disc; they scale about the disc's centre.
+    const Vector2 centre(-112, -30);
+    constexpr float kBadge = 236;
+    constexpr float kDigitsLift = 16;
+    RectTransform* badge = Rect("PopsBadge", panel, {1.0f, 0.5f}, centre, {kBadge, kBadge});
     Fill(badge, tb::Sprites::Get(tb::Icon::Circle), Color::white(), false);
-    RectTransform* number = Rect("NumberDice", panel, {1.0f, 0.5f}, {-104, -14}, {190, 150});
+    constexpr float kDigitsHeight = 110;
+    RectTransform* number = Rect("NumberDice", panel, {1.0f, 0.5f}, centre, {190, kDigitsHeight});
+    number->SetPivot({0.5f, 0.5f - kDigitsLift / kDigitsHeight});
+    number->SetAnchoredPosition(centre);
     Text* text = number->Owner().AddComponent<Text>();
     text->SetFontSize(84);
     text->SetFontStyle(Text::FontStyle::Bold);
@@ -243,7 +251,7 @@ void BuildPlayPanel(PopItChessHud& hud, tb::Transform* canvas) {
     text->SetAlignment(TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);
     Label("Caption", number, "to pop", 28, Palette::SoftInk, true, TextAnchor::MiddleCenter, {0.5f, 0.0f},
-          {0, 6}, {190, 40});
+          {0, -4}, {190, 40});
     number->SetLocalScale(tb::Vector3::zero());
     badge->SetLocalScale(tb::Vector3::zero());
     badge->Owner().AddComponent<ScaleFollower>()->leader = number;

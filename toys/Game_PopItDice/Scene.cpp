@@ -35,9 +35,12 @@ using tb::Color;
 using tb::Vector3;
 
 constexpr float kDiceSize = 0.27f;
-// The dice wait just off each end of the board, in front of their player, and are thrown from there.
+// The dice wait over each end of the board, in front of their player, and are thrown from there.
+// The camera looks from player 1's end, so the far end is foreshortened under player 2's card: a
+// point mirroring player 1's would hide player 2's dice behind it. Player 2's sits nearer the
+// middle, on the board's far rim as seen, clear of the card on 16:9 and taller screens.
 const Vector3 kPointPlayer1(0.0f, 1.1f, -2.42f);
-const Vector3 kPointPlayer2(0.0f, 1.1f, 2.42f);
+const Vector3 kPointPlayer2(0.0f, 0.9f, 1.7f);
 const Vector3 kDiceSpread(0.24f, 0.0f, 0.0f);
 // The table lies well below the board, so the board floats over its own soft shadow.
 constexpr float kTableY = -1.1f;
