@@ -7,35 +7,14 @@
 #include <vector>
 
 #include "platform/math/Mathf.h"
+#include "platform/mesh/Extrude.h"
+#include "platform/mesh/detail/MeshBuilder.h"
 
 namespace tb::ProceduralMesh {
 
 namespace {
 
-struct Builder {
-    std::vector<Vector3> positions;
-    std::vector<Vector3> normals;
-    std::vector<Vector2> uvs;
-    std::vector<uint32_t> indices;
-
-    uint32_t Add(Vector3 p, Vector3 n, Vector2 uv) {
-        positions.push_back(p);
-        normals.push_back(n);
-        uvs.push_back(uv);
-        return static_cast<uint32_t>(positions.size() - 1);
-    }
-    void Tri(uint32_t a, uint32_t b, uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
-
-    std::shared_ptr<Mesh> Finish(std::string name) {
-        auto mesh = Mesh::Create(std::move(name));
-        mesh->SetVertices(std::move(positions));
-        mesh->SetNormals(std::move(normals));
-        mesh->SetUV(std::move(uvs));
-        mesh->SetTriangles(std::move(indices));
-        mesh->RecalculateTangents();
-        return mesh;
-    }
-};
+using Builder = detail::MeshBuilder;
 
 // A grid of rows × cols vertices in row-major order, wound so that its front faces `front`: the
 // caller checks one triangle against the expected normal and the grid follows.
@@ -276,6 +255,70 @@ std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
     const Vector2 profile[] = {{0, -h}, {radius, -h}, {radius, -h}, {radius, h}, {radius, h}, {0, h}};
     auto mesh = Lathe(profile, segments);
     mesh->SetName("Cylinder");
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Frustum(float bottomRadius, float topRadius, float height, int segments) {
+    const float h = std::fabs(height) * 0.5f;
+    const float r0 = std::fabs(bottomRadius), r1 = std::fabs(topRadius);
+    // Repeated points make the creases; a cap of radius 0 is left out (the side closes there).
+    std::vector<Vector2> profile;
+    if (r0 > 0.0f) profile.insert(profile.end(), {{0, -h}, {r0, -h}});
+    profile.emplace_back(r0, -h);
+    profile.emplace_back(r1, h);
+    if (r1 > 0.0f) profile.insert(profile.end(), {{r1, h}, {0, h}});
+    auto mesh = Lathe(profile, segments);
+    mesh->SetName(r1 > 0.0f && r0 > 0.0f ? "Frustum" : "Cone");
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Cone(float radius, float height, int segments) {
+    return Frustum(radius, 0.0f, height, segments);
+}
+
+std::shared_ptr<Mesh> RoundedCylinder(float radius, float height, float edgeRadius, int edgeSegments,
+                                      int segments) {
+    const float r = std::fabs(radius), h = std::fabs(height) * 0.5f;
+    const float e = Mathf::Clamp(edgeRadius, 0.0f, std::min(r, h));
+    if (e <= 0.0f) return Cylinder(r, 2.0f * h, segments);
+    edgeSegments = std::max(1, edgeSegments);
+    std::vector<Vector2> profile = {{0, -h}};
+    // Quarter circles round the two rims; a flat wall or cap of zero length is skipped.
+    for (int rim = 0; rim < 2; ++rim) {
+        const float cy = rim == 0 ? -h + e : h - e;
+        for (int k = 0; k <= edgeSegments; ++k) {
+            const float t = static_cast<float>(k) / edgeSegments;
+            const float a = rim == 0 ? -Mathf::PI * 0.5f * (1.0f - t) : Mathf::PI * 0.5f * t;
+            const Vector2 p(r - e + e * std::cos(a), cy + e * std::sin(a));
+            if ((p - profile.back()).SqrMagnitude() > 1e-12f) profile.push_back(p);
+        }
+    }
+    if ((Vector2(0, h) - profile.back()).SqrMagnitude() > 1e-12f) profile.emplace_back(0, h);
+    auto mesh = Lathe(profile, segments);
+    mesh->SetName("RoundedCylinder");
+    return mesh;
+}
+
+std::shared_ptr<Mesh> PillSlab(float length, float width, float thickness, int segments) {
+    segments = std::max(2, segments);
+    const float halfWidth = std::fabs(width) * 0.5f;
+    const float straight = std::max(std::fabs(length) * 0.5f - halfWidth, 0.0f);
+    // Each end is a half circle; the long sides are single edges.
+    const int arcPoints = 4 * segments;
+    std::vector<Vector2> outline;
+    for (int end = 0; end < 2; ++end) {
+        const float cx = end == 0 ? straight : -straight;
+        for (int k = 0; k <= arcPoints; ++k) {
+            const float a = -Mathf::PI * 0.5f + Mathf::PI * (static_cast<float>(k) / arcPoints + end);
+            outline.emplace_back(cx + halfWidth * std::cos(a), halfWidth * std::sin(a));
+        }
+    }
+    ExtrudeOptions options;
+    options.depth = std::max(std::fabs(thickness), 1e-6f);
+    options.bevelRadius = std::min(options.depth * 0.5f, halfWidth * 0.95f);
+    options.bevelSegments = segments;
+    auto mesh = Extrude(outline, {}, options);
+    mesh->SetName("PillSlab");
     return mesh;
 }
 

@@ -35,6 +35,21 @@ struct UnitIcosphere {
 UnitIcosphere MakeUnitIcosphere(int subdivisions);
 // Along +Y, flat caps with hard edges.
 std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 1.0f, int segments = 32);
+// Along +Y, centred: a truncated cone from `bottomRadius` at -height/2 to `topRadius` at
+// +height/2, smooth sides and flat caps with hard edges (no cap where a radius is 0).
+std::shared_ptr<Mesh> Frustum(float bottomRadius = 0.5f, float topRadius = 0.25f, float height = 1.0f,
+                              int segments = 32);
+// A frustum with a point on top.
+std::shared_ptr<Mesh> Cone(float radius = 0.5f, float height = 1.0f, int segments = 32);
+// A cylinder along +Y whose rims are rounded to `edgeRadius` (clamped to the radius and half the
+// height) in `edgeSegments` steps: buttons, knobs, coins, pucks. Smooth all over.
+std::shared_ptr<Mesh> RoundedCylinder(float radius = 0.5f, float height = 0.5f, float edgeRadius = 0.1f,
+                                      int edgeSegments = 6, int segments = 48);
+// A flat slab with a stadium outline (length along X, width along Y, both ends half-round) and
+// fully rounded edges, `thickness` along Z: soap, candy, a phone's key, a pill. The front face
+// is at -thickness/2 facing -Z, as Extrude makes it.
+std::shared_ptr<Mesh> PillSlab(float length = 1.0f, float width = 0.5f, float thickness = 0.2f,
+                               int segments = 6);
 // Along +Y; `height` is the whole length, hemispheres included (at least 2·radius).
 std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.0f, int segments = 32, int capRings = 8);
 // Lying in the XZ plane around +Y.
