@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "core/settings/GameSettingMgr.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/math/Mathf.h"
 #include "platform/mesh/Mesh.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
@@ -13,6 +18,7 @@
 #include "toys/Game_20/DeformerMesh.h"
 #include "toys/Game_20/MeshDeformInput.h"
 #include "toys/Game_20/Scene.h"
+#include "toys/Game_20/SlabMesh.h"
 #include "toys/kit/testing/ToySceneHarness.h"
 
 namespace Game_20 {
@@ -43,12 +49,46 @@ TEST(SlimeForceLaw, NearlyAllUnderTheFingerAndFarLessAFewTenthsAway) {
     EXPECT_NEAR(1.0f / (25.0f * 0.04f * 1.44f + 1.0f), 1.0f / 2.44f, 1e-6f);
 }
 
+TEST(SlabMesh, ClosedWeldedWoundOutwardsAndEvenAcrossTheTop) {
+    const SlabShape shape;
+    const auto mesh = MakeSlabMesh(shape);
+    const std::vector<Vector3>& v = mesh->Vertices();
+    const std::vector<uint32_t>& t = mesh->Triangles();
+    // Closed and welded: every edge has one triangle on each side, running opposite ways.
+    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    for (size_t k = 0; k < t.size(); k += 3) {
+        for (int e = 0; e < 3; ++e) ++edges[{t[k + e], t[k + (e + 1) % 3]}];
+        // The slab is convex around its centre, so outwards is away from it.
+        const Vector3 n = Vector3::Cross(v[t[k + 1]] - v[t[k]], v[t[k + 2]] - v[t[k]]);
+        ASSERT_GT(Vector3::Dot(n, v[t[k]] + v[t[k + 1]] + v[t[k + 2]]), 0.0f) << "triangle " << k / 3;
+    }
+    for (const auto& [edge, count] : edges) {
+        ASSERT_EQ(count, 1) << edge.first << "-" << edge.second;
+        ASSERT_EQ(edges.count({edge.second, edge.first}), 1u) << edge.first << "-" << edge.second;
+    }
+    // Every vertex of the flat top has a neighbour one spacing away, and none closer: no gaps
+    // with a few long triangles and no crowded rows, wherever a finger lands.
+    std::vector<Vector3> top;
+    for (const Vector3& p : v) {
+        EXPECT_LE(std::fabs(p.y), shape.half.y + 1e-5f);
+        if (p.y > shape.half.y - 1e-5f) top.push_back(p);
+    }
+    ASSERT_GT(top.size(), 2000u);
+    for (const Vector3& p : top) {
+        float nearest = 1e9f;
+        for (const Vector3& q : top) {
+            if (&p != &q) nearest = std::min(nearest, (p - q).Magnitude());
+        }
+        ASSERT_NEAR(nearest, shape.spacing, 0.1f * shape.spacing) << p.x << "," << p.z;
+    }
+}
+
 class SlimeTest : public ::testing::Test {
 protected:
     toykit::ToySceneHarness toy;
 
     void Load() {
-        toy.Load("Game_20", [](tb::Scene&) { BuildSlime({.subdivisions = 4}); });
+        toy.Load("Game_20", [](tb::Scene&) { BuildSlime({.spacing = 0.06f}); });
     }
     DeformerMesh& Slab() { return *tb::FindObject("Dish/Slime")->GetComponent<DeformerMesh>(); }
     MeshDeformInput& Input() { return *tb::FindObject("SlimeInput")->GetComponent<MeshDeformInput>(); }
@@ -85,6 +125,43 @@ TEST_F(SlimeTest, EachFingerDentsTheSlabWhichWobblesBack) {
     EXPECT_FALSE(Loop().IsPlaying());
     toy.StepSeconds(4.0f);
     EXPECT_NEAR(Depth({0.5f, 0.2f, 0.0f}), 0.0f, 2e-3f);
+}
+
+// The shipped slab under a held finger, at its middle, off centre and toward a corner: the shown
+// normals turn gently from vertex to vertex across the dent, with no terraced ridges.
+TEST_F(SlimeTest, AHeldFingerMakesASmoothDent) {
+    toy.Load("Game_20", [](tb::Scene&) { BuildSlime({}); });
+    // The top, not the rim's own curve.
+    const std::vector<Vector3> restNormals = Slab().deformingMesh->Normals();
+    const float kFlat = std::cos(5.0f * tb::Mathf::Deg2Rad);
+    for (const Vector3 at :
+         {Vector3(0.0f, 0.2f, 0.0f), Vector3(0.3f, 0.2f, 0.1f), Vector3(-0.55f, 0.2f, -0.3f)}) {
+        toy.PressAt(toy.ScreenPointOf(Slab().GetTransform().TransformPoint(at)));
+        toy.StepSeconds(0.6f);
+        EXPECT_GT(Depth(at), 0.1f);
+        const DeformerMesh& d = Slab();
+        const std::vector<Vector3>& normals = d.deformingMesh->Normals();
+        const std::vector<uint32_t>& t = d.deformingMesh->Triangles();
+        float steepest = 0.0f;
+        Vector3 where;
+        for (size_t k = 0; k < t.size(); ++k) {
+            const uint32_t a = t[k], b = t[k - k % 3 + (k + 1) % 3];
+            const bool moved = (d.displacedVertices[a] - d.originalVertices[a]).Magnitude() > 2e-3f;
+            if (!moved || restNormals[a].y < kFlat || restNormals[b].y < kFlat) continue;
+            const float turn =
+                std::acos(std::clamp(Vector3::Dot(normals[a], normals[b]), -1.0f, 1.0f)) * tb::Mathf::Rad2Deg;
+            if (turn > steepest) {
+                steepest = turn;
+                where = d.originalVertices[a];
+            }
+        }
+        // About 12 degrees at the most; the old slab, sparse across the middle of its top and
+        // crowded beside it, turned 22 to 28 degrees between neighbours.
+        EXPECT_LT(steepest, 15.0f) << "pressed at " << at.x << "," << at.z << ", steepest at " << where.x
+                                   << "," << where.z;
+        toy.Release();
+        toy.StepSeconds(3.0f);
+    }
 }
 
 TEST_F(SlimeTest, TheLoopPausesOffTheSlabAndTheToyNeitherCalmsNorBuzzes) {

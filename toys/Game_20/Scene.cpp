@@ -1,7 +1,6 @@
 #include "toys/Game_20/Scene.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "platform/audio/AudioSource.h"
@@ -21,9 +20,9 @@
 #include "platform/ui/sprites/Sprites.h"
 #include "toys/Game_20/DeformerMesh.h"
 #include "toys/Game_20/MeshDeformInput.h"
+#include "toys/Game_20/SlabMesh.h"
 #include "toys/kit/PatternTexture.h"
 #include "toys/kit/ToyStage.h"
-#include "toys/kit/mesh/BlobMesh.h"
 #include "toys/kit/ui/ToyUi.h"
 
 namespace Game_20 {
@@ -31,13 +30,16 @@ namespace Game_20 {
 namespace {
 
 using tb::Color;
-using tb::Vector2;
 using tb::Vector3;
 
 // Half-sizes of the slab in its own units. The slab's local scale is 1, so forces and springs work
 // in those units, while the dish it sits in is scaled up: the dents come out wide and soft.
 const Vector3 kHalf{1.05f, 0.20f, 0.80f};
 constexpr float kDishScale = 2.0f;
+
+SlabShape Slab(float spacing) {
+    return {.half = kHalf, .edgeRadius = 0.18f, .cornerRadius = 0.22f, .spacing = spacing};
+}
 
 const std::array<toykit::PatternStyle, 4> kSlimes = {{
     {"Bubblegum", toykit::Pattern::Swirl, Color(1.0f, 0.58f, 0.80f), Color(1.0f, 0.74f, 0.88f), 256, 256,
@@ -46,29 +48,6 @@ const std::array<toykit::PatternStyle, 4> kSlimes = {{
     {"Matcha", toykit::Pattern::Dots, Color(0.62f, 0.88f, 0.52f), Color(0.86f, 0.98f, 0.78f), 256, 256, 203},
     {"Galaxy", toykit::Pattern::Stripes, Color(0.66f, 0.56f, 1.0f), Color(0.92f, 0.76f, 1.0f), 256, 256, 204},
 }};
-
-float SignedPow(float v, float e) {
-    return std::copysign(std::pow(std::fabs(v), e), v);
-}
-
-// A rounded slab: a superellipsoid, flat on top and bottom with soft, bulging sides.
-std::shared_ptr<tb::Mesh> SlabMesh(int subdivisions) {
-    toykit::BlobShape shape;
-    shape.subdivisions = subdivisions;
-    // Fingers and the camera meet the top; the flattening spreads its vertices thin, and the
-    // bottom rests unseen in the dish.
-    shape.frontDetail = 0.5f;
-    shape.front = Vector3::up();
-    shape.surface = [](Vector3 d) {
-        return Vector3(SignedPow(d.x, 0.45f) * kHalf.x, SignedPow(d.y, 0.6f) * kHalf.y,
-                       SignedPow(d.z, 0.45f) * kHalf.z);
-    };
-    // Seen from above: the pattern lies flat across the top.
-    shape.uv = [](Vector3, Vector3 p) {
-        return Vector2(0.5f + 0.45f * p.x / kHalf.x, 0.5f + 0.45f * p.z / kHalf.x);
-    };
-    return toykit::BlobMesh(shape);
-}
 
 std::shared_ptr<tb::Material> Slime(const std::shared_ptr<tb::Texture2D>& texture) {
     auto m = tb::Material::Create("Transparent");
@@ -132,19 +111,22 @@ void BuildSlime(const SlimeOptions& options) {
     for (const toykit::PatternStyle& style : kSlimes) textures.push_back(toykit::MakePatternTexture(style));
 
     tb::SceneObject* slab = tb::SceneObject::Create("Slime", dish);
-    slab->AddComponent<tb::MeshFilter>()->SetSharedMesh(SlabMesh(options.subdivisions));
+    slab->AddComponent<tb::MeshFilter>()->SetSharedMesh(MakeSlabMesh(Slab(options.spacing)));
     auto material = Slime(textures.front());
     slab->AddComponent<tb::MeshRenderer>()->SetSharedMaterial(material);
-    slab->AddComponent<tb::MeshCollider>()->SetSharedMesh(SlabMesh(std::min(options.subdivisions, 4)));
+    // The rays only need the rest shape, and a coarse one.
+    slab->AddComponent<tb::MeshCollider>()->SetSharedMesh(
+        MakeSlabMesh(Slab(std::max(options.spacing, 0.08f))));
     slab->AddComponent<DeformerMesh>();
 
     tb::SceneObject* root = tb::SceneObject::Create("SlimeInput");
     auto* input = root->AddComponent<MeshDeformInput>();
     input->maSlime = material;
-    // Gentler than the default, and from a little further out, so a held finger sinks about
-    // halfway into the slab in a round, wide dent.
-    input->force = 8.0f;
-    input->forceOffset = 0.2f;
+    // Gentler than the default, from further out: the push under the finger then points more
+    // down than sideways, so the pit's floor keeps its vertices instead of losing them to the
+    // walls, and a held finger sinks about 40% into the slab in a round, wide dent.
+    input->force = 11.0f;
+    input->forceOffset = 0.3f;
     auto* loop = root->AddComponent<tb::AudioSource>();
     loop->SetPlayOnAwake(false);
     loop->SetLoop(true);

@@ -7,8 +7,9 @@ class Scene;
 namespace Game_20 {
 
 struct SlimeOptions {
-    // Of the slab's sphere (5: 10,242 vertices, drawn toward the top); tests use fewer.
-    int subdivisions = 5;
+    // Between neighbouring vertices across the slab's top (0.03: 10,620 vertices); tests use
+    // coarser slabs.
+    float spacing = 0.03f;
     bool buttons = true;
 };
 

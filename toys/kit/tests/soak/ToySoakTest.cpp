@@ -494,7 +494,7 @@ const SoakRow kRows[] = {
      {}},
     {"Game_20",
      [](ToySceneHarness& t) {
-         t.Load("Game_20", [](tb::Scene&) { Game_20::BuildSlime({.subdivisions = 2}); });
+         t.Load("Game_20", [](tb::Scene&) { Game_20::BuildSlime({.spacing = 0.2f}); });
      },
      PlaySlime,
      RestQuietly,
