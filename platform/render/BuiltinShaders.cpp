@@ -151,24 +151,44 @@ void main() {
 
 const char* kParticleVertex = R"(
 layout(location = 0) in vec3 in_Position;
+layout(location = 1) in vec3 in_Normal;
+layout(location = 2) in vec4 in_Tangent;
 layout(location = 3) in vec2 in_UV;
 layout(location = 4) in vec2 in_UV2;
 layout(location = 5) in vec4 in_Color;
 uniform mat4 tb_ObjectToWorld;
 uniform mat4 tb_MatrixV;
 uniform mat4 tb_MatrixVP;
+uniform vec4 _MainTex_ST;
 out vec2 v_uv;
+out vec2 v_corner;
 out vec4 v_color;
 void main() {
-    // Corners grow from the particle's centre along the camera's right and up axes.
+    // Corners grow from the particle's centre along the camera's right and up axes. The tangent
+    // carries the corner (-1..1), the normal the stretch along the velocity (zero: a billboard),
+    // UV2 the size and rotation.
     vec3 centre = (tb_ObjectToWorld * vec4(in_Position, 1.0)).xyz;
-    vec2 corner = in_UV * 2.0 - 1.0;
-    float s = sin(in_UV2.y), c = cos(in_UV2.y);
-    corner = vec2(c * corner.x - s * corner.y, s * corner.x + c * corner.y);
+    vec2 corner = in_Tangent.xy;
     vec3 right = vec3(tb_MatrixV[0][0], tb_MatrixV[1][0], tb_MatrixV[2][0]);
     vec3 up = vec3(tb_MatrixV[0][1], tb_MatrixV[1][1], tb_MatrixV[2][1]);
-    vec3 world = centre + (right * corner.x + up * corner.y) * (in_UV2.x * 0.5);
-    v_uv = in_UV;
+    float size = in_UV2.x;
+    vec3 stretch = mat3(tb_ObjectToWorld) * in_Normal;
+    vec2 offset;
+    if (dot(stretch, stretch) > 1e-12) {
+        // Along the velocity as the camera sees it, the head at the particle and the tail behind.
+        vec2 s2 = vec2(dot(stretch, right), dot(stretch, up));
+        float len = length(s2);
+        vec2 axis = len > 1e-6 ? s2 / len : vec2(1.0, 0.0);
+        float along = max(len, size);
+        vec2 across = vec2(-axis.y, axis.x);
+        offset = axis * ((corner.x * 0.5 - 0.5) * along + 0.5 * size) + across * (corner.y * 0.5 * size);
+    } else {
+        float s = sin(in_UV2.y), c = cos(in_UV2.y);
+        offset = vec2(c * corner.x - s * corner.y, s * corner.x + c * corner.y) * (size * 0.5);
+    }
+    vec3 world = centre + right * offset.x + up * offset.y;
+    v_uv = in_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_corner = corner;
     v_color = in_Color;
     gl_Position = tb_MatrixVP * vec4(world, 1.0);
 }
@@ -176,6 +196,7 @@ void main() {
 
 const char* kParticleFragment = R"(
 in vec2 v_uv;
+in vec2 v_corner;
 in vec4 v_color;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
@@ -184,7 +205,7 @@ out vec4 fragColor;
 void main() {
     vec4 c = _Color * texture(_MainTex, v_uv) * v_color;
     // Without a texture a particle is a soft disc.
-    float d = length(v_uv * 2.0 - 1.0);
+    float d = length(v_corner);
     c.a *= mix(1.0, 1.0 - smoothstep(0.35, 1.0, d), _Round);
     fragColor = c;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
 
 namespace tb {
@@ -34,6 +35,15 @@ struct DrawItem {
     bool castShadows = true;
 };
 
+// The camera a sink collects for, for renderers whose geometry faces the viewer (lines). A sink
+// filled for the shadow map has none.
+struct DrawView {
+    Vector3 eye;
+    Vector3 forward{0, 0, 1};
+    bool orthographic = false;
+    bool valid = false;
+};
+
 // Where renderers put their draws for one camera.
 class DrawSink {
 public:
@@ -49,9 +59,12 @@ public:
     }
     void Clear() { items_.clear(); }
     std::vector<DrawItem>& Items() { return items_; }
+    const DrawView& View() const { return view_; }
+    void SetView(const DrawView& view) { view_ = view; }
 
 private:
     std::vector<DrawItem> items_;
+    DrawView view_;
 };
 
 }  // namespace tb

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Transform.h"
 
@@ -73,10 +74,21 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) EmitOne();
+    for (int i = 0; i < count; ++i) EmitOne(nullptr);
 }
 
-void ParticleSystem::EmitOne() {
+void ParticleSystem::Emit(const EmitParams& params, int count) {
+    for (int i = 0; i < count; ++i) EmitOne(&params);
+}
+
+void ParticleSystem::SetTexture(std::shared_ptr<Texture> texture) {
+    const std::shared_ptr<Material>& m = GetMaterial();
+    if (!m) return;
+    m->SetMainTexture(std::move(texture));
+    m->SetFloat("_Round", 0.0f);
+}
+
+void ParticleSystem::EmitOne(const EmitParams* params) {
     if (static_cast<int>(particles_.size()) >= maxParticles) return;
     Particle p;
     Vector3 pos, dir;
@@ -103,16 +115,64 @@ void ParticleSystem::EmitOne() {
     }
     p.velocity = dir * startSpeed.Draw(rng_);
     p.position = pos;
-    if (simulationSpace == Space::World) {
-        const Transform& t = GetTransform();
+    const Transform& t = GetTransform();
+    if (params && params->position) {
+        // Around the given point, with the shape's offsets and directions turned as the object is.
+        const Vector3 offset = params->applyShapeToPosition ? t.TransformDirection(pos) : Vector3::zero();
+        const Vector3 world = *params->position + offset;
+        p.position = simulationSpace == Space::World ? world : t.InverseTransformPoint(world);
+        if (simulationSpace == Space::World) p.velocity = t.TransformDirection(p.velocity);
+    } else if (simulationSpace == Space::World) {
         p.position = t.TransformPoint(pos);
         p.velocity = t.TransformDirection(p.velocity);
+    }
+    if (params && params->velocity) {
+        p.velocity = simulationSpace == Space::World ? *params->velocity
+                                                     : t.InverseTransformDirection(*params->velocity);
     }
     p.lifetime = std::max(0.001f, startLifetime.Draw(rng_));
     p.startSize = p.size = startSize.Draw(rng_) * startSizeMultiplier;
     p.rotation = startRotation.Draw(rng_) * Mathf::Deg2Rad;
     p.startColor = p.color = startColor.Draw(rng_);
+    // Drawn only when asked for, so systems that use neither keep their old sequences.
+    p.angularVelocity = rotationOverLifetime.Draw(rng_) * Mathf::Deg2Rad;
+    if (textureSheet && textureSheet->randomFrame) {
+        p.frame = rng_.Range(0, std::max(1, textureSheet->tilesX) * std::max(1, textureSheet->tilesY));
+    }
+    if (params) {
+        if (params->lifetime) p.lifetime = std::max(0.001f, *params->lifetime);
+        if (params->size) p.startSize = p.size = *params->size;
+        if (params->color) p.startColor = p.color = *params->color;
+    }
     particles_.push_back(p);
+}
+
+void ParticleSystem::BurstOnDeath(const Particle& p) {
+    const Transform& t = GetTransform();
+    const Vector3 where = simulationSpace == Space::World ? p.position : t.TransformPoint(p.position);
+    const Vector3 moving = simulationSpace == Space::World ? p.velocity : t.TransformDirection(p.velocity);
+    for (const SubEmitter& sub : deathEmitters) {
+        ParticleSystem* target = sub.system.Get();
+        if (!target || target->IsDestroyPending() || sub.count <= 0) continue;
+        if (target == this) {
+            // Every death would feed the next until the system filled up for good.
+            LogOnce(Str("ParticleSystem.selfBurst:", Owner().Name()), LogLevel::Warning,
+                    Str("ParticleSystem '", Owner().Name(), "' cannot burst into itself; skipped"));
+            continue;
+        }
+        EmitParams params;
+        params.position = where;
+        if (sub.inheritColor) params.color = p.color;
+        const size_t before = target->particles_.size();
+        target->Emit(params, sub.count);
+        const float share = Mathf::Clamp01(sub.inheritVelocity);
+        if (share > 0) {
+            const Vector3 add = target->simulationSpace == Space::World
+                                    ? moving * share
+                                    : target->GetTransform().InverseTransformDirection(moving * share);
+            for (size_t i = before; i < target->particles_.size(); ++i) target->particles_[i].velocity += add;
+        }
+    }
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -120,12 +180,26 @@ void ParticleSystem::Simulate(float dt) {
     // Age and move the living.
     Vector3 gravity = Vector3(0, -9.81f, 0) * gravityModifier;
     if (simulationSpace == Space::Local) gravity = GetTransform().InverseTransformDirection(gravity);
+    const float keep = damping > 0 ? std::exp(-damping * dt) : 1.0f;
     for (Particle& p : particles_) {
         p.age += dt;
-        p.velocity += gravity * dt;
+        p.velocity = (p.velocity + gravity * dt) * keep;
         p.position += p.velocity * dt;
+        p.rotation += p.angularVelocity * dt;
+    }
+    if (!deathEmitters.empty()) {
+        // Collected first: a burst may land in this very system.
+        dying_.clear();
+        for (const Particle& p : particles_) {
+            if (p.age >= p.lifetime) dying_.push_back(p);
+        }
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!deathEmitters.empty()) {
+        const std::vector<Particle> dead = std::move(dying_);
+        dying_.clear();
+        for (const Particle& p : dead) BurstOnDeath(p);
+    }
 
     if (playing_) {
         float remaining = dt;
@@ -137,7 +211,7 @@ void ParticleSystem::Simulate(float dt) {
             emitAccumulator_ += step * std::max(0.0f, rateOverTime);
             while (emitAccumulator_ >= 1.0f) {
                 emitAccumulator_ -= 1.0f;
-                EmitOne();
+                EmitOne(nullptr);
             }
             for (size_t i = 0; i < bursts.size(); ++i) {
                 const Burst& b = bursts[i];
@@ -164,6 +238,10 @@ void ParticleSystem::Simulate(float dt) {
         const float life = p.age / p.lifetime;
         p.size = p.startSize * (sizeOverLifetime ? sizeOverLifetime->Evaluate(life) : 1.0f);
         p.color = colorOverLifetime ? p.startColor * colorOverLifetime->Evaluate(life) : p.startColor;
+        if (textureSheet && !textureSheet->randomFrame) {
+            const int frames = std::max(1, textureSheet->tilesX) * std::max(1, textureSheet->tilesY);
+            p.frame = std::min(frames - 1, static_cast<int>(life * static_cast<float>(frames)));
+        }
     }
     RebuildMesh();
 }
@@ -171,29 +249,52 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::RebuildMesh() {
     const size_t n = particles_.size();
     auto& v = mesh_->EditVertices();
+    auto& normal = mesh_->EditNormals();
+    auto& tangent = mesh_->EditTangents();
     auto& uv = mesh_->EditUV();
     auto& uv2 = mesh_->EditUV2();
     auto& col = mesh_->EditColors();
     auto& tri = mesh_->EditTriangles();
     v.resize(n * 4);
+    normal.resize(n * 4);
+    tangent.resize(n * 4);
     uv.resize(n * 4);
     uv2.resize(n * 4);
     col.resize(n * 4);
     tri.resize(n * 6);
     static constexpr Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const int tilesX = textureSheet ? std::max(1, textureSheet->tilesX) : 1;
+    const int tilesY = textureSheet ? std::max(1, textureSheet->tilesY) : 1;
+    const Vector2 tile(1.0f / static_cast<float>(tilesX), 1.0f / static_cast<float>(tilesY));
+    const bool stretched = renderMode == RenderMode::Stretched;
     Vector3 lo = Vector3::zero(), hi = Vector3::zero();
     for (size_t i = 0; i < n; ++i) {
         const Particle& p = particles_[i];
+        // Rows of the sheet count from the top; texture rows from the bottom.
+        const int frame = p.frame % (tilesX * tilesY);
+        const Vector2 origin(static_cast<float>(frame % tilesX) * tile.x,
+                             1.0f - static_cast<float>(frame / tilesX + 1) * tile.y);
+        Vector3 stretch = Vector3::zero();
+        float reach = p.size;
+        if (stretched) {
+            const float speed = p.velocity.Magnitude();
+            const float length = std::max(p.size * lengthScale + speed * velocityScale, 0.0f);
+            if (speed > 1e-6f && length > 0) stretch = p.velocity * (length / speed);
+            reach = std::max(reach, length);
+        }
         for (size_t k = 0; k < 4; ++k) {
+            const Vector2 c = corners[k];
             v[i * 4 + k] = p.position;
-            uv[i * 4 + k] = corners[k];
+            normal[i * 4 + k] = stretch;
+            tangent[i * 4 + k] = Vector4(c.x * 2 - 1, c.y * 2 - 1, 0, 0);
+            uv[i * 4 + k] = Vector2(origin.x + c.x * tile.x, origin.y + c.y * tile.y);
             uv2[i * 4 + k] = Vector2(p.size, p.rotation);
             col[i * 4 + k] = p.color;
         }
         const auto base = static_cast<uint32_t>(i * 4);
         const uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
         std::copy(quad, quad + 6, tri.begin() + static_cast<std::ptrdiff_t>(i * 6));
-        const Vector3 r(p.size, p.size, p.size);
+        const Vector3 r(reach, reach, reach);
         lo = i == 0 ? p.position - r : Vector3::Min(lo, p.position - r);
         hi = i == 0 ? p.position + r : Vector3::Max(hi, p.position + r);
     }

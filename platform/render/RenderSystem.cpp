@@ -224,6 +224,7 @@ void RenderSystem::DrawCameraContents(Camera& camera) {
     frustum.FromMatrix(cu.viewProjection);
     const uint32_t mask = camera.CullingMask();
     sink_.Clear();
+    sink_.SetView({cu.cameraPosition, camera.GetTransform().Forward(), camera.Orthographic(), true});
     for (Renderer* r : Renderer::All()) {
         if (!r->IsActiveAndEnabled()) continue;
         if (((mask >> (r->Owner().Layer() & 31)) & 1u) == 0) continue;

@@ -15,6 +15,7 @@
 #include "platform/render/GlDevice.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -420,6 +421,54 @@ TEST_F(GlRender, AfterASceneChangeIdleProgramsAndTheShadowMapAreFreedAndComeBack
     engine->RunFrames(1);
     EXPECT_EQ(device.ProgramCount(), 2);
     EXPECT_GT(PixelAt(*cam, {-1, 0, -0.5f}).r, 0.3f);
+}
+
+// A line facing the camera, a particle stretched along its motion (head at the particle, tail
+// behind) and a textured particle drawn as its full square rather than a soft disc.
+TEST_F(GlRender, LinesStretchedAndTexturedParticlesDraw) {
+    Camera* cam = MakeCamera({0, 0, -6});
+    auto* line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-2, 1.5f, 0}, {0, 1.8f, 0}, {2, 1.5f, 0}});
+    line->startWidth = line->endWidth = 0.4f;
+    line->startColor = line->endColor = Color(1, 0, 0, 1);
+
+    ParticleSystem* streak = nullptr;
+    ParticleSystem* square = nullptr;
+    {
+        BuildScope scope;
+        streak = SceneObject::Create("Streak")->AddComponent<ParticleSystem>();
+        square = SceneObject::Create("Square")->AddComponent<ParticleSystem>();
+        for (ParticleSystem* ps : {streak, square}) {
+            ps->rateOverTime = 0;
+            ps->startLifetime = 100.0f;
+            ps->simulationSpace = ParticleSystem::Space::World;
+            ps->randomSeed = 4;
+        }
+        streak->renderMode = ParticleSystem::RenderMode::Stretched;
+        streak->startSize = 0.3f;
+        streak->lengthScale = 1.0f;
+        streak->velocityScale = 0.1f;  // 0.3 + 20 × 0.1 = 2.3 units long
+        square->startSize = 1.0f;
+    }
+    streak->Emit(
+        {.position = Vector3(1, -1.5f, 0), .applyShapeToPosition = false, .velocity = Vector3(20, 0, 0)}, 1);
+    auto green = Texture2D::Create(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) green->SetPixel(x, y, Color(0.1f, 0.9f, 0.2f));
+    }
+    green->Apply();
+    square->SetTexture(green);
+    square->Emit({.position = Vector3(-2, -1, 0), .applyShapeToPosition = false, .velocity = Vector3::zero()},
+                 1);
+    engine->RunFrames(1);
+
+    EXPECT_GT(PixelAt(*cam, {0, 1.8f, 0}).r, 0.9f) << "on the line";
+    EXPECT_GT(PixelAt(*cam, {-1, 1.65f, 0}).r, 0.9f);
+    EXPECT_LT(PixelAt(*cam, {0, 2.3f, 0}).r, 0.05f) << "above it";
+    EXPECT_GT(PixelAt(*cam, {0, -1.5f, 0}).r, 0.5f) << "the streak's tail";
+    EXPECT_LT(PixelAt(*cam, {1.6f, -1.5f, 0}).r, 0.05f) << "ahead of the head";
+    const Color corner = PixelAt(*cam, {-2 + 0.42f, -1 + 0.42f, 0});
+    EXPECT_GT(corner.g, 0.8f) << "a textured particle fills its square";
 }
 
 }  // namespace
