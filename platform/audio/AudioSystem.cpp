@@ -50,7 +50,7 @@ std::string AudioSystem::DriverName() const {
 
 void AudioSystem::ApplyListener() {
     const float volume = AudioListener::Volume();
-    const int paused = AudioListener::Pause() ? 1 : 0;
+    const int paused = AudioListener::Pause() || background_ ? 1 : 0;
     if (volume != appliedVolume_) mixer_->SetMasterGain(volume);
     if (paused != appliedPause_) mixer_->SetMasterPaused(paused != 0);
     appliedVolume_ = volume;
@@ -81,11 +81,20 @@ void AudioSystem::MixForTest(float* out, int frames) {
     mixer_->Poll();
 }
 
-void AudioSystem::PumpEvents(Engine& /*engine*/) {
+void AudioSystem::FollowBackground(const Engine& engine) {
+    if (engine.InBackground() == background_) return;
+    background_ = engine.InBackground();
+    ApplyListener();
+}
+
+void AudioSystem::PumpEvents(Engine& engine) {
+    FollowBackground(engine);
     mixer_->Poll();
 }
 
 void AudioSystem::Present(Engine& engine) {
+    // The frame that heard of the background: its sound stops with it.
+    FollowBackground(engine);
     if (!device_) {
         // The frame's share of real time, carried over in fractions so no frame is lost.
         pendingFrames_ += static_cast<double>(engine.Clock().unscaledDeltaTime) * mixer_->SampleRate();

@@ -30,7 +30,8 @@ struct AudioSystemOptions {
 // With a device the mixer runs on SDL's audio thread. Without one (no driver, no device, or
 // Offline) the same mixer is pulled from the main thread at the end of every frame for the frame's
 // unscaled time, so voices still end, positions still move and the record is the same; headless
-// frames of 1/60 s then make the mix deterministic.
+// frames of 1/60 s then make the mix deterministic. While the engine is in the background the
+// mixer is paused, whatever the listener says.
 class AudioSystem : public EngineSubsystem {
 public:
     // Idempotent: a second call returns the first system and ignores its options.
@@ -56,6 +57,10 @@ public:
     // thread: deterministic when offline; with a device, the callback is held off meanwhile.
     void MixForTest(float* out, int frames);
 
+    // The engine is in the background: the mix holds every voice where it is, as the listener's
+    // pause does, until the game comes back.
+    bool BackgroundPaused() const { return background_; }
+
     int Order() const override { return 900; }
     void PumpEvents(Engine& engine) override;
     void Present(Engine& engine) override;
@@ -63,6 +68,7 @@ public:
 
 private:
     void ApplyListener();
+    void FollowBackground(const Engine& engine);
 
     AudioSystemOptions options_;
     std::unique_ptr<Mixer> mixer_;
@@ -72,6 +78,7 @@ private:
     double pendingFrames_ = 0;
     float appliedVolume_ = -1;
     int appliedPause_ = -1;
+    bool background_ = false;
 
     friend class AudioListener;
 };

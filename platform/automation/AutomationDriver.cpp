@@ -111,6 +111,14 @@ bool AutomationDriver::Start(const ScriptStep& step) {
         InputSystem& input = host_.Input();
         switch (step.command) {
             case ScriptCommand::Wait:
+                // The script itself stopped the game clock: nothing but a later step of its own
+                // could start it again, so the wait would never end.
+                if (scriptFocusOff_ || scriptPaused_) {
+                    Fail(step,
+                         "wait: the game is in the background (focus off or pause on), where game "
+                         "time stands still; use frames, or bring it back first");
+                    return false;
+                }
                 waitUntil_ = host_.GameTime() + step.seconds;
                 return true;
             case ScriptCommand::Frames:
@@ -141,9 +149,11 @@ bool AutomationDriver::Start(const ScriptStep& step) {
             case ScriptCommand::Focus:
                 if (!step.on) input.FeedFocusLost();
                 host_.SetFocus(step.on);
+                scriptFocusOff_ = !step.on;
                 return true;
             case ScriptCommand::Pause:
                 host_.SetPause(step.on);
+                scriptPaused_ = step.on;
                 return true;
             case ScriptCommand::Click:
                 if (host_.Click(step.text, error)) return true;

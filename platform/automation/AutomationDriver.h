@@ -25,7 +25,8 @@ namespace tb {
 //   quit                                  calls Quit() as soon as it is reached; nothing runs after
 // A step that needs BeforeFrame and is reached in AfterFrame starts at the next BeforeFrame, so a
 // frame-taking step always starts with a fresh frame. `focus off` also feeds the input a focus loss,
-// as the real window's does.
+// as the real window's does. `focus off` and `pause on` send the game to the background, where
+// game time stands still: a `wait` there fails at once instead of waiting for ever.
 //
 // A host call that fails stops the script: Failed() is then true and Error() reads
 // "file:line: <what the host said>".
@@ -69,6 +70,8 @@ private:
     bool done_ = false;
     bool quit_ = false;
     bool failed_ = false;
+    bool scriptFocusOff_ = false;
+    bool scriptPaused_ = false;
     int failedLine_ = 0;
     std::string error_;
 };

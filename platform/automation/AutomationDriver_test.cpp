@@ -196,6 +196,24 @@ TEST(AutomationDriver, FocusOffReleasesWhatIsHeld) {
     EXPECT_FALSE(host.input.GetMouseButton(0));
 }
 
+// Game time stands still in the background: a wait the script put there would never end.
+TEST(AutomationDriver, AWaitWhileTheScriptHoldsTheGameInTheBackgroundFailsInsteadOfHanging) {
+    for (const char* away : {"focus off", "pause on"}) {
+        FakeHost host;
+        AutomationDriver driver(Parse((std::string(away) + "\nframes 2\nwait 1\n").c_str()), host);
+        host.Run(driver);
+        EXPECT_TRUE(driver.Failed()) << away;
+        EXPECT_EQ(driver.CurrentLine(), 3);
+        EXPECT_NE(driver.Error().find("background"), std::string::npos) << driver.Error();
+    }
+    FakeHost host;
+    host.frameTime = 1.0f / 60.0f;
+    AutomationDriver driver(Parse("focus off\nframes 2\nfocus on\npause on\npause off\nwait 0.1\nquit"),
+                            host);
+    host.Run(driver);
+    EXPECT_FALSE(driver.Failed()) << "back in front, waits work again: " << driver.Error();
+}
+
 TEST(AutomationDriver, AFailedHostCallStopsTheScriptWithItsLine) {
     FakeHost host;
     host.failClick = "Canvas/Nope";

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "platform/automation/AutomationDriver.h"
-#include "platform/engine/AutomationHost.h"
 #include "platform/base/Log.h"
+#include "platform/engine/AutomationHost.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 
@@ -14,9 +14,12 @@ namespace tb {
 
 namespace {
 Engine* current = nullptr;
-}
+constexpr int kBackgroundFrameRate = 10;
+}  // namespace
 
-Engine* Engine::Current() { return current; }
+Engine* Engine::Current() {
+    return current;
+}
 
 Engine::Engine(EngineOptions options)
     : options_(options),
@@ -55,8 +58,9 @@ void Engine::InsertSubsystem(std::unique_ptr<EngineSubsystem> subsystem) {
         return;
     }
     const int order = subsystem->Order();
-    auto it = std::upper_bound(subsystems_.begin(), subsystems_.end(), order,
-                               [](int o, const std::unique_ptr<EngineSubsystem>& s) { return o < s->Order(); });
+    auto it =
+        std::upper_bound(subsystems_.begin(), subsystems_.end(), order,
+                         [](int o, const std::unique_ptr<EngineSubsystem>& s) { return o < s->Order(); });
     subsystems_.insert(it, std::move(subsystem));
 }
 
@@ -118,6 +122,8 @@ void Engine::AdvanceClock() {
         time_.realtime = std::chrono::duration<double>(now - startWall_).count();
         if (time_.frameCount == 1) raw = options_.frameDelta;
     }
+    // A game in the background is suspended as on a phone: nothing it times moves on.
+    if (InBackground()) raw = 0;
     const double capped = std::min(raw, static_cast<double>(time_.maximumDeltaTime));
     cappedDelta_ = capped;
     time_.unscaledDeltaTime = static_cast<float>(capped);
@@ -137,13 +143,18 @@ void Engine::DeliverFocusAndPause() {
             if (!on) input_->FeedFocusLost();
             ForEachLiveComponent([on](Component& c) { c.OnApplicationFocus(on); });
         } else {
+            paused_ = on;
             ForEachLiveComponent([on](Component& c) { c.OnApplicationPause(on); });
         }
     }
 }
 
-void Engine::NotifyFocus(bool focused) { focusEvents_.push_back(focused ? 1 : 0); }
-void Engine::NotifyPause(bool paused) { focusEvents_.push_back(paused ? 3 : 2); }
+void Engine::NotifyFocus(bool focused) {
+    focusEvents_.push_back(focused ? 1 : 0);
+}
+void Engine::NotifyPause(bool paused) {
+    focusEvents_.push_back(paused ? 3 : 2);
+}
 
 void Engine::RunFixedSteps() {
     const double step = time_.fixedDeltaTime;
@@ -155,7 +166,8 @@ void Engine::RunFixedSteps() {
     while (fixedAccumulator_ + 1e-7 >= step && steps < maxSteps) {
         time_.inFixedStep = true;
         time_.fixedTime += step;
-        RunHook(fixedUpdate_, &Component::fixedUpdateSlot_, &Component::noFixedUpdate_, &Component::FixedUpdate);
+        RunHook(fixedUpdate_, &Component::fixedUpdateSlot_, &Component::noFixedUpdate_,
+                &Component::FixedUpdate);
         ForEachSubsystem([&](EngineSubsystem& s) { s.FixedStep(static_cast<float>(step)); });
         time_.inFixedStep = false;
         fixedAccumulator_ -= step;
@@ -187,7 +199,8 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::RunHook(HookList& list, int Component::*slot, bool Component::*noHook, void (Component::*hook)()) {
+void Engine::RunHook(HookList& list, int Component::*slot, bool Component::*noHook,
+                     void (Component::*hook)()) {
     // Components registered during the pass wait for the next frame.
     const size_t n = list.items.size();
     for (size_t i = 0; i < n; ++i) {
@@ -225,7 +238,9 @@ void Engine::Compact(HookList& list, int Component::*slot) {
     list.holes = 0;
 }
 
-size_t Engine::UpdateListSize() const { return update_.items.size() - update_.holes; }
+size_t Engine::UpdateListSize() const {
+    return update_.items.size() - update_.holes;
+}
 
 // ---- lifecycle --------------------------------------------------------------------------------
 
@@ -270,7 +285,9 @@ void Engine::ActivateNow(Component* c) {
     }
 }
 
-void Engine::BeginBuild() { ++buildDepth_; }
+void Engine::BeginBuild() {
+    ++buildDepth_;
+}
 
 void Engine::EndBuild() {
     if (buildDepth_ <= 0 || --buildDepth_ > 0) return;
@@ -435,8 +452,13 @@ void Engine::RunFrames(int frames) {
 
 void Engine::RunSeconds(float seconds) {
     const double end = time_.time + seconds;
+    const auto spanFrames = static_cast<int64_t>(std::ceil(seconds / std::max(options_.frameDelta, 1e-6)));
+    int64_t backgroundFrames = 0;
     int guard = 0;
-    while (time_.time + 1e-9 < end && !quitRequested_ && ++guard < 10'000'000) Frame();
+    while (time_.time + 1e-9 < end && !quitRequested_ && ++guard < 10'000'000) {
+        if (InBackground() && ++backgroundFrames > spanFrames) break;
+        Frame();
+    }
 }
 
 int Engine::Run(int maxFrames, double maxSeconds) {
@@ -449,8 +471,11 @@ int Engine::Run(int maxFrames, double maxSeconds) {
         if (maxSeconds > 0 && time_.time + 1e-9 >= maxSeconds) break;
         if (automation_ && (automation_->Done() || automation_->Failed())) break;
         if (!options_.headless && targetFrameRate_ > 0) {
-            // The window's vsync normally paces us; this keeps the target when it does not.
-            const auto budget = std::chrono::duration<double>(1.0 / targetFrameRate_);
+            // The window's vsync normally paces us; this keeps the target when it does not. In the
+            // background a few frames a second keep the window answering without using the CPU.
+            const int fps =
+                InBackground() ? std::min(targetFrameRate_, kBackgroundFrameRate) : targetFrameRate_;
+            const auto budget = std::chrono::duration<double>(1.0 / fps);
             const auto spent = std::chrono::steady_clock::now() - frameStart;
             if (spent < budget) std::this_thread::sleep_for(budget - spent);
         }

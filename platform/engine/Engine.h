@@ -76,7 +76,8 @@ public:
     // Runs frames until quit, or until the limits (0 = none) are reached. Returns the exit code.
     int Run(int maxFrames = 0, double maxSeconds = 0);
     void RunFrames(int frames);
-    // Runs frames until this much game time has passed.
+    // Runs frames until this much game time has passed. In the background, where game time stands
+    // still, it runs as many frames as the span would take and returns.
     void RunSeconds(float seconds);
 
     void RequestQuit() { quitRequested_ = true; }
@@ -90,6 +91,11 @@ public:
     void NotifyFocus(bool focused);
     void NotifyPause(bool paused);
     bool Focused() const { return focused_; }
+    bool Paused() const { return paused_; }
+    // Without focus or paused (minimised, sent to the background), as delivered so far. From the
+    // next frame on the game clocks stand still (scaled and unscaled time, fixed steps; the wall
+    // clock goes on) and the mixer holds every voice; both go on where they stood on return.
+    bool InBackground() const { return !focused_ || paused_; }
 
     // Runs a script alongside the frames (the driver is stepped before and after each frame).
     void RunScript(Script script);
@@ -170,6 +176,7 @@ private:
     double fixedAccumulator_ = 0;
     double cappedDelta_ = 0;
     bool focused_ = true;
+    bool paused_ = false;
     bool quitRequested_ = false;
     bool shutDown_ = false;
     std::chrono::steady_clock::time_point lastFrameWall_;

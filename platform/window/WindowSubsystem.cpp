@@ -90,6 +90,15 @@ void WindowSubsystem::SetFullScreen(bool on) {
     UpdateSize();
 }
 
+void WindowSubsystem::UpdatePause() {
+    // Minimised and sent to the background often come together; the game hears one pause and one
+    // resume, once neither holds.
+    const bool paused = minimised_ || inBackground_;
+    if (paused == pauseSent_) return;
+    pauseSent_ = paused;
+    engine_.NotifyPause(paused);
+}
+
 void WindowSubsystem::SwapBuffers() {
     if (window_) SDL_GL_SwapWindow(window_);
 }
@@ -138,13 +147,13 @@ void WindowSubsystem::HandleEvent(const SDL_Event& e) {
                     engine_.NotifyFocus(false);
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    if (!minimised_) engine_.NotifyPause(true);
                     minimised_ = true;
+                    UpdatePause();
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                    if (minimised_) engine_.NotifyPause(false);
                     minimised_ = false;
+                    UpdatePause();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
@@ -158,10 +167,12 @@ void WindowSubsystem::HandleEvent(const SDL_Event& e) {
             }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            engine_.NotifyPause(true);
+            inBackground_ = true;
+            UpdatePause();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            engine_.NotifyPause(false);
+            inBackground_ = false;
+            UpdatePause();
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

@@ -15,8 +15,9 @@ class Engine;
 
 // The SDL window and its OpenGL ES 3.0 context, on a desktop and headless alike. It pumps the
 // platform's events into the engine at the start of each frame: input (mouse with y flipped to the
-// bottom-left origin, fingers, keys, wheel), focus and minimise as focus and pause notifications,
-// close as a quit request, size changes into Screen. F11 toggles full screen.
+// bottom-left origin, fingers, keys, wheel), focus as focus notifications, minimise and the
+// platform's background events as pause notifications (the engine then holds its clocks and
+// sound), close as a quit request, size changes into Screen. F11 toggles full screen.
 //
 // With no video at all (the dummy driver, or no context) it logs one warning and keeps going
 // without a window: HasGlContext() is false and the renderer then uses its null device.
@@ -46,6 +47,7 @@ public:
 
 private:
     void UpdateSize();
+    void UpdatePause();
     int FingerIndex(int64_t sdlFinger, bool create);
 
     Engine& engine_;
@@ -55,6 +57,8 @@ private:
     bool videoStarted_ = false;
     bool fullScreen_ = false;
     bool minimised_ = false;
+    bool inBackground_ = false;  // the platform's will-enter-background, until it is in front again
+    bool pauseSent_ = false;
     int drawableW_ = 0, drawableH_ = 0;
     int windowW_ = 0, windowH_ = 0;
     std::vector<int64_t> fingers_;  // SDL finger ids by our finger index; 0 marks a free slot

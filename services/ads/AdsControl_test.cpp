@@ -147,9 +147,10 @@ TEST_F(AdsControlTest, PacingTimelineOfAFreshInstall) {
     EXPECT_FLOAT_EQ(ads->LastFullScreenAdTime(), rewardTime);
     backend->interReady = true;
 
-    RunUntil(400);
-    engine->NotifyPause(true);
+    // The game clock stands still while the game is away, so the return comes at second 500.
     RunUntil(500);
+    engine->NotifyPause(true);
+    engine->RunFrames(30);
     engine->NotifyPause(false);
     engine->Frame();  // the resume is delivered at the start of this frame
     RunUntil(519);

@@ -185,3 +185,70 @@ TEST(AudioRecordTest, KeepsTheNewestEntriesUpToItsCapacity) {
 
 }  // namespace
 }  // namespace tb
+
+namespace tb {
+namespace {
+
+class AudioBackgroundTest : public ::testing::Test, public test::AudioFixture {};
+
+// A phone sends the game to the background by a focus loss or a pause (minimised, another app in
+// front); either way the sound stops and the game's clocks stand still until it comes back.
+TEST_F(AudioBackgroundTest, TheBackgroundHoldsTheMixAndTheClocksAndTheReturnGoesOnWhereTheyStood) {
+    struct Way {
+        const char* name;
+        void (Engine::*notify)(bool);
+        bool away;
+    };
+    for (const Way way :
+         {Way{"focus", &Engine::NotifyFocus, false}, Way{"pause", &Engine::NotifyPause, true}}) {
+        SCOPED_TRACE(way.name);
+        AudioSource* source = SceneObject::Create("Loop")->AddComponent<AudioSource>();
+        source->SetClip(test::ConstantClip(0.25f, 30, "loop"));
+        source->SetLoop(true);
+        source->Play();
+        engine.RunFrames(30);
+        EXPECT_NEAR(Level(), 0.25f, 1e-4f);
+
+        (engine.*way.notify)(way.away);
+        engine.Frame();  // the frame that hears of it still runs its time
+        ASSERT_TRUE(engine.InBackground());
+        const double time = engine.Clock().time;
+        const double unscaled = engine.Clock().unscaledTime;
+        const double fixed = engine.Clock().fixedTime;
+        const float position = source->Time();
+        engine.RunFrames(120);
+        EXPECT_TRUE(audio.BackgroundPaused());
+        EXPECT_EQ(engine.Clock().time, time);
+        EXPECT_EQ(engine.Clock().unscaledTime, unscaled);
+        EXPECT_EQ(engine.Clock().fixedTime, fixed);
+        EXPECT_FLOAT_EQ(source->Time(), position) << "the voice holds where it was";
+        EXPECT_NEAR(Level(), 0.0f, 1e-6f) << "nothing is heard";
+        engine.RunSeconds(1.0f);
+        EXPECT_EQ(engine.Clock().time, time) << "waiting on game time in the background returns";
+
+        (engine.*way.notify)(!way.away);
+        engine.RunFrames(31);
+        EXPECT_FALSE(audio.BackgroundPaused());
+        EXPECT_NEAR(engine.Clock().time, time + 0.5, 1e-6);
+        EXPECT_GT(source->Time(), position);
+        EXPECT_NEAR(Level(), 0.25f, 1e-4f) << "the loop goes on";
+        source->Stop();
+    }
+}
+
+TEST_F(AudioBackgroundTest, TheListenersOwnPauseStillHoldsTheMixAfterTheGameComesBack) {
+    AudioListener::SetPause(true);
+    engine.NotifyFocus(false);
+    engine.RunFrames(2);
+    engine.NotifyFocus(true);
+    engine.RunFrames(2);
+    EXPECT_FALSE(audio.BackgroundPaused());
+    AudioSource* source = SceneObject::Create("Loop")->AddComponent<AudioSource>();
+    source->PlayOneShot(test::ConstantClip(0.25f, 5));
+    EXPECT_NEAR(Level(), 0.0f, 1e-6f) << "the game's pause is its own";
+    AudioListener::SetPause(false);
+    EXPECT_NEAR(Level(), 0.25f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace tb

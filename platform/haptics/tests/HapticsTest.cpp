@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/haptics/HapticsSystem.h"
+#include "platform/haptics/SdlHapticsBackend.h"
 
 namespace tb {
 namespace {
@@ -76,6 +78,53 @@ TEST_F(HapticsTest, TheSystemInstallsOnceAndLeavesOtherBackendsAlone) {
     ASSERT_NE(Haptics::Backend(), nullptr);
     EXPECT_EQ(Haptics::Backend()->Name(), "tape");
     EXPECT_EQ(tape, (std::vector<std::string>{"vibrate"}));
+}
+
+// A pad plugged in while the game runs: SDL's virtual joystick stands in for it, with a rumble
+// that keeps what it was asked to play.
+struct PadRumble {
+    std::vector<std::pair<Uint16, Uint16>> played;
+    static int Rumble(void* self, Uint16 low, Uint16 high) {
+        static_cast<PadRumble*>(self)->played.emplace_back(low, high);
+        return 0;
+    }
+};
+
+TEST_F(HapticsTest, APadPluggedInAfterStartRumblesAndIsLetGoWhenUnplugged) {
+    Engine other;
+    HapticsSystem& system = HapticsSystem::Install(other);
+    if (system.HasDevice()) GTEST_SKIP() << "this machine has a rumble device";
+    other.Frame();
+    EXPECT_EQ(Haptics::Backend(), nullptr);
+
+    PadRumble pad;
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = 2;
+    desc.nbuttons = 4;
+    desc.name = "Test Pad";
+    desc.userdata = &pad;
+    desc.Rumble = &PadRumble::Rumble;
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+    other.Frame();
+    ASSERT_TRUE(system.HasDevice()) << "the pad plugged in after start is found";
+    EXPECT_EQ(Haptics::Backend()->Name(), "Test Pad");
+    Haptics::MediumImpact();
+    ASSERT_EQ(pad.played.size(), 1u);
+    EXPECT_EQ(pad.played[0].first, 0x7FFF);
+
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    }
+    other.Frame();
+    EXPECT_FALSE(system.HasDevice()) << "an unplugged pad is let go";
+    EXPECT_EQ(Haptics::Backend(), nullptr);
+    Haptics::Vibrate();
+    EXPECT_EQ(pad.played.size(), 1u);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 }  // namespace

@@ -113,21 +113,59 @@ TEST_F(WindowTest, TheResolutionHookResizesTheDrawableAndTheFrame) {
     EXPECT_EQ(h, 480);
 }
 
-TEST_F(WindowTest, FocusAndMinimiseBecomeFocusAndPauseNotifications) {
+// Every way a desktop window or a phone app leaves the player puts the engine in the background
+// (its clocks and sound stand still) and the matching return brings it back.
+TEST_F(WindowTest, FocusMinimiseAndTheBackgroundEventsSendTheGameAwayAndBack) {
     Engine engine;
     WindowOptions o;
     o.headless = true;
     auto& window = engine.AddSubsystem(std::make_unique<WindowSubsystem>(engine, o));
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    window.HandleEvent(e);
+    auto windowEvent = [](Uint8 which) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = which;
+        return e;
+    };
+    auto appEvent = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        return e;
+    };
+    struct Way {
+        const char* name;
+        SDL_Event away, back;
+        bool focus;  // a focus change, else a pause
+    };
+    const Way ways[] = {
+        {"focus", windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), true},
+        {"minimise", windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED), false},
+        {"background", appEvent(SDL_APP_WILLENTERBACKGROUND), appEvent(SDL_APP_DIDENTERFOREGROUND), false},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        window.HandleEvent(way.away);
+        engine.Frame();
+        EXPECT_TRUE(engine.InBackground());
+        EXPECT_EQ(engine.Focused(), !way.focus);
+        EXPECT_EQ(engine.Paused(), !way.focus);
+        const double time = engine.Clock().time;
+        engine.RunFrames(3);
+        EXPECT_EQ(engine.Clock().time, time);
+        window.HandleEvent(way.back);
+        engine.RunFrames(2);
+        EXPECT_FALSE(engine.InBackground());
+        EXPECT_GT(engine.Clock().time, time);
+    }
+
+    // Minimised while in the background: back only once neither holds.
+    window.HandleEvent(appEvent(SDL_APP_WILLENTERBACKGROUND));
+    window.HandleEvent(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    window.HandleEvent(appEvent(SDL_APP_DIDENTERFOREGROUND));
     engine.Frame();
-    EXPECT_FALSE(engine.Focused());
-    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    window.HandleEvent(e);
+    EXPECT_TRUE(engine.Paused()) << "still minimised";
+    window.HandleEvent(windowEvent(SDL_WINDOWEVENT_RESTORED));
     engine.Frame();
-    EXPECT_TRUE(engine.Focused());
+    EXPECT_FALSE(engine.Paused());
 }
 
 }  // namespace
