@@ -24,7 +24,7 @@ Vector3 DeformerMesh::ForceStep(Vector3 r, float force, float dt, float valueCha
 }
 
 void DeformerMesh::AddDeformingForce(Vector3 point, float force) {
-    if (displacedVertices.empty()) return;
+    if (displacedVertices.empty() || !CanDeform()) return;
     const Vector3 local = GetTransform().InverseTransformPoint(point);
     const float dt = tb::Time::deltaTime();
     const float s = uniformScale;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/pattern/Observer.h"
@@ -8,12 +10,15 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Jobs.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/math/Mathf.h"
 #include "platform/mesh/Mesh.h"
 #include "platform/mesh/deform/Deformable.h"
 #include "platform/mesh/deform/DeformerRegistry.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "toys/Game_82/DeformerSquishy.h"
 #include "toys/Game_82/Scene.h"
 #include "toys/Game_82/SquishyDeformer.h"
@@ -73,6 +78,42 @@ TEST_F(SpringTest, AReleasedVertexOvershootsAndSettlesAtRest) {
     EXPECT_LT(highest, 1.0f);
     EXPECT_NEAR(deformer->displacedVertices[2].y, 0.0f, 1e-3f);
     EXPECT_NEAR(deformer->vertexVelocities[2].Magnitude(), 0.0f, 1e-3f);
+}
+
+// A squishy that pops in from a scale of zero (or a scale gone bad) must not divide its step
+// by it: the mesh stays as it is, finite, with one warning, and deforms again once scaled.
+TEST(SpringScale, AZeroOrNonFiniteScaleLeavesTheMeshAloneWithOneWarning) {
+    tb::Engine engine;
+    std::vector<std::string> warnings;
+    tb::LogSink previous = tb::Log::SetSink([&warnings](tb::LogLevel, std::string_view line) {
+        if (line.find("is not deformed") != std::string_view::npos) warnings.emplace_back(line);
+    });
+    for (const float scale : {0.0f, std::nanf(""), INFINITY}) {
+        warnings.clear();
+        tb::SceneObject* o = tb::SceneObject::Create("PopIn");
+        o->GetTransform().SetLocalScale(Vector3::zero());
+        o->AddComponent<tb::MeshFilter>()->SetSharedMesh(toykit::BlobMesh({.subdivisions = 1}));
+        auto* deformer = o->AddComponent<SquishyDeformer>();
+        deformer->uniformScale = scale;
+        engine.Frame();
+        for (int frame = 0; frame < 5; ++frame) {
+            deformer->AddDeformingForce({0.0f, 0.0f, -0.5f}, Vector3::forward(), 10.0f);
+            engine.Frame();
+        }
+        EXPECT_TRUE(deformer->displacedVertices == deformer->originalVertices) << scale;
+        EXPECT_TRUE(deformer->deformingMesh->Vertices() == deformer->originalVertices) << scale;
+        EXPECT_EQ(warnings.size(), 1u) << scale;
+        // Scaled up, it squishes again.
+        o->GetTransform().SetLocalScale(Vector3::one());
+        deformer->uniformScale = 1.0f;
+        deformer->AddDeformingForce({0.0f, 0.0f, -0.5f}, Vector3::forward(), 10.0f);
+        engine.Frame();
+        EXPECT_FALSE(deformer->displacedVertices == deformer->originalVertices) << scale;
+        for (const Vector3& v : deformer->displacedVertices) ASSERT_TRUE(std::isfinite(v.SqrMagnitude()));
+        tb::Destroy(o);
+        engine.Frame();
+    }
+    tb::Log::SetSink(previous);
 }
 
 TEST(SquishyForceLaw, FadesWithTheSixthPowerAndHasNoDirectionAtTheForcePoint) {
@@ -288,6 +329,57 @@ TEST_F(SquishySceneTest, AMousePressDentsTheCatRaisesTheStressEventEachFrameAndS
     EXPECT_EQ(stressEvents, 30);
 }
 
+// As shipped: the breath on the deformation layer over the spring dent. What is drawn is the
+// spring's shape with the breath on top, so a held finger's dent shows, and the breath goes on
+// while the finger holds and after the dent has sprung back.
+TEST_F(SquishySceneTest, AHeldPressStillDentsWhileTheSquishyBreathes) {
+    Load(SquishyOptions{});
+    SquishyDeformer& cat = Cat();
+    const tb::Mesh& shown = *cat.deformingMesh;
+    const Vector3 front = cat.GetTransform().InverseTransformPoint(FrontOfCat());
+    size_t under = 0, side = 0;
+    const Vector3 flank(1.0f, 0.0f, 0.0f);
+    for (size_t i = 0; i < cat.originalVertices.size(); ++i) {
+        if ((cat.originalVertices[i] - front).SqrMagnitude() <
+            (cat.originalVertices[under] - front).SqrMagnitude())
+            under = i;
+        if ((cat.originalVertices[i].Normalized() - flank).SqrMagnitude() <
+            (cat.originalVertices[side].Normalized() - flank).SqrMagnitude())
+            side = i;
+    }
+    // How far a vertex is drawn inside its rest position, in scaled units.
+    auto sunk = [&](size_t i) {
+        return (cat.originalVertices[i].Magnitude() - shown.Vertices()[i].Magnitude()) * cat.uniformScale;
+    };
+    // The breath alone pulls the surface in by a few hundredths at most.
+    float breath = 0.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        toy.Step();
+        breath = std::max(breath, sunk(under));
+    }
+    ASSERT_GT(breath, 0.005f) << "the squishy breathes";
+    ASSERT_LT(breath, 0.08f);
+
+    toy.PressAt(OnCat());
+    float breathWhileHeld = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        toy.Step();
+        breathWhileHeld = std::max(breathWhileHeld, sunk(side));
+    }
+    EXPECT_GT(sunk(under), breath + 0.15f) << "a visible dent under the finger, on top of the breath";
+    EXPECT_GT(breathWhileHeld, 0.005f) << "the breath goes on beside the finger";
+    EXPECT_TRUE(shown.Vertices() != cat.displacedVertices) << "the breath is drawn over the dent";
+
+    toy.Release();
+    toy.StepSeconds(4.0f);
+    float after = 0.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        toy.Step();
+        after = std::max(after, sunk(under));
+    }
+    EXPECT_NEAR(after, breath, 0.01f) << "sprung back to breathing alone";
+}
+
 TEST_F(SquishySceneTest, TwoFingersPushTwiceAndNotifyTwicePerFrame) {
     Load();
     Touch(0, tb::TouchPhase::Began, OnCat(-0.8f));
@@ -357,6 +449,33 @@ TEST_F(SquishySceneTest, TheNewestFingerTurnsWithinTheYawClamp) {
     Touch(1, tb::TouchPhase::Moved, OnCat(0.6f) + tb::Vector2(-300.0f, 0.0f));
     toy.Step();
     EXPECT_GT(cat.EulerAngles().y, SquishyToysController::kYawMin + 1.0f);
+}
+
+TEST_F(SquishySceneTest, TheWallShadowStaysBehindAsTheSquishyTurnsAndGoesWithIt) {
+    Load();
+    // On the wall, not a child of the turning squishy.
+    ASSERT_NE(tb::FindObject("Shadow_Cat"), nullptr);
+    ASSERT_NE(tb::FindObject("Shadow_Peach"), nullptr);
+    tb::SceneObject& shadow = *tb::FindObject("Shadow_Cat");
+    auto drawn = [](const char* name) {
+        return tb::FindObject(name)->GetComponent<tb::MeshRenderer>()->Enabled();
+    };
+    const Vector3 wall = shadow.GetTransform().Position();
+    const float width = shadow.GetTransform().LocalScale().x;
+    EXPECT_TRUE(drawn("Shadow_Cat"));
+    EXPECT_FALSE(drawn("Shadow_Peach"));
+    // Turned as far as it goes, the squishy's shadow keeps its place on the wall and narrows
+    // as its silhouette does.
+    toy.PressAt(OnCat());
+    for (int i = 1; i <= 30; ++i) toy.DragTo(OnCat() + tb::Vector2(-40.0f * i, 0.0f));
+    toy.Release();
+    ASSERT_NEAR(Squishy("Cat").GetTransform().EulerAngles().y, SquishyToysController::kYawMax, 1e-3f);
+    EXPECT_LT((shadow.GetTransform().Position() - wall).Magnitude(), 1e-4f);
+    EXPECT_NEAR(shadow.GetTransform().LocalScale().x, width * std::cos(20.0f * tb::Mathf::Deg2Rad), 1e-3f);
+    ASSERT_TRUE(toy.Click("ToyCanvas/Squishies/Button_Peach"));
+    toy.Step();
+    EXPECT_FALSE(drawn("Shadow_Cat"));
+    EXPECT_TRUE(drawn("Shadow_Peach"));
 }
 
 TEST_F(SquishySceneTest, SwitchingShowsAFreshSquishyAndReportsIt) {

@@ -22,6 +22,7 @@
 #include "toys/Game_82/SquishyDeformer.h"
 #include "toys/Game_82/SquishyModels.h"
 #include "toys/Game_82/SquishyToysController.h"
+#include "toys/kit/BackdropShadow.h"
 #include "toys/kit/ToyStage.h"
 #include "toys/kit/mesh/BlobMesh.h"
 #include "toys/kit/mesh/OutlineShadow.h"
@@ -38,6 +39,8 @@ constexpr std::array<SquishyKind, 4> kKinds = {SquishyKind::Cat, SquishyKind::Pe
                                                SquishyKind::Star};
 constexpr float kSquishyScale = 1.7f;
 const Vector3 kSquishyPosition{0.0f, 0.55f, 0.0f};
+// From the squishy to its shadow on the wall behind it, in the squishy's units.
+const Vector3 kShadowOffset{0.35f, -0.30f, 2.2f};
 
 // Soft foam: a broad, low sheen and a pale rim, colours from the vertices.
 std::shared_ptr<tb::Material> Foam() {
@@ -101,11 +104,13 @@ tb::SceneObject* BuildSquishy(SquishyKind kind, const SquishyOptions& options, S
         o->AddComponent<tb::Deformable>()->AddDeformer(squish);
     }
     if (kind == SquishyKind::Peach) AddPeachLeaf(&o->GetTransform());
-    // A soft shadow on the wall behind, down and to the right, away from the key light.
+    // A soft shadow on the wall behind, down and to the right, away from the key light. It stays
+    // on the wall while the squishy turns (a child would swing round with it) and only narrows.
     const toykit::OutlineShadow shadow = toykit::MakeOutlineShadow(model.outline, 0.35f);
-    tb::SceneObject* quad = toykit::AddShadowQuad(shadow, 1.0f, 0.22f, &o->GetTransform());
-    quad->GetTransform().SetLocalPosition(Vector3(-0.35f, -0.30f, -2.2f));
-    quad->GetTransform().SetLocalEulerAngles({-90.0f, 180.0f, 0.0f});
+    tb::SceneObject* quad = toykit::AddShadowQuad(shadow, kSquishyScale, 0.22f);
+    quad->SetName("Shadow_" + model.name);
+    quad->GetTransform().SetPosition(kSquishyPosition + kShadowOffset * kSquishyScale);
+    quad->AddComponent<toykit::BackdropShadow>()->caster = o;
     return o;
 }
 

@@ -44,7 +44,7 @@ void SquishyDeformer::AddForceToVertex(int i, Vector3 point, Vector3 /*direction
 }
 
 void SquishyDeformer::AddDeformingForce(Vector3 point, Vector3 /*direction*/, float force) {
-    if (displacedVertices.empty()) return;
+    if (displacedVertices.empty() || !CanDeform()) return;
     try {
         const Vector3 local = GetTransform().InverseTransformPoint(point);
         const float dt = tb::Time::deltaTime();

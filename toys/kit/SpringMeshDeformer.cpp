@@ -1,5 +1,6 @@
 #include "toys/kit/SpringMeshDeformer.h"
 
+#include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -37,8 +38,23 @@ void SpringMeshDeformer::Update() {
     if (m_isStart) StepSprings(tb::Time::deltaTime());
 }
 
+bool SpringMeshDeformer::CanDeform() {
+    // Below this a frame's step moves a vertex by more than a float can hold.
+    constexpr float kSmallestScale = 1e-6f;
+    if (std::isfinite(uniformScale) && std::fabs(uniformScale) >= kSmallestScale) {
+        warnedScale_ = false;
+        return true;
+    }
+    if (!warnedScale_) {
+        tb::LogWarning("SpringMeshDeformer on \"", Owner().Name(), "\": its scale is ", uniformScale,
+                       ", so the mesh is not deformed");
+        warnedScale_ = true;
+    }
+    return false;
+}
+
 void SpringMeshDeformer::UpdateVertex(int i) {
-    if (i < 0 || static_cast<size_t>(i) >= displacedVertices.size()) return;
+    if (i < 0 || static_cast<size_t>(i) >= displacedVertices.size() || !CanDeform()) return;
     StepVertex(static_cast<size_t>(i), tb::Time::deltaTime());
 }
 
@@ -52,7 +68,7 @@ void SpringMeshDeformer::StepVertex(size_t i, float dt) {
 }
 
 void SpringMeshDeformer::StepSprings(float dt) {
-    if (!deformingMesh) return;
+    if (!deformingMesh || !CanDeform()) return;
     const size_t n = displacedVertices.size();
     for (size_t i = 0; i < n; ++i) StepVertex(i, dt);
     deformingMesh->EditVertices().assign(displacedVertices.begin(), displacedVertices.end());

@@ -47,6 +47,10 @@ public:
 protected:
     // Takes the mesh filter's own mesh instance and the scale; false (logged) without a mesh.
     bool SetUpSpringMesh();
+    // False, logged once until it recovers, while uniformScale is zero or not finite: the step
+    // divides by it, and one such frame would fill the mesh with NaN for good. The mesh then
+    // keeps its shape and forces do nothing.
+    bool CanDeform();
 
 private:
     void StepVertex(size_t i, float dt);
@@ -57,6 +61,7 @@ private:
 
     std::vector<int> seamVertices_;
     std::vector<int> seamStarts_;
+    bool warnedScale_ = false;
 };
 
 }  // namespace toykit
