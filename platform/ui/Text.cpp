@@ -7,6 +7,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Utf8.h"
 
@@ -19,7 +20,24 @@ Text::Text() {
 void Text::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    codepoints_ = DecodeUtf8(text_);
+    Decode();
+}
+void Text::SetRichText(bool on) {
+    if (on == richText_) return;
+    richText_ = on;
+    Decode();
+}
+void Text::Decode() {
+    glyphColors_.clear();
+    glyphTagged_.clear();
+    if (richText_) {
+        RichText rich = ParseRichText(DecodeUtf8(text_));
+        codepoints_ = std::move(rich.text);
+        glyphColors_ = std::move(rich.colors);
+        glyphTagged_ = std::move(rich.tagged);
+    } else {
+        codepoints_ = DecodeUtf8(text_);
+    }
     SetVerticesDirty();
 }
 void Text::SetFont(std::shared_ptr<Font> font) {
@@ -181,7 +199,11 @@ void Text::PopulateMesh(UiMesh& mesh, const tb::Rect& rect, float pixelsPerUnit)
                 const Vector2 uvMin(static_cast<float>(g.atlasX) / aw, static_cast<float>(g.atlasY) / ah);
                 const Vector2 uvMax(static_cast<float>(g.atlasX + g.width) / aw,
                                     static_cast<float>(g.atlasY + g.height) / ah);
-                mesh.AddQuad(min, max, uvMin, uvMax);
+                const bool tagged = i < glyphTagged_.size() && glyphTagged_[i];
+                const size_t first = mesh.vertices.size();
+                mesh.AddQuad(min, max, uvMin, uvMax, tagged ? glyphColors_[i] : 0xFFFFFFFFu);
+                for (size_t k = first; tagged && k < mesh.vertices.size(); ++k)
+                    mesh.vertices[k].ownColor = true;
             }
             pen += font->Advance(c, size);
         }

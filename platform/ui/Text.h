@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ILayoutSource.h"
@@ -24,7 +25,11 @@ public:
     Text();
 
     const std::string& GetText() const { return text_; }
+    // With rich text on (the default), `<color=#RRGGBB>…</color>` tags colour their span in place
+    // of the label's colour (RichText.h); the tags are not shown.
     void SetText(std::string text);
+    bool RichTextEnabled() const { return richText_; }
+    void SetRichText(bool on);
     // The font; null falls back to the UI's regular or bold face by style.
     const std::shared_ptr<Font>& GetFont() const { return font_; }
     void SetFont(std::shared_ptr<Font> font);
@@ -69,7 +74,12 @@ private:
     float ResolveSize(const Font& font, const tb::Rect& rect) const;
 
     std::string text_;
+    void Decode();
+
+    bool richText_ = true;
     std::u32string codepoints_;
+    std::vector<uint32_t> glyphColors_;  // per code point, with rich text tags
+    std::vector<bool> glyphTagged_;
     std::shared_ptr<Font> font_;
     float fontSize_ = 40.0f;
     FontStyle style_ = FontStyle::Normal;

@@ -29,6 +29,9 @@ struct UiVertex {
     Vector2 position;
     Vector2 uv;
     uint32_t color = 0xFFFFFFFFu;
+    // The vertex's colour replaces the graphic's colour instead of multiplying it (rich text
+    // colour tags); the tint and the alpha still apply, so fades and pressed states work.
+    bool ownColor = false;
 };
 
 // Triangles of one graphic. Positions are in the graphic's local space (canvas units) until the

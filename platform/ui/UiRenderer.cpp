@@ -63,12 +63,15 @@ void UiRenderer::Draw(const std::vector<CanvasSnapshot>& snapshots, DrawList2D& 
             const UiMesh& mesh = g->Mesh(ppu);
             if (mesh.Empty()) continue;
             const uint32_t packed = c.ToRGBA8();
+            const uint32_t tintAndAlpha = Color(tint.r, tint.g, tint.b, c.a).ToRGBA8();
             const Matrix4x4& m = g->GetTransform().LocalToWorldMatrix();
             vertices_.resize(mesh.vertices.size());
             for (size_t i = 0; i < mesh.vertices.size(); ++i) {
                 const UiVertex& v = mesh.vertices[i];
                 const Vector3 p = m.MultiplyPoint3x4(Vector3(v.position.x, v.position.y, 0.0f));
-                const uint32_t color = v.color == 0xFFFFFFFFu ? packed : MultiplyPacked(v.color, packed);
+                const uint32_t color = v.ownColor               ? MultiplyPacked(v.color, tintAndAlpha)
+                                       : v.color == 0xFFFFFFFFu ? packed
+                                                                : MultiplyPacked(v.color, packed);
                 vertices_[i] = Vertex2D{Vector2(p.x, p.y), v.uv, color};
             }
             const Texture* texture = g->MainTexture();

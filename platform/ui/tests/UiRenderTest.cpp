@@ -116,5 +116,42 @@ TEST_F(UiRenderTest, PanelWithTextAndIconsDrawsWhereTheLayoutSays) {
     EXPECT_GT(blue, 80) << "gaps between and around glyphs";
 }
 
+// Colour tags replace the label's colour for their span (black label, red and half-transparent
+// green blocks), while the label's alpha still fades every glyph.
+TEST_F(UiRenderTest, ColourTagsPaintTheirSpanInsteadOfTheLabelColour) {
+    SceneObject* canvasObject = SceneObject::CreateWith<RectTransform>("Canvas");
+    canvasObject->AddComponent<CanvasScaler>();
+    canvasObject->AddComponent<Canvas>();
+    Transform* root = &canvasObject->GetTransform();
+    MakeRect("Background", root, {0, 0}, {1, 1}, {}, {})
+        ->Owner()
+        .AddComponent<Image>()
+        ->SetColor(Color::white());
+    RectTransform* rect = MakeRect("Label", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1000, 400});
+    Text* label = rect->Owner().AddComponent<Text>();
+    // Full blocks: each glyph is a solid square, easy to sample.
+    label->SetText("\u2588<color=#FF0000>\u2588</color><color=#00FF0080>\u2588</color>");
+    label->SetFontSize(200);
+    label->SetColor(Color::black());
+    engine->RunFrames(2);
+
+    int black = 0, red = 0, paleGreen = 0;
+    for (int x = 100; x < 440; ++x) {
+        const auto p = PixelAt(x, 480);
+        if (p[0] < 20 && p[1] < 20 && p[2] < 20) ++black;
+        if (p[0] > 235 && p[1] < 20 && p[2] < 20) ++red;
+        if (p[0] > 110 && p[0] < 145 && p[1] > 235 && p[2] > 110 && p[2] < 145) ++paleGreen;
+    }
+    EXPECT_GT(black, 20) << "untagged glyph in the label's colour";
+    EXPECT_GT(red, 20) << "tagged glyph in its own colour, not red times black";
+    EXPECT_GT(paleGreen, 20) << "a tag's alpha blends";
+
+    label->SetAlpha(0.0f);
+    engine->RunFrames(1);
+    frame.clear();
+    for (int x = 100; x < 440; ++x)
+        ASSERT_GT(PixelAt(x, 480)[0], 235) << "a faded label hides its tagged spans too";
+}
+
 }  // namespace
 }  // namespace tb::testing
