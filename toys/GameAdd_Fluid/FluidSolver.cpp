@@ -49,7 +49,9 @@ const Ids& Id() {
     return ids;
 }
 
-int HalfToEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+int HalfToEven(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 void SetTexel(FluidProgram& program, int xId, int yId, int w, int h) {
     program.SetFloat(xId, 1.0f / static_cast<float>(w));
@@ -87,8 +89,8 @@ DoubleFBO FluidSolver::CreateDoubleFBO(int w, int h, tb::Texture::Format format)
     return DoubleFBO(CreateFBO(w, h, format), CreateFBO(w, h, format));
 }
 
-std::shared_ptr<tb::RenderTexture> FluidSolver::ResizeFBO(const std::shared_ptr<tb::RenderTexture>& target, int w,
-                                                          int h, tb::Texture::Format format) {
+std::shared_ptr<tb::RenderTexture> FluidSolver::ResizeFBO(const std::shared_ptr<tb::RenderTexture>& target,
+                                                          int w, int h, tb::Texture::Format format) {
     auto fresh = CreateFBO(w, h, format);
     if (target && clearProgram) {
         clearProgram->SetTexture(Id().uTexture, target);
@@ -147,7 +149,9 @@ void FluidSolver::InitProgram(ShaderBuildinHelper* helper) {
         tb::LogWarning("ShaderBuildinHelper is null");
         return;
     }
-    auto make = [helper](const char* name) { return std::make_unique<FluidProgram>(helper->GetShaderByName(name)); };
+    auto make = [helper](const char* name) {
+        return std::make_unique<FluidProgram>(helper->GetShaderByName(name));
+    };
     clearProgram = make(FluidShaders::kClear);
     colorProgram = make(FluidShaders::kColor);
     backgroundProgram = make(FluidShaders::kBackground);
@@ -169,7 +173,8 @@ void FluidSolver::InitProgram(ShaderBuildinHelper* helper) {
 }
 
 bool FluidSolver::IsReady() const {
-    return gradienSubtractProgram && density_dfbo.Exists() && velocity_dfbo.Exists() && pressure_dfbo.Exists();
+    return gradienSubtractProgram && density_dfbo.Exists() && velocity_dfbo.Exists() &&
+           pressure_dfbo.Exists();
 }
 
 void FluidSolver::Pass(FluidProgram& program, const std::shared_ptr<tb::RenderTexture>& destination) {
@@ -281,8 +286,8 @@ std::shared_ptr<tb::RenderTexture> FluidSolver::Render(const std::shared_ptr<tb:
     return target;
 }
 
-std::shared_ptr<tb::RenderTexture> FluidSolver::ApplyBloom(const std::shared_ptr<tb::RenderTexture>& source,
-                                                           const std::shared_ptr<tb::RenderTexture>& destination) {
+std::shared_ptr<tb::RenderTexture> FluidSolver::ApplyBloom(
+    const std::shared_ptr<tb::RenderTexture>& source, const std::shared_ptr<tb::RenderTexture>& destination) {
     if (bloomFramebuffers.size() < 2) {
         tb::LogInfo("ApplyBloom return  frameid:", frameid);
         return destination;
@@ -342,7 +347,11 @@ void FluidSolver::RandomSplat() {
 }
 
 void FluidSolver::CheckPointerEdges(bool logColorTime) {
-    if (tb::Input::PointerDown()) {
+    // A press that begins on the menu button or a row of the card belongs to them: it paints
+    // nothing, even where it is dragged out over the fluid, until the finger lifts.
+    if (tb::Input::PointerDown() && tb::Input::IsPointerOverUI()) {
+        point.down = false;
+    } else if (tb::Input::PointerDown()) {
         point.down = true;
         lastColorChangeTime = tb::Time::realtimeSinceStartup();
         point.color = GenerateColor();

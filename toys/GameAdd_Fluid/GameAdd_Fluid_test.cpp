@@ -10,10 +10,12 @@
 #include "platform/base/Random.h"
 #include "platform/base/ScopedLogCapture.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Shader.h"
+#include "platform/ui/RectTransform.h"
 #include "services/ads/AdsControl.h"
 #include "toys/GameAdd_Fluid/FluidBehaviourScript.h"
 #include "toys/GameAdd_Fluid/FluidCtrl.h"
@@ -21,6 +23,7 @@
 #include "toys/GameAdd_Fluid/Scene.h"
 #include "toys/GameAdd_Fluid/ShaderBuildinHelper.h"
 #include "toys/GameAdd_Fluid/TestUIClick.h"
+#include "toys/kit/testing/ToySceneHarness.h"
 
 namespace GameAdd_Fluid {
 namespace {
@@ -81,18 +84,13 @@ TEST(FluidResolution, ShortSideIsTheResolutionAndTheLongSideFollowsTheAspect) {
         FluidSize expected;
     };
     const Case cases[] = {
-        {1080, 2340, 256, {256, 555}},  // phone: 2.1667 × 256 = 554.67
-        {1080, 2340, 512, {512, 1109}},
-        {700, 700, 256, {256, 256}},  // square
-        {700, 700, 512, {512, 512}},
-        {2340, 1080, 256, {555, 256}},  // landscape is the phone transposed
-        {2340, 1080, 512, {1109, 512}},
-        {513, 512, 256, {256, 256}},  // 256.5: the tie goes to the even 256
-        {515, 512, 256, {258, 256}},  // 257.5: the tie goes to the even 258
-        {512, 513, 256, {256, 256}},
-        {300, 100, 256, {768, 256}},  // the panel's view
-        {300, 100, 512, {1536, 512}},
-        {0, 100, 256, {0, 0}},  // no pixels, no grid
+        {1080, 2340, 256, {256, 555}},                                  // phone: 2.1667 × 256 = 554.67
+        {1080, 2340, 512, {512, 1109}}, {700, 700, 256, {256, 256}},    // square
+        {700, 700, 512, {512, 512}},    {2340, 1080, 256, {555, 256}},  // landscape is the phone transposed
+        {2340, 1080, 512, {1109, 512}}, {513, 512, 256, {256, 256}},    // 256.5: the tie goes to the even 256
+        {515, 512, 256, {258, 256}},                                    // 257.5: the tie goes to the even 258
+        {512, 513, 256, {256, 256}},    {300, 100, 256, {768, 256}},    // the panel's view
+        {300, 100, 512, {1536, 512}},   {0, 100, 256, {0, 0}},          // no pixels, no grid
         {300, 0, 256, {0, 0}},
     };
     for (const Case& c : cases) {
@@ -107,10 +105,11 @@ TEST(FluidBlend, EveryOptionWritesItsFactorsAndUnknownValuesDoNotBlend) {
         int src, dst;
     };
     const Case cases[] = {
-        {BlendOption::Disable, 1, 0},         {BlendOption::Enable_SA_OMSA, 5, 10}, {BlendOption::Enable_One_OMSA, 1, 10},
-        {BlendOption::Enable_One_One, 1, 1},  {BlendOption::Enable_SA_One, 5, 1},   {BlendOption::Enable_OMDC_One, 4, 1},
-        {BlendOption::Enable_DC_Zero, 2, 0},  {BlendOption::Enable_DC_SC, 2, 3},    {BlendOption::Enable_Zero_SA, 0, 5},
-        {static_cast<BlendOption>(42), 1, 0},
+        {BlendOption::Disable, 1, 0},          {BlendOption::Enable_SA_OMSA, 5, 10},
+        {BlendOption::Enable_One_OMSA, 1, 10}, {BlendOption::Enable_One_One, 1, 1},
+        {BlendOption::Enable_SA_One, 5, 1},    {BlendOption::Enable_OMDC_One, 4, 1},
+        {BlendOption::Enable_DC_Zero, 2, 0},   {BlendOption::Enable_DC_SC, 2, 3},
+        {BlendOption::Enable_Zero_SA, 0, 5},   {static_cast<BlendOption>(42), 1, 0},
     };
     tb::Material material(std::shared_ptr<tb::Shader>{});
     for (const Case& c : cases) {
@@ -168,7 +167,9 @@ TEST_F(FluidLogic, SetUpSizesEveryBufferAndLogsTheSizes) {
     EXPECT_TRUE(logs.Contains("simWidth:256  simHeight:555  dyeWidth:512  dyeHeight:1109"));
     EXPECT_EQ(ctrl.screen_w, 1080);
     EXPECT_EQ(ctrl.splat_radius, 0.8f);
-    auto size = [](const std::shared_ptr<tb::RenderTexture>& t) { return FluidSize{t->Width(), t->Height()}; };
+    auto size = [](const std::shared_ptr<tb::RenderTexture>& t) {
+        return FluidSize{t->Width(), t->Height()};
+    };
     EXPECT_EQ(size(ctrl.density_dfbo.readfbo), (FluidSize{512, 1109}));
     EXPECT_EQ(size(ctrl.velocity_dfbo.writefbo), (FluidSize{256, 555}));
     EXPECT_EQ(size(ctrl.pressure_dfbo.readfbo), (FluidSize{256, 555}));
@@ -188,7 +189,8 @@ TEST_F(FluidLogic, SetUpSizesEveryBufferAndLogsTheSizes) {
     ctrl.renderTarget = tb::RenderTexture::Create(700, 700, 0);
     ctrl.InitFramebuffers();
     EXPECT_EQ(size(ctrl.velocity_dfbo.readfbo), (FluidSize{256, 256}));
-    EXPECT_EQ(Names(), std::vector<std::string>(3, FluidShaders::kClear)) << "dye, velocity and pressure are kept";
+    EXPECT_EQ(Names(), std::vector<std::string>(3, FluidShaders::kClear))
+        << "dye, velocity and pressure are kept";
 }
 
 TEST_F(FluidLogic, AZeroSizedTargetLeavesTheControllerIdle) {
@@ -222,21 +224,24 @@ TEST_F(FluidLogic, AStepIsTwentySevenPassesInOrder) {
     ctrl.blendOption = BlendOption::Enable_One_OMSA;
     ctrl.Step(1.0f / 60);
 
-    std::vector<std::string> expected = {FluidShaders::kCurl, FluidShaders::kVorticity, FluidShaders::kDivergence,
-                                         FluidShaders::kClear};
+    std::vector<std::string> expected = {FluidShaders::kCurl, FluidShaders::kVorticity,
+                                         FluidShaders::kDivergence, FluidShaders::kClear};
     for (int i = 0; i < 20; ++i) expected.push_back(FluidShaders::kPressure);
-    for (const char* n : {FluidShaders::kGradientSubtract, FluidShaders::kAdvection, FluidShaders::kAdvection}) {
+    for (const char* n :
+         {FluidShaders::kGradientSubtract, FluidShaders::kAdvection, FluidShaders::kAdvection}) {
         expected.push_back(n);
     }
     EXPECT_EQ(Names(), expected);
     for (const PassRecord& p : passes) EXPECT_EQ(p.blend, BlendOption::Disable) << p.shader;
     EXPECT_EQ(passes[0].destination, ctrl.curl_fbo.get());
     EXPECT_EQ(passes[1].destination, velocityWrite);
-    for (int i = 3; i < 24; ++i) EXPECT_NE(passes[i].destination, passes[i + 1].destination) << "ping-pong at " << i;
+    for (int i = 3; i < 24; ++i)
+        EXPECT_NE(passes[i].destination, passes[i + 1].destination) << "ping-pong at " << i;
     EXPECT_EQ(passes[24].destination, velocityRead) << "the projection writes the other half of the pair";
     EXPECT_EQ(passes[25].destination, velocityWrite);
     EXPECT_EQ(passes[2].destination, ctrl.divergence_fbo.get());
-    EXPECT_EQ(passes[26].destination, ctrl.density_dfbo.readfbo.get()) << "the dye was swapped after advection";
+    EXPECT_EQ(passes[26].destination, ctrl.density_dfbo.readfbo.get())
+        << "the dye was swapped after advection";
     EXPECT_NE(ctrl.density_dfbo.readfbo.get(), densityRead);
     // Three velocity swaps in a step leave the pair swapped.
     EXPECT_EQ(ctrl.velocity_dfbo.writefbo.get(), velocityRead);
@@ -309,7 +314,8 @@ TEST_F(FluidLogic, RenderRunsTheBloomChainThenBackdropAndDisplay) {
     const size_t levels = ctrl.bloomFramebuffers.size();
     ASSERT_EQ(levels, 8u);
     for (size_t i = 0; i < levels + levels - 1; ++i) expected.push_back(FluidShaders::kBloomBlur);
-    for (const char* n : {FluidShaders::kBloomFinal, FluidShaders::kColor, FluidShaders::kDisplayBloomShading}) {
+    for (const char* n :
+         {FluidShaders::kBloomFinal, FluidShaders::kColor, FluidShaders::kDisplayBloomShading}) {
         expected.push_back(n);
     }
     ASSERT_EQ(Names(), expected);
@@ -548,6 +554,64 @@ TEST_F(FluidLogic, TheSceneBuildsACameraFluidOverTheScreen) {
     ASSERT_NE(fluid->CameraImage(), nullptr);
     EXPECT_EQ(fluid->CameraImage()->Width(), 540);
     EXPECT_NE(tb::FindObject("Canvas/FluidPanel/ButtonMenu"), nullptr);
+}
+
+// The toy as played: a press that begins on its menu button or a row of its card works that
+// control and paints nothing, even dragged out over the fluid; a press on the fluid paints.
+class FluidUiPress : public testing::Test {
+protected:
+    toykit::ToySceneHarness toy{{.managers = false}};
+    int splats = 0;
+
+    void SetUp() override {
+        FluidSolver::bloom_enabled = true;
+        FluidSolver::paused_check = false;
+        FluidSolver::autohit_enable = false;
+        toy.Load("GameAdd_Fluid", BuildScene);
+        FluidProgram::SetPassObserver([this](const FluidProgram& p, const tb::RenderTexture*) {
+            splats += p.shader && p.shader->Name() == FluidShaders::kSplat;
+        });
+    }
+    void TearDown() override { FluidProgram::SetPassObserver({}); }
+
+    tb::Vector2 CentreOf(const std::string& path) {
+        const tb::SceneObject* o = tb::FindObject(path);
+        if (!o) return {};
+        const tb::Rect r = static_cast<const tb::RectTransform&>(o->GetTransform()).WorldRect();
+        return r.Center();
+    }
+};
+
+TEST_F(FluidUiPress, APressThatBeginsOverTheToysControlsPaintsNothing) {
+    // Clear of the menu button and of the card it folds out.
+    const tb::Vector2 fluid(120.0f, 850.0f);
+    const tb::Vector2 menu = CentreOf("Canvas/FluidPanel/ButtonMenu");
+    toy.PressAt(menu);
+    ASSERT_TRUE(tb::Input::IsPointerOverUI());
+    toy.Step(3);
+    toy.Release();
+    const tb::SceneObject* card = tb::FindObject("Canvas/FluidPanel/Card");
+    ASSERT_TRUE(card && card->ActiveSelf()) << "the tap opened the card";
+    EXPECT_EQ(splats, 0);
+
+    toy.PressAt(CentreOf("Canvas/FluidPanel/Card/Rows/ButtonBloom"));
+    toy.Step(3);
+    toy.Release();
+    EXPECT_FALSE(FluidSolver::bloom_enabled) << "the row took the press";
+    EXPECT_EQ(splats, 0);
+
+    // Begun on the button and dragged out over the fluid: still the button's.
+    toy.PressAt(menu);
+    toy.DragTo(fluid);
+    toy.Step(3);
+    toy.Release();
+    EXPECT_EQ(splats, 0);
+
+    toy.PressAt(fluid);
+    toy.Step(3);
+    toy.Release();
+    EXPECT_EQ(splats, 2 * 4) << "dye and velocity, every frame the finger is down";
+    FluidSolver::bloom_enabled = true;
 }
 
 // Counts banner requests; everything else completes at once.
