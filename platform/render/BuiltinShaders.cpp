@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/render/Shader.h"
+#include "platform/render/Texture2D.h"
 
 namespace tb {
 
@@ -31,12 +32,18 @@ out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
+#ifdef TB_DECAL
+out vec2 v_decalUv;
+#endif
 void main() {
     vec4 world = tb_ObjectToWorld * vec4(in_Position, 1.0);
     v_world = world.xyz;
     v_normal = tb_NormalMatrix * in_Normal;
     v_uv = in_UV * _MainTex_ST.xy + _MainTex_ST.zw;
     v_color = in_Color;
+#ifdef TB_DECAL
+    v_decalUv = in_UV;
+#endif
     gl_Position = tb_MatrixVP * world;
 }
 )";
@@ -48,6 +55,10 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
+#ifdef TB_DECAL
+in vec2 v_decalUv;
+uniform sampler2D _DecalTex;
+#endif
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform vec4 _EmissionColor;
@@ -91,6 +102,10 @@ void main() {
     vec3 v = normalize(tb_CameraPos - v_world);
     vec3 l = normalize(tb_LightDir);
     vec4 base = _Color * texture(_MainTex, v_uv) * mix(vec4(1.0), v_color, _VertexColor);
+#ifdef TB_DECAL
+    vec4 decal = texture(_DecalTex, v_decalUv);
+    base.rgb = mix(base.rgb, decal.rgb, decal.a);
+#endif
     vec3 albedo = toLinear(base.rgb);
     float ndl = dot(n, l);
     float diffuse = clamp((ndl + _Wrap) / (1.0 + _Wrap), 0.0, 1.0);
@@ -289,6 +304,17 @@ Shader::Options TransparentOptions(int queue, CullMode cull) {
 void RegisterBuiltinShaders() {
     Shader::Register("Standard", kLitVertex, kLitFragment, LitOptions());
     Shader::Register("Lit", kLitVertex, kLitFragment, LitOptions());
+    {
+        // Lit, with lines and faces painted over the surface from a texture of their own
+        // (`_DecalTex`, by its alpha, at the mesh's own UVs): a toy's painted detail then takes the
+        // texture's mip chain instead of vertex colours, which break into steps along the
+        // triangles wherever a line is narrower than the vertex spacing. Unset, it paints nothing.
+        Shader::Options o = LitOptions();
+        static const std::shared_ptr<Texture2D> clear = Texture2D::Create(1, 1);
+        o.defaults.Set(Id("_DecalTex"), std::shared_ptr<Texture>(clear));
+        const std::string decal = "#define TB_DECAL 1\n";
+        Shader::Register("Standard/Decal", decal + kLitVertex, decal + kLitFragment, o);
+    }
     {
         Shader::Options o;
         o.defaults.Set(Id("_Color"), Color::white());

@@ -45,6 +45,8 @@ struct GlTexture : TextureGpuData {
     GLuint depth = 0;
     uint32_t contentVersion = 0;
     uint32_t samplerVersion = 0;
+    // The content version the mip chain was made from (0: none).
+    uint32_t mipVersion = 0;
     bool complete = true;
     ~GlTexture() override {
         if (owner.expired()) return;
@@ -513,8 +515,17 @@ unsigned GlDevice::TextureId(const Texture& texture) {
     }
     const bool point = texture.GetFilter() == Texture::Filter::Point;
     const GLint filter = point ? GL_NEAREST : GL_LINEAR;
+    // A render texture's chain would go stale at every draw into it, and float formats need not
+    // be renderable, which making a chain requires.
+    const Texture::Format format = texture.GetFormat();
+    const bool mipmapped = texture.GetFilter() == Texture::Filter::Trilinear && !texture.IsRenderTexture() &&
+                           (format == Texture::Format::RGBA8 || format == Texture::Format::R8);
+    if (mipmapped && data->mipVersion != texture.ContentVersion()) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        data->mipVersion = texture.ContentVersion();
+    }
     const GLint wrap = texture.GetWrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -1119,7 +1130,8 @@ void GlDevice::Finish() {
 }
 
 int GlDevice::ProgramCount() const {
-    return static_cast<int>(std::count_if(programs_.begin(), programs_.end(), [](const Program* p) { return p->id; }));
+    return static_cast<int>(
+        std::count_if(programs_.begin(), programs_.end(), [](const Program* p) { return p->id; }));
 }
 
 int GlDevice::ReleaseIdle(uint32_t frames) {

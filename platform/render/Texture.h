@@ -22,7 +22,10 @@ public:
     // R8 samples as (1, 1, 1, r) in every shader, so a glyph atlas or a mask draws as white ink
     // whose coverage is alpha (read it as .a). The float formats hold data as well as colour.
     enum class Format { RGBA8, R8, RGBA16F, RG16F, R16F, RGBA32F };
-    enum class Filter { Point, Bilinear };
+    // Trilinear samples a chain of mip levels the device makes at each upload, so a texture drawn
+    // smaller than its pixels shows their average instead of shimmering. Only 8-bit 2D textures
+    // get the chain; render textures and float formats sample as Bilinear.
+    enum class Filter { Point, Bilinear, Trilinear };
     enum class Wrap { Clamp, Repeat };
 
     Texture(const Texture&) = delete;

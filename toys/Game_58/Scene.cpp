@@ -48,8 +48,9 @@ const std::array<toykit::PatternStyle, 4> kSkins = {{
     {"Lemon", toykit::Pattern::Stripes, Color(1.0f, 0.90f, 0.50f), Color(1.0f, 0.98f, 0.85f), 256, 128, 584},
 }};
 
-std::shared_ptr<tb::Material> Jelly(const std::shared_ptr<tb::Texture2D>& texture, float gloss) {
-    auto m = tb::Material::Create("Standard");
+std::shared_ptr<tb::Material> Jelly(const std::shared_ptr<tb::Texture2D>& texture, float gloss,
+                                    const char* shader = "Standard") {
+    auto m = tb::Material::Create(shader);
     m->SetMainTexture(texture);
     m->SetFloat("_Glossiness", gloss);
     m->SetFloat("_Specular", 0.35f);
@@ -109,7 +110,9 @@ void BuildBall(const BallOptions& options) {
     skin->SetLayer(kBallLayer);
     skin->GetTransform().SetLocalScale(Vector3::one() * kSkinScale);
     skin->AddComponent<tb::MeshFilter>()->SetSharedMesh(shape.mesh);
-    skin->AddComponent<tb::MeshRenderer>()->SetSharedMaterial(Jelly(skins.front(), 0.45f));
+    auto skinMaterial = Jelly(skins.front(), 0.45f, "Standard/Decal");
+    skinMaterial->SetTexture("_DecalTex", shape.net);
+    skin->AddComponent<tb::MeshRenderer>()->SetSharedMaterial(std::move(skinMaterial));
     skin->AddComponent<tb::SphereCollider>()->SetRadius(1.0f);
     skin->AddComponent<Game_82::SquishyDeformer>();
 

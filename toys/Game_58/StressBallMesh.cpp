@@ -9,12 +9,15 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector2.h"
 #include "platform/mesh/Mesh.h"
+#include "platform/render/Texture2D.h"
 
 namespace Game_58 {
 
 namespace {
 
 using tb::Vector3;
+
+const tb::Color kStringColor(0.50f, 0.44f, 0.56f);
 
 // Points spread evenly over the sphere along a golden-angle spiral.
 std::vector<Vector3> SpiralPoints(int count) {
@@ -78,37 +81,64 @@ std::shared_ptr<tb::Mesh> WeldedUvSphere(int longitude, int latitude) {
     return mesh;
 }
 
+// How much of a string covers direction `d`: strings run where the two nearest cell centres
+// are about equally far, 1 on a string's middle line, 0 clear of it.
+float StringCover(Vector3 d, const std::vector<Vector3>& cells) {
+    // The two nearest by the largest dot products: the angles follow from just those two.
+    float first = -2.0f, second = -2.0f;
+    for (const Vector3& c : cells) {
+        const float dot = Vector3::Dot(d, c);
+        if (dot > first) {
+            second = first;
+            first = dot;
+        } else if (dot > second) {
+            second = dot;
+        }
+    }
+    const float gap = std::acos(std::clamp(second, -1.0f, 1.0f)) - std::acos(std::clamp(first, -1.0f, 1.0f));
+    const float string = tb::Mathf::Clamp01(1.0f - gap / 0.09f);
+    return string * string * (3.0f - 2.0f * string);
+}
+
 }  // namespace
 
-StressBallSkin MakeStressBallSkin(int cells, int longitudeSegments, int latitudeSegments) {
+StressBallSkin MakeStressBallSkin(int cells, int longitudeSegments, int latitudeSegments, int netWidth) {
     StressBallSkin skin;
     skin.cellCentres = SpiralPoints(std::max(4, cells));
     skin.mesh = WeldedUvSphere(longitudeSegments, latitudeSegments);
+    // The strings stand a little proud of the skin; their colour is the net texture's.
     std::vector<Vector3> vertices = skin.mesh->Vertices();
-    std::vector<tb::Color> colors(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        const Vector3 d = vertices[i].Normalized();
-        // A string runs where the two nearest cell centres are about equally far.
-        float first = 10.0f, second = 10.0f;
-        for (const Vector3& c : skin.cellCentres) {
-            const float a = std::acos(std::clamp(Vector3::Dot(d, c), -1.0f, 1.0f));
-            if (a < first) {
-                second = first;
-                first = a;
-            } else if (a < second) {
-                second = a;
-            }
-        }
-        const float gap = second - first;
-        const float string = tb::Mathf::Clamp01(1.0f - gap / 0.09f);
-        const float core = string * string * (3.0f - 2.0f * string);
-        colors[i] = tb::Color::Lerp(tb::Color::white(), tb::Color(0.50f, 0.44f, 0.56f), core);
-        vertices[i] = d * (1.0f + 0.010f * core);
+    for (Vector3& v : vertices) {
+        const Vector3 d = v.Normalized();
+        v = d * (1.0f + 0.010f * StringCover(d, skin.cellCentres));
     }
     skin.mesh->SetVertices(std::move(vertices));
-    skin.mesh->SetColors(std::move(colors));
     skin.mesh->RecalculateNormals();
     skin.mesh->RecalculateTangents();
+
+    // Painted at the skin's own UVs (u round the equator, v pole to pole), so a string is sharp
+    // and smooth-edged whatever the vertex spacing, and fades evenly through the mip chain where
+    // it turns away toward the silhouette.
+    const int w = std::max(8, netWidth);
+    const int h = std::max(4, w / 2);
+    std::vector<tb::Color> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const float a =
+            -tb::Mathf::PI * 0.5f + tb::Mathf::PI * (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+        for (int x = 0; x < w; ++x) {
+            const float phi = 2.0f * tb::Mathf::PI * (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
+            const Vector3 d(std::cos(a) * std::cos(phi), std::sin(a), std::cos(a) * std::sin(phi));
+            tb::Color c = kStringColor;
+            c.a = StringCover(d, skin.cellCentres);
+            pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = c;
+        }
+    }
+    skin.net = tb::Texture2D::Create(w, h);
+    skin.net->SetName("StressBallNet");
+    skin.net->SetWrap(tb::Texture::Wrap::Repeat);
+    skin.net->SetFilter(tb::Texture::Filter::Trilinear);
+    skin.net->SetPixels(pixels);
+    skin.net->Apply(true);
     return skin;
 }
 

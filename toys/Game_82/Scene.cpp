@@ -14,6 +14,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture2D.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -43,8 +44,9 @@ const Vector3 kSquishyPosition{0.0f, 0.55f, 0.0f};
 const Vector3 kShadowOffset{0.35f, -0.30f, 2.2f};
 
 // Soft foam: a broad, low sheen and a pale rim, colours from the vertices.
-std::shared_ptr<tb::Material> Foam() {
-    auto m = tb::Material::Create("Standard");
+std::shared_ptr<tb::Material> Foam(const std::shared_ptr<tb::Texture2D>& face) {
+    auto m = tb::Material::Create(face ? "Standard/Decal" : "Standard");
+    if (face) m->SetTexture("_DecalTex", face);
     m->SetColor("_Color", Color::white());
     m->SetFloat("_Glossiness", 0.34f);
     m->SetFloat("_Specular", 0.22f);
@@ -84,7 +86,7 @@ tb::SceneObject* BuildSquishy(SquishyKind kind, const SquishyOptions& options, S
     o->GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
     o->GetTransform().SetLocalScale(Vector3::one() * kSquishyScale);
     o->AddComponent<tb::MeshFilter>()->SetSharedMesh(model.mesh);
-    o->AddComponent<tb::MeshRenderer>()->SetSharedMaterial(Foam());
+    o->AddComponent<tb::MeshRenderer>()->SetSharedMaterial(Foam(model.face));
     // The rays only need the rest shape, and a coarse one: the force spreads over a wide patch.
     auto* collider = o->AddComponent<tb::MeshCollider>();
     collider->SetSharedMesh(MakeSquishyModel(kind, std::min(options.subdivisions, 4)).mesh);

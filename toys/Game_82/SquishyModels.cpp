@@ -5,6 +5,7 @@
 
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/Texture2D.h"
 #include "toys/kit/mesh/BlobMesh.h"
 #include "toys/kit/mesh/Outline2D.h"
 
@@ -214,6 +215,35 @@ SquishyModel Dumpling(int subdivisions) {
     return model;
 }
 
+// The face as a decal texture over the square [-half, half]² of the mesh's x and y. PaintFace is
+// a chain of blends, linear in the base colour, so painting it over black and over white gives
+// each texel's coverage and colour. Transparent at the border, so UVs outside it paint nothing.
+std::shared_ptr<tb::Texture2D> FaceDecal(const Face& face, float half, int pixels) {
+    auto texture = tb::Texture2D::Create(pixels, pixels);
+    std::vector<Color> texels(static_cast<size_t>(pixels) * static_cast<size_t>(pixels));
+    for (int y = 0; y < pixels; ++y) {
+        for (int x = 0; x < pixels; ++x) {
+            const Vector3 p(
+                half * (2.0f * (static_cast<float>(x) + 0.5f) / static_cast<float>(pixels) - 1.0f),
+                half * (2.0f * (static_cast<float>(y) + 0.5f) / static_cast<float>(pixels) - 1.0f), 1.0f);
+            const Color over0 = PaintFace(face, p, Color::black());
+            const Color over1 = PaintFace(face, p, Color::white());
+            const float a = Clamp01(1.0f - (over1.g - over0.g));
+            Color c =
+                a > 1e-4f ? Color(over0.r / a, over0.g / a, over0.b / a, a) : Color(0.0f, 0.0f, 0.0f, 0.0f);
+            c.r = Clamp01(c.r);
+            c.g = Clamp01(c.g);
+            c.b = Clamp01(c.b);
+            texels[static_cast<size_t>(y) * static_cast<size_t>(pixels) + static_cast<size_t>(x)] = c;
+        }
+    }
+    texture->SetName("SquishyFace");
+    texture->SetFilter(tb::Texture::Filter::Trilinear);
+    texture->SetPixels(texels);
+    texture->Apply();
+    return texture;
+}
+
 // A puffy five-pointed star, one point up, plump in the middle and thinner at the points.
 float StarRadius(float angle) {
     const float c = 0.5f + 0.5f * std::cos(5.0f * (angle - kPi * 0.5f));
@@ -240,15 +270,24 @@ SquishyModel Star(int subdivisions) {
     face.cheekRadius = 0.11f;
     face.mouthY = -0.10f;
     face.mouthRadius = 0.075f;
-    face.minFront = 0.2f;
-    face.ink = 0.024f;
-    shape.paint = [face](Vector3 d, Vector3 point) {
-        const Color base =
-            Color::Lerp(Color(1.0f, 0.93f, 0.56f), Color(1.0f, 0.80f, 0.50f), Clamp01(-d.y * 0.8f));
-        // The face is drawn on the star's flat front, so it is measured there, not on the sphere.
-        return PaintFace(face, Vector3(point.x, point.y, d.z), base);
+    // The star's flat front spreads its vertices too thinly for the face's lines, which broke into
+    // steps along the triangles: the face is a decal, drawn on that front by its x and y, with
+    // lines four pixels wide and two soft at 540 × 960.
+    face.ink = 0.012f;
+    constexpr float kFaceHalf = 0.64f;
+    shape.uv = [](Vector3, Vector3 point) {
+        return Vector2(0.5f + 0.5f * point.x / kFaceHalf, 0.5f + 0.5f * point.y / kFaceHalf);
+    };
+    shape.paint = [](Vector3 d, Vector3) {
+        Color base = Color::Lerp(Color(1.0f, 0.93f, 0.56f), Color(1.0f, 0.80f, 0.50f), Clamp01(-d.y * 0.8f));
+        // The decal's mask: the front only, fading out round the rim where the decal is clear.
+        base.a = Smooth(-0.1f, 0.1f, d.z);
+        return base;
     };
     SquishyModel model{"Star", toykit::BlobMesh(shape), {}, Color(1.0f, 0.86f, 0.40f)};
+    // One per process: the collider's coarse copy of the model shares it.
+    static const std::shared_ptr<tb::Texture2D> decal = FaceDecal(face, kFaceHalf, 512);
+    model.face = decal;
     model.outline = PolarOutline(StarRadius);
     return model;
 }

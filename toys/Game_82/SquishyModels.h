@@ -9,7 +9,8 @@
 
 namespace tb {
 class Mesh;
-}
+class Texture2D;
+}  // namespace tb
 
 namespace Game_82 {
 
@@ -22,6 +23,9 @@ struct SquishyModel {
     // The front silhouette, for the selection button's picture, and the button's colour.
     std::vector<tb::Vector2> outline;
     tb::Color buttonColor;
+    // Set when the face is drawn as a decal at the mesh's UVs (the vertex alpha masks it to the
+    // front) rather than in the vertex colours: for a face stretched over too few vertices.
+    std::shared_ptr<tb::Texture2D> face;
 };
 
 enum class SquishyKind { Cat, Peach, Dumpling, Star };

@@ -69,6 +69,8 @@ std::shared_ptr<tb::Texture2D> MakePatternTexture(const PatternStyle& style) {
     auto texture = tb::Texture2D::Create(w, h);
     texture->SetName(style.name);
     texture->SetWrap(tb::Texture::Wrap::Repeat);
+    // Round a ball the pattern shrinks toward the silhouette and the poles.
+    texture->SetFilter(tb::Texture::Filter::Trilinear);
     const float offset = static_cast<float>(style.seed % 97) * 3.17f;
     std::vector<tb::Color> pixels(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y) {

@@ -31,7 +31,7 @@ struct PatternStyle {
     uint32_t seed = 0;
 };
 
-// Bilinear and repeating.
+// Trilinear (with mip levels) and repeating.
 std::shared_ptr<tb::Texture2D> MakePatternTexture(const PatternStyle& style);
 
 }  // namespace toykit

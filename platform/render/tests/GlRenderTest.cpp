@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -389,6 +391,43 @@ TEST_F(GlRender, AnAppliedTextureCanGiveUpItsCpuCopyAndWholeImageWritesBringItBa
     EXPECT_LT(c.g, 0.1f);
     EXPECT_TRUE(tex->IsReadable()) << "a plain Apply keeps the copy";
     EXPECT_EQ(tex->GetPixel(1, 1), Color::red());
+}
+
+TEST_F(GlRender, AFineCheckerDrawnSmallIsItsMeanGreyWhenTrilinearAndAliasesWhenNot) {
+    Camera* cam = MakeCamera({0, 0, -5});
+    // One-texel black and white squares, drawn about twelve texels to a pixel.
+    constexpr int kTexels = 256;
+    auto checker = [](Texture::Filter filter) {
+        auto t = Texture2D::Create(kTexels, kTexels);
+        std::vector<Color> pixels;
+        for (int y = 0; y < kTexels; ++y) {
+            for (int x = 0; x < kTexels; ++x) pixels.push_back((x + y) % 2 ? Color::white() : Color::black());
+        }
+        t->SetPixels(pixels);
+        t->SetFilter(filter);
+        t->Apply();
+        auto mat = Material::Create("Unlit");
+        mat->SetTexture("_MainTex", t);
+        return mat;
+    };
+    const float left = -0.7f, right = 0.7f;
+    Solid(ProceduralMesh::Box({1, 1, 0.05f}), checker(Texture::Filter::Trilinear), {left, 0, 0});
+    Solid(ProceduralMesh::Box({1, 1, 0.05f}), checker(Texture::Filter::Bilinear), {right, 0, 0});
+    engine->RunFrames(1);
+    // The largest distance from mid grey over the inner part of a square.
+    auto worst = [&](float centre) {
+        float off = 0.0f;
+        for (int i = 0; i < 7; ++i) {
+            for (int j = 0; j < 7; ++j) {
+                const Vector3 p(centre - 0.3f + 0.1f * static_cast<float>(i),
+                                -0.3f + 0.1f * static_cast<float>(j), -0.03f);
+                off = std::max(off, std::abs(PixelAt(*cam, p).g - 0.5f));
+            }
+        }
+        return off;
+    };
+    EXPECT_LT(worst(left), 0.08f) << "the mean of the texels under each pixel";
+    EXPECT_GT(worst(right), 0.25f) << "the fixture must show aliasing without the mip chain";
 }
 
 TEST_F(GlRender, AfterASceneChangeIdleProgramsAndTheShadowMapAreFreedAndComeBackWhenDrawn) {
