@@ -39,13 +39,17 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             if (!p.Value(a, v)) break;
             auto n = tb::ParseInt(v);
-            if (!n || *n < 0) p.error = "--frames expects a whole number of frames, got '" + v + "'";
-            else o.frames = *n;
+            if (!n || *n <= 0)
+                p.error = "--frames expects a number of frames above 0, got '" + v + "'";
+            else
+                o.frames = *n;
         } else if (a == "--seconds") {
             if (!p.Value(a, v)) break;
             auto s = tb::ParseFloat(v);
-            if (!s || *s < 0) p.error = "--seconds expects a number of seconds, got '" + v + "'";
-            else o.seconds = *s;
+            if (!s || *s <= 0)
+                p.error = "--seconds expects a number of seconds above 0, got '" + v + "'";
+            else
+                o.seconds = *s;
         } else if (a == "--scene") {
             if (!p.Value(a, o.scene)) break;
         } else if (a == "--data-dir") {
@@ -55,8 +59,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--seed") {
             if (!p.Value(a, v)) break;
             auto n = tb::ParseInt(v);
-            if (!n || *n < 0) p.error = "--seed expects a non-negative whole number, got '" + v + "'";
-            else o.seed = static_cast<unsigned>(*n);
+            if (!n || *n < 0)
+                p.error = "--seed expects a non-negative whole number, got '" + v + "'";
+            else
+                o.seed = static_cast<unsigned>(*n);
         } else if (a == "--screenshot") {
             if (!p.Value(a, o.screenshot)) break;
         } else if (a == "--shots-dir") {
@@ -79,9 +85,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             }
         } else if (a == "--ads") {
             if (!p.Value(a, v)) break;
-            if (v == "off") o.adsOff = true;
-            else if (v == "on") o.adsOff = false;
-            else p.error = "--ads expects on or off, got '" + v + "'";
+            if (v == "off")
+                o.adsOff = true;
+            else if (v == "on")
+                o.adsOff = false;
+            else
+                p.error = "--ads expects on or off, got '" + v + "'";
         } else if (a == "--safe-area") {
             if (!p.Value(a, v)) break;
             const auto parts = tb::Split(v, ',');
@@ -108,22 +117,28 @@ std::string UsageText() {
 
   --help                 show this text
   --headless             no window: offscreen rendering, fixed 1/60 s frames
-  --frames N             stop after N frames
-  --seconds S            stop after S seconds of game time
+  --frames N             stop after N frames (N > 0; without it, no limit)
+  --seconds S            stop after S seconds of game time (S > 0; without it, no limit)
   --scene NAME|INDEX     start in this scene instead of the boot scene
-  --list-scenes          print each scene's build index and name, one a line
-  --data-dir DIR         where saves, the event log and screenshots go
+  --list-scenes          list the scenes --scene takes, with their menu titles
+  --data-dir DIR         where the save, the event log and crash reports go
                          (default: $TAMBLO_DATA_DIR, else $XDG_DATA_HOME/tamblo)
   --script FILE          run an automation script (see docs/architecture.md)
   --shots-dir DIR        folder for a script's relative screenshot and dump paths
-  --screenshot FILE      write a PNG of the last frame at exit
+                         (default: the current folder)
+  --screenshot FILE      write a PNG of the last frame at exit (a relative FILE is
+                         from the current folder)
   --seed N               seed the game's random generator
   --size WxH             window or offscreen size in pixels (default 540x960)
   --safe-area TOP,BOTTOM mimic a phone's notch and home bar insets in pixels
   --build-settings FILE  replaces config/build-settings.json
   --ads on|off           off: the stand-in ad network never fills
 
-Exit codes: 0 done, 2 bad command line or script, 3 a script step failed.
+Options may repeat; the last one given wins.
+
+Exit codes: 0 done, 2 bad command line, unknown scene or bad script (nothing is
+saved or sent then), 3 a script step failed, 4 the --screenshot at exit failed.
+Problems are printed on stderr.
 )";
 }
 

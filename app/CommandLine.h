@@ -10,17 +10,17 @@ namespace tamblo {
 struct CommandLine {
     bool help = false;
     bool headless = false;
-    int frames = 0;           // 0: no limit
-    double seconds = 0;       // 0: no limit (game time)
-    std::string scene;        // a name or a build index; empty: the boot scene
+    int frames = 0;      // 0: not given, no limit (the command line takes only N > 0)
+    double seconds = 0;  // 0: not given, no limit (game time; only S > 0 is taken)
+    std::string scene;   // a name or a build index; empty: the boot scene
     bool listScenes = false;
     std::string dataDir;
     std::string script;
     std::optional<unsigned> seed;
-    std::string screenshot;   // a PNG of the last frame, written at exit
+    std::string screenshot;  // a PNG of the last frame, written at exit
     int width = 540;
     int height = 960;
-    std::string shotsDir;     // where a script's relative screenshot and dump paths go
+    std::string shotsDir;  // where a script's relative screenshot and dump paths go
     std::string buildSettings;
     bool adsOff = false;
     std::optional<std::pair<int, int>> safeArea;  // top, bottom insets in pixels

@@ -4,18 +4,20 @@
 #include "core/settings/BuildSettings.h"
 #include "core/settings/GameSettingMgr.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/automation/AutomationDriver.h"
 #include "platform/automation/ScriptParser.h"
 #include "platform/base/DataDir.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/base/Str.h"
 #include "platform/base/StringUtil.h"
 #include "platform/engine/AutomationHost.h"
 #include "platform/engine/Engine.h"
 #include "platform/haptics/HapticsSystem.h"
-#include "platform/prefs/MemoryPrefsStore.h"
-#include "platform/prefs/OpenPrefs.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics2d/Physics2DSystem.h"
+#include "platform/prefs/MemoryPrefsStore.h"
+#include "platform/prefs/OpenPrefs.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdk/AdNetwork.h"
@@ -56,9 +58,13 @@ void InstallServices(tb::Engine& engine, bool adsOff) {
 }  // namespace
 
 Game::Game(const CommandLine& options) : options_(options) {
+    // A typo in a scene name or a broken script is refused before the save is opened or any SDK
+    // starts, so it never uses up the first launch (install, firstLaunch, sessionStart).
+    if (!CheckStart()) return;
     if (options_.seed) tb::Random::InitState(*options_.seed);
-    BuildSettings::SetCurrent(BuildSettings::FromFile(
-        options_.buildSettings.empty() ? BuildSettings::DefaultFile() : std::filesystem::path(options_.buildSettings)));
+    BuildSettings::SetCurrent(BuildSettings::FromFile(options_.buildSettings.empty()
+                                                          ? BuildSettings::DefaultFile()
+                                                          : std::filesystem::path(options_.buildSettings)));
 
     const tb::DataDir dataDir = tb::DataDir::Resolve(options_.dataDir);
     tb::Application::SetPersistentDataPath(dataDir.Path().string());
@@ -81,20 +87,26 @@ Game::Game(const CommandLine& options) : options_(options) {
     windowOptions.height = options_.height;
     windowOptions.headless = options_.headless;
     auto& window = engine_->AddSubsystem(std::make_unique<tb::WindowSubsystem>(*engine_, windowOptions));
-    tb::RenderSystem::Install(*engine_,
-                              window.HasGlContext() ? tb::RenderSystem::Backend::Gl : tb::RenderSystem::Backend::Null,
-                              [&window] { window.SwapBuffers(); });
+    tb::RenderSystem::Install(
+        *engine_, window.HasGlContext() ? tb::RenderSystem::Backend::Gl : tb::RenderSystem::Backend::Null,
+        [&window] { window.SwapBuffers(); });
     if (!options_.screenshot.empty()) {
         // Quit handlers run before the subsystems shut down, while the last frame is still there.
-        engine_->AddQuitHandler([path = options_.screenshot] {
+        engine_->AddQuitHandler([this] {
             std::string error;
             tb::RenderSystem* renderer = tb::RenderSystem::Current();
-            if (!renderer || !renderer->Screenshot(path, error)) tb::LogError("Screenshot ", path, " not written: ", error);
+            if (!renderer) error = "no renderer";
+            if (!renderer || !renderer->Screenshot(options_.screenshot, error)) {
+                screenshotFailed_ = true;
+                runError_ +=
+                    tb::Str("tamblo: screenshot ", options_.screenshot, " not written: ", error, "\n");
+            }
         });
     }
     tb::TweenSystem::Install(*engine_);
     // Headless runs mix on the frame clock: deterministic, and no sound device is asked for.
-    tb::AudioSystem::Install(*engine_, {.output = options_.headless ? tb::AudioOutput::Offline : tb::AudioOutput::Device});
+    tb::AudioSystem::Install(
+        *engine_, {.output = options_.headless ? tb::AudioOutput::Offline : tb::AudioOutput::Device});
     tb::HapticsSystem::Install(*engine_);
     tb::UiSystem::Install(*engine_);
     // Installed up front: a first collider made from inside another subsystem's hook (a UI click)
@@ -104,21 +116,30 @@ Game::Game(const CommandLine& options) : options_(options) {
     InstallServices(*engine_, options_.adsOff);
     if (options_.safeArea) {
         // Mimics a phone's notch and home bar: pixels kept clear at the top and the bottom.
-        tb::Screen::SetSafeArea(tb::SafeAreaUtil::FromInsets(tb::Screen::Width(), tb::Screen::Height(),
-                                                              options_.safeArea->first, options_.safeArea->second));
+        tb::Screen::SetSafeArea(tb::SafeAreaUtil::FromInsets(
+            tb::Screen::Width(), tb::Screen::Height(), options_.safeArea->first, options_.safeArea->second));
     }
     RegisterScenes(engine_->Scenes());
 
     engine_->Automator().SetOutputDir(options_.shotsDir);
-    if (!options_.script.empty()) {
-        tb::ScriptParseResult parsed = tb::LoadScriptFile(options_.script);
-        if (!parsed.Ok()) {
-            for (const auto& e : parsed.errors) startError_ += e.ToString() + "\n";
-        } else {
-            engine_->RunScript(parsed.ToScript());
-        }
-    }
+    if (script_) engine_->RunScript(std::move(*script_));
+    script_.reset();
     engine_->AddQuitHandler([] { tb::Prefs::Save(); });
+}
+
+bool Game::CheckStart() {
+    if (!options_.scene.empty() && !FindSceneRow(options_.scene)) {
+        startError_ = tb::Str("tamblo: no scene '", options_.scene, "' in this build (see --list-scenes)\n");
+        return false;
+    }
+    if (options_.script.empty()) return true;
+    tb::ScriptParseResult parsed = tb::LoadScriptFile(options_.script);
+    if (!parsed.Ok()) {
+        for (const auto& e : parsed.errors) startError_ += e.ToString() + "\n";
+        return false;
+    }
+    script_ = parsed.ToScript();
+    return true;
 }
 
 Game::~Game() {
@@ -144,12 +165,17 @@ bool Game::LoadFirstScene() {
 }
 
 int Game::Run() {
-    if (!startError_.empty()) return 2;
+    if (!startError_.empty() || !engine_) return 2;
     if (!LoadFirstScene()) {
-        tb::LogError("No scene '", options_.scene, "' in this build (see --list-scenes)");
+        runError_ = tb::Str("tamblo: no scene '", options_.scene, "' in this build (see --list-scenes)\n");
         return 2;
     }
-    return engine_->Run(options_.frames, options_.seconds);
+    const int code = engine_->Run(options_.frames, options_.seconds);
+    // The log may be off by now (boot switches it off for players), so the runner reports these.
+    if (const tb::AutomationDriver* driver = engine_->Automation(); driver && driver->Failed())
+        runError_ = driver->Error() + "\n" + runError_;
+    if (code == 0 && screenshotFailed_) return kExitScreenshotFailed;
+    return code;
 }
 
 }  // namespace tamblo

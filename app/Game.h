@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/CommandLine.h"
+#include "platform/automation/Script.h"
 
 namespace tb {
 class Engine;
@@ -23,18 +26,31 @@ public:
     // Loads the first scene and runs until quit or the frame/second limits; returns the exit code.
     int Run();
 
+    // Only when StartError() is empty: a game refused at the start has no engine.
     tb::Engine& Engine() { return *engine_; }
     const CommandLine& Options() const { return options_; }
-    // An error that stops the game before it starts (a bad script); empty when none.
+    // Why the game refused to start (an unknown scene, a bad script), one line each; empty when
+    // it starts. Nothing was opened or sent then: no save, no launch events.
     const std::string& StartError() const { return startError_; }
+    // What went wrong in Run (a failed script step as "file:line: reason", an exit screenshot not
+    // written), one line each. The executable prints it on stderr whatever the log switch says.
+    const std::string& RunError() const { return runError_; }
+
+    // Run's exit code when everything else went well but the --screenshot at exit failed.
+    static constexpr int kExitScreenshotFailed = 4;
 
 private:
+    // Checks the start scene and parses the script before anything is opened.
+    bool CheckStart();
     bool LoadFirstScene();
 
     CommandLine options_;
+    std::optional<tb::Script> script_;
     std::unique_ptr<tb::IPrefsStore> prefs_;
     std::unique_ptr<tb::Engine> engine_;
     std::string startError_;
+    std::string runError_;
+    bool screenshotFailed_ = false;
 };
 
 }  // namespace tamblo

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/SceneManager.h"
@@ -22,6 +23,13 @@ struct SceneRow {
 };
 
 const std::vector<SceneRow>& SceneTable();
+// The row `--scene` names: a build index (0 or more) or a scene name; null when there is none.
+const SceneRow* FindSceneRow(std::string_view nameOrIndex);
+// Scenes reached by name only that are not on the home menu (the demos) are for developers.
+bool IsDeveloperScene(const SceneRow& row);
+// What `--list-scenes` prints: every scene's name, its build index where it has one, and what it
+// is (the toy's menu title; developer scenes marked).
+std::string SceneListText();
 // The toys of the table in menu order, with the lock policy applied: what the home menu lists.
 std::vector<ToyEntry> ToyEntries();
 // Registers every scene and hands the toys to the shell's catalogue.

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.listScenes) {
-        for (const auto& row : tamblo::SceneTable()) std::printf("%d %s\n", row.buildIndex, row.name.c_str());
+        std::fputs(tamblo::SceneListText().c_str(), stdout);
         return 0;
     }
     tamblo::Game game(options);
@@ -27,5 +27,7 @@ int main(int argc, char** argv) {
         std::fputs(game.StartError().c_str(), stderr);
         return 2;
     }
-    return game.Run();
+    const int code = game.Run();
+    std::fputs(game.RunError().c_str(), stderr);
+    return code;
 }

@@ -25,9 +25,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"Empty", {}, ""}, Case{"HeadlessFrames", {"--headless", "--frames", "60"}, ""},
         Case{"FramesWithoutValue", {"--frames"}, "--frames needs a value"},
-        Case{"FramesNotANumber", {"--frames", "ten"}, "--frames expects a whole number of frames, got 'ten'"},
-        Case{"FramesNegative", {"--frames", "-3"}, "--frames expects a whole number of frames, got '-3'"},
+        Case{"FramesNotANumber",
+             {"--frames", "ten"},
+             "--frames expects a number of frames above 0, got 'ten'"},
+        Case{"FramesNegative", {"--frames", "-3"}, "--frames expects a number of frames above 0, got '-3'"},
+        // 0 would read as no limit and run for ever.
+        Case{"FramesZero", {"--frames", "0"}, "--frames expects a number of frames above 0, got '0'"},
         Case{"Seconds", {"--seconds", "2.5"}, ""},
+        Case{"SecondsZero", {"--seconds", "0"}, "--seconds expects a number of seconds above 0, got '0'"},
+        Case{"SecondsInfinite",
+             {"--seconds", "inf"},
+             "--seconds expects a number of seconds above 0, got 'inf'"},
         Case{"SizeWithoutHeight", {"--size", "540x"}, "--size expects WIDTHxHEIGHT in pixels, got '540x'"},
         Case{"AdsNeitherOnNorOff", {"--ads", "maybe"}, "--ads expects on or off, got 'maybe'"},
         Case{"SafeArea", {"--safe-area", "80,40"}, ""},
@@ -53,6 +61,15 @@ TEST(CommandLine, ReadsEveryValue) {
     EXPECT_TRUE(o.adsOff);
     EXPECT_EQ(o.safeArea, std::make_pair(80, 40));
     EXPECT_EQ(o.shotsDir, "out");
+}
+
+// play.sh passes its own --seed before the user's arguments, so the user's must win.
+TEST(CommandLine, ALaterValueOfTheSameOptionWins) {
+    const CommandLineResult r =
+        ParseCommandLine({"--seed", "1", "--ads", "off", "--seed", "7", "--ads", "on"});
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_EQ(r.options.seed, 7u);
+    EXPECT_FALSE(r.options.adsOff);
 }
 
 }  // namespace

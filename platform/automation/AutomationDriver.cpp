@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/automation/ScriptError.h"
-#include "platform/base/Log.h"
 #include "platform/input/InputSystem.h"
 
 namespace tb {
@@ -197,7 +196,6 @@ void AutomationDriver::Fail(const ScriptStep& step, const std::string& message) 
     done_ = true;
     failedLine_ = step.line;
     error_ = ScriptError{script_.fileName, step.line, message}.ToString();
-    LogError("Automation: ", error_);
 }
 
 }  // namespace tb

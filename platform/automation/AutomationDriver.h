@@ -29,7 +29,9 @@ namespace tb {
 // game time stands still: a `wait` there fails at once instead of waiting for ever.
 //
 // A host call that fails stops the script: Failed() is then true and Error() reads
-// "file:line: <what the host said>".
+// "file:line: <what the host said>". The driver does not log it: whoever runs the script reports
+// it (the executable on stderr, since the log may be switched off by then; test harnesses in
+// their failure messages), so it is said once.
 class AutomationDriver {
 public:
     AutomationDriver(Script script, IAutomationHost& host);
