@@ -6,17 +6,11 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 BUILD_DIR=${TAMBLO_BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD_DIR" --parallel "${TAMBLO_JOBS:-$(nproc)}" --target tamblo
+cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target tamblo
 exe="$BUILD_DIR/app/tamblo"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$exe" "$@"
 fi
 out="${TAMBLO_SHOTS_DIR:-out/tour}"
-mkdir -p "$out"
 echo "No display: running the demo tour headless; screenshots go to $out/"
-# A fresh save each time, so every tour starts as a first launch; no ads cover the screenshots.
-rm -rf "$out/data"
-rm -f "$out"/*.png
-"$exe" --headless --ads off --data-dir "$out/data" --script scripts/tour.script --shots-dir "$out" "$@"
-echo "Screenshots in $(cd "$out" && pwd):"
-ls -1 "$out"/*.png 2>/dev/null || echo "  (none written)"
+exec ./scripts/run-tour.sh "$exe" "$out" "$@"

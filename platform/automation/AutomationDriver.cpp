@@ -154,6 +154,10 @@ bool AutomationDriver::Start(const ScriptStep& step) {
                 host_.SetPause(step.on);
                 scriptPaused_ = step.on;
                 return true;
+            case ScriptCommand::Ads:
+                if (host_.SetAds(step.on, error)) return true;
+                Fail(step, OrDefault(std::move(error), "ads", step.on ? "on" : "off"));
+                return false;
             case ScriptCommand::Click:
                 if (host_.Click(step.text, error)) return true;
                 Fail(step, OrDefault(std::move(error), "click", step.text));

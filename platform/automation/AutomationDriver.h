@@ -16,7 +16,7 @@ namespace tb {
 //   down, move, up, touch, key, accel     feed input in BeforeFrame; one frame (down and up move the
 //                                         mouse first, then press or release button 0)
 //   tap                                   down in its first frame, up in its second; two frames
-//   click, launch, focus, pause           act in BeforeFrame; one frame
+//   click, launch, focus, pause, ads      act in BeforeFrame; one frame
 //   frames n                              n frames (none for 0)
 //   wait s                                until GameTime() >= its start + s, checked when it starts
 //                                         and after each frame; no frame when already due

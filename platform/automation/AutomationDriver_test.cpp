@@ -52,6 +52,10 @@ public:
     }
     void SetFocus(bool on) override { Note(on ? "focus(on)" : "focus(off)"); }
     void SetPause(bool on) override { Note(on ? "pause(on)" : "pause(off)"); }
+    bool SetAds(bool on, std::string&) override {
+        Note(on ? "ads(on)" : "ads(off)");
+        return true;
+    }
     void Quit() override {
         quit = true;
         Note("quit");
@@ -187,6 +191,12 @@ TEST(AutomationDriver, WaitCountsGameTime) {
     host.frameTime = 1.0f / 60.0f;
     AutomationDriver driver(Parse("wait 1\nquit"), host);
     EXPECT_EQ(host.Run(driver).size(), 60u);
+}
+
+TEST(AutomationDriver, AdsTakesItsOwnFrameLikeTheOtherSwitches) {
+    FakeHost host;
+    AutomationDriver driver(Parse("ads off\ntap 3 3\nads on"), host);
+    EXPECT_EQ(host.Run(driver), (Frames{"ads(off)", "down at(3,3)", "up", "ads(on)"}));
 }
 
 TEST(AutomationDriver, FocusOffReleasesWhatIsHeld) {

@@ -22,6 +22,8 @@ struct IAutomationHost {
     virtual bool Dump(std::string_view file, std::string& error) = 0;
     virtual void SetFocus(bool on) = 0;
     virtual void SetPause(bool on) = 0;
+    // `ads off`: the ad network fills nothing from then on (as `--ads off`); `ads on` undoes it.
+    virtual bool SetAds(bool on, std::string& error) = 0;
     virtual void Quit() = 0;
 };
 

@@ -126,6 +126,7 @@ constexpr CommandShape kCommands[] = {
     {"quit", ScriptCommand::Quit, "quit"},
     {"key", ScriptCommand::Key, "key <name> <down|up>"},
     {"accel", ScriptCommand::Accel, "accel <x> <y> <z>"},
+    {"ads", ScriptCommand::Ads, "ads <on|off>"},
 };
 
 void ReadArguments(ScriptStep& step, LineReader& in) {
@@ -166,6 +167,7 @@ void ReadArguments(ScriptStep& step, LineReader& in) {
             return;
         case ScriptCommand::Focus:
         case ScriptCommand::Pause:
+        case ScriptCommand::Ads:
             if (in.Count(1)) step.on = in.Choice(0, "on", "off");
             return;
         case ScriptCommand::Quit:

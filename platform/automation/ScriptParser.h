@@ -17,7 +17,7 @@ namespace tb {
 //   touch <id> <began|moved|stationary|ended|cancelled> <x> <y>
 //   click <object path>       launch <toy scene name>   screenshot <file>       dump <file>
 //   focus <on|off>            pause <on|off>            key <name> <down|up>    accel <x> <y> <z>
-//   quit
+//   ads <on|off>              quit
 // Commands and keywords ignore case. The argument of click, launch, screenshot and dump is the rest
 // of the line, trimmed, so it may hold spaces.
 struct ScriptParseResult {

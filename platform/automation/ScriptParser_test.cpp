@@ -73,6 +73,9 @@ TEST(ScriptParser, GoodLines) {
     EXPECT_EQ(step.command, ScriptCommand::Pause);
     EXPECT_TRUE(step.on);
     EXPECT_EQ(ParseOne("quit").command, ScriptCommand::Quit);
+    step = ParseOne("ads off");
+    EXPECT_EQ(step.command, ScriptCommand::Ads);
+    EXPECT_FALSE(step.on);
 
     step = ParseOne("key leftcontrol down");
     EXPECT_EQ(step.command, ScriptCommand::Key);

@@ -25,7 +25,8 @@ enum class ScriptCommand {
     Dump,        // text: file
     Quit,        // no arguments
     Key,         // key, on (true: down)
-    Accel        // acceleration
+    Accel,       // acceleration
+    Ads          // on
 };
 
 // One parsed line of an automation script. Only the fields its command names are meaningful.

@@ -14,9 +14,13 @@ std::string AutomationHost::ResolveOutput(std::string_view file) const {
     return p.string();
 }
 
-InputSystem& AutomationHost::Input() { return engine_.Input(); }
+InputSystem& AutomationHost::Input() {
+    return engine_.Input();
+}
 
-double AutomationHost::GameTime() const { return engine_.Clock().time; }
+double AutomationHost::GameTime() const {
+    return engine_.Clock().time;
+}
 
 bool AutomationHost::Click(std::string_view path, std::string& error) {
     if (!click_) {
@@ -62,10 +66,25 @@ bool AutomationHost::Dump(std::string_view file, std::string& error) {
     return true;
 }
 
-void AutomationHost::SetFocus(bool on) { engine_.NotifyFocus(on); }
+void AutomationHost::SetFocus(bool on) {
+    engine_.NotifyFocus(on);
+}
 
-void AutomationHost::SetPause(bool on) { engine_.NotifyPause(on); }
+void AutomationHost::SetPause(bool on) {
+    engine_.NotifyPause(on);
+}
 
-void AutomationHost::Quit() { engine_.RequestQuit(); }
+bool AutomationHost::SetAds(bool on, std::string& error) {
+    if (ads_) {
+        ads_(on);
+        return true;
+    }
+    if (on) error = "no ad network in this run";
+    return !on;
+}
+
+void AutomationHost::Quit() {
+    engine_.RequestQuit();
+}
 
 }  // namespace tb

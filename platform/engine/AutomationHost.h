@@ -21,6 +21,8 @@ public:
     void SetClickHandler(PathAction handler) { click_ = std::move(handler); }
     void SetLaunchHandler(PathAction handler) { launch_ = std::move(handler); }
     void SetScreenshotHandler(PathAction handler) { screenshot_ = std::move(handler); }
+    // The ad network's switch; without one, `ads off` holds already and `ads on` fails.
+    void SetAdsHandler(std::function<void(bool)> handler) { ads_ = std::move(handler); }
     // Relative screenshot and dump paths are resolved against this folder (the tour's output).
     void SetOutputDir(std::string dir) { outputDir_ = std::move(dir); }
     std::string ResolveOutput(std::string_view file) const;
@@ -34,6 +36,7 @@ public:
     bool Dump(std::string_view file, std::string& error) override;
     void SetFocus(bool on) override;
     void SetPause(bool on) override;
+    bool SetAds(bool on, std::string& error) override;
     void Quit() override;
 
 private:
@@ -41,6 +44,7 @@ private:
     PathAction click_;
     PathAction launch_;
     PathAction screenshot_;
+    std::function<void(bool)> ads_;
     std::string outputDir_;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AutomationHost.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/AdOverlay.h"
 #include "platform/sdk/BannerStrip.h"
@@ -42,11 +43,14 @@ struct AdNetwork::Showing {
 };
 
 AdNetwork& AdNetwork::Install(Engine& engine, AdNetworkConfig config) {
-    if (auto* existing = engine.GetSubsystem<AdNetwork>()) {
-        existing->SetConfig(config);
-        return *existing;
+    AdNetwork* network = engine.GetSubsystem<AdNetwork>();
+    if (network) {
+        network->SetConfig(config);
+    } else {
+        network = &engine.AddSubsystem(std::make_unique<AdNetwork>(config));
     }
-    return engine.AddSubsystem(std::make_unique<AdNetwork>(config));
+    engine.Automator().SetAdsHandler([network](bool on) { network->SetFillsAds(on); });
+    return *network;
 }
 
 AdNetwork* AdNetwork::Current() {
@@ -127,6 +131,7 @@ AdInfo AdNetwork::MakeInfo(AdFormat format, const std::string& adUnitId) const {
 }
 
 bool AdNetwork::Fills() {
+    if (!fillsAds_) return false;
     if (config_.fillRate >= 1.0f) return true;
     if (config_.fillRate <= 0.0f) return false;
     return rng_.Value() < config_.fillRate;
@@ -389,7 +394,9 @@ void AdNetwork::Animate(float, float unscaledDt) {
     for (auto& event : events) event();
 }
 
-void AdNetwork::Shutdown(Engine&) {
+void AdNetwork::Shutdown(Engine& engine) {
+    // The engine destroys its automation host before its subsystems.
+    engine.Automator().SetAdsHandler(nullptr);
     raised_.clear();
     showing_.reset();
     banners_.clear();

@@ -49,6 +49,9 @@ public:
 
     const AdNetworkConfig& Config() const { return config_; }
     void SetConfig(AdNetworkConfig config);
+    // Off: no load fills from now on, whatever the fill rate (a script's `ads off`, for pictures
+    // no ad covers); ads already loaded stay. On: the configured fill rate again.
+    void SetFillsAds(bool fills) { fillsAds_ = fills; }
 
     void SetSdkKey(std::string sdkKey);
     void InitializeSdk();
@@ -148,6 +151,7 @@ private:
     bool AutoCloses() const;
 
     AdNetworkConfig config_;
+    bool fillsAds_ = true;
     Rng rng_;
     double now_ = 0;
     std::string sdkKey_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/AutomationHost.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/testing/SdkTestDir.h"
 #include "platform/ui/Button.h"
@@ -123,6 +124,20 @@ TEST_F(AdNetworkTest, LoadsThatDoNotFillFailWithTheConfiguredCode) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"open.loadFailed InvalidAdUnitId",
                                                 "reward.loadFailed NetworkTimeout"}));
     EXPECT_FALSE(ads->IsRewardedAdReady(kUnit));
+}
+
+// A script's `ads off` reaches the network through the engine's automation host.
+TEST_F(AdNetworkTest, AScriptTurnsTheFillsOffAndOnAgain) {
+    Start();
+    std::string error;
+    ASSERT_TRUE(engine->Automator().SetAds(false, error)) << error;
+    ads->LoadInterstitial(kUnit);
+    engine->RunSeconds(1.1f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"inter.loadFailed NoFill"}));
+    ASSERT_TRUE(engine->Automator().SetAds(true, error)) << error;
+    ads->LoadInterstitial(kUnit);
+    engine->RunSeconds(1.1f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"inter.loaded"}));
 }
 
 TEST_F(AdNetworkTest, APartialFillRateGivesTheSameSequenceForTheSameSeed) {
