@@ -48,16 +48,32 @@ void Canvas::FitToScreen(int screenWidth, int screenHeight) {
     const float w = static_cast<float>(std::max(screenWidth, 1));
     const float h = static_cast<float>(std::max(screenHeight, 1));
     const Vector2 size(w / scaleFactor_, h / scaleFactor_);
-    if (rt->Parent() != nullptr) {
-        LogOnce(Str("ui.canvas.nested.", InstanceId()), LogLevel::Warning,
-                Str("Canvas '", Name(), "' is not a root object; it is drawn as an overlay anyway"));
-    }
+    if (const Transform* parent = rt->Parent()) CheckPlacement(*parent);
     if (rt->AnchorMin() != Vector2::zero() || rt->AnchorMax() != Vector2::zero()) rt->SetAnchors({}, {});
     if (rt->Pivot() != Vector2::zero()) rt->SetPivot(Vector2::zero());
     if (rt->AnchoredPosition() != Vector2::zero()) rt->SetAnchoredPosition(Vector2::zero());
     if (!(rt->SizeDelta() == size)) rt->SetSizeDelta(size);
     const Vector3 scale(scaleFactor_, scaleFactor_, 1.0f);
     if (!(rt->LocalScale() == scale)) rt->SetLocalScale(scale);
+}
+
+// A canvas under a plain object (the shell's, on the managers the boot object keeps) is a root
+// canvas like any other. What breaks one is a canvas above it, whose walk would lay out and draw
+// its graphics a second time, or a parent that moves, turns or scales it off the screen's pixels.
+void Canvas::CheckPlacement(const Transform& parent) const {
+    for (const Transform* t = &parent; t != nullptr; t = t->Parent()) {
+        if (const Canvas* outer = t->Owner().GetComponent<Canvas>()) {
+            LogOnce(Str("ui.canvas.nested.", InstanceId()), LogLevel::Warning,
+                    Str("Canvas '", Name(), "' is inside canvas '", outer->Name(),
+                        "'; nested canvases are not supported, so both draw its graphics"));
+            return;
+        }
+    }
+    if (!parent.LocalToWorldMatrix().IsIdentity()) {
+        LogOnce(Str("ui.canvas.moved.", InstanceId()), LogLevel::Warning,
+                Str("Canvas '", Name(),
+                    "' has a parent that moves, turns or scales it; it does not cover the screen"));
+    }
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {

@@ -8,6 +8,7 @@
 namespace tb {
 
 class RectTransform;
+class Transform;
 
 // The root of a screen-space overlay UI. Its RectTransform covers the screen in canvas units
 // (screen pixels divided by the scale factor); its world space is screen pixels, origin
@@ -33,6 +34,8 @@ public:
     void DumpFields(nlohmann::json& out) const override;
 
 private:
+    void CheckPlacement(const Transform& parent) const;
+
     int sortOrder_ = 0;
     float scaleFactor_ = 1.0f;
     uint64_t enableSerial_ = 0;

@@ -291,7 +291,10 @@ void MediationAds::OnInterstitialLoadFailed(const AdError& error) {
     try {
         ++interstitialRetryAttempt;
         const float delay = RetryDelay(interstitialRetryAttempt);
-        tb::LogWarning("Interstitial failed to load with error code: ", error.message);
+        // Once per run of failures: the retries that follow (every 64 s at most, for ever with
+        // `--ads off`) would repeat the same line until a load succeeds.
+        if (interstitialRetryAttempt == 1)
+            tb::LogWarning("Interstitial failed to load with error code: ", error.message);
         Later(delay, [](MediationAds& ads) { ads.LoadInterstitial(); });
     } catch (const std::exception& e) {
         ReportException(e);
@@ -303,7 +306,9 @@ void MediationAds::OnRewardedLoadFailed(const AdError& error) {
         ++rewardedRetryAttempt;
         const float delay = RetryDelay(rewardedRetryAttempt);
         isRewardLoaded = false;
-        tb::LogWarning("Rewarded ad failed to load with error code: ", tb::sdk::AdErrorCodeName(error.code));
+        if (rewardedRetryAttempt == 1)
+            tb::LogWarning("Rewarded ad failed to load with error code: ",
+                           tb::sdk::AdErrorCodeName(error.code));
         Later(delay, [](MediationAds& ads) { ads.LoadRewardedAd(); });
     } catch (const std::exception& e) {
         ReportException(e);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/ScopedLogCapture.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/AdNetwork.h"
 #include "platform/ui/UiSystem.h"
@@ -136,6 +137,7 @@ TEST_F(MediationAdsTest, FailedLoadsRetryAfterTwoFourEightUpToSixtyFourSecondsAn
     config.fillRate = 0;
     config.loadSeconds = 0;
     Boot(config);
+    tb::ScopedLogCapture log;
     std::vector<double> failures;
     tb::sdk::Subscription watch = network->Interstitial.OnAdLoadFailedEvent.Connect(
         [&](const std::string&, const tb::sdk::AdError&) { failures.push_back(Now()); });
@@ -149,6 +151,8 @@ TEST_F(MediationAdsTest, FailedLoadsRetryAfterTwoFourEightUpToSixtyFourSecondsAn
     }
     EXPECT_EQ(failures.size(), 8u);
     EXPECT_EQ(mediation->interstitialRetryAttempt, 8);
+    EXPECT_EQ(log.Count(tb::LogLevel::Warning, "Interstitial failed to load"), 1u)
+        << "said once, not at every retry";
 
     SetFill(1);
     engine->RunSeconds(64.1f);
@@ -167,6 +171,7 @@ TEST_F(MediationAdsTest, FailedLoadsRetryAfterTwoFourEightUpToSixtyFourSecondsAn
     engine->RunSeconds(2.1f);
     ASSERT_EQ(failures.size(), before + 1);
     EXPECT_NEAR(failures.back() - failures[before - 1], 2.0, 0.05);
+    EXPECT_EQ(log.Count(tb::LogLevel::Warning, "Interstitial failed to load"), 2u) << "a new run of failures";
 }
 
 TEST_F(MediationAdsTest, ARewardedAdClosedEarlyCallsNeitherActionAndTheNextOneStartsLoading) {

@@ -25,6 +25,17 @@ std::string LastSegment(const std::string& uri) {
     return slash == std::string::npos ? uri : uri.substr(slash + 1);
 }
 
+// Names under .invalid never resolve (RFC 6761); the shipped placeholder host is one.
+bool HostNeverResolves(const std::string& uri) {
+    const std::size_t scheme = uri.find("://");
+    const std::size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+    const std::size_t end = uri.find_first_of(":/?#", start);
+    std::string host =
+        tb::ToLower(uri.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (!host.empty() && host.back() == '.') host.pop_back();
+    return host == "invalid" || tb::EndsWith(host, ".invalid");
+}
+
 bool IsInteger(const std::string& text) {
     return tb::ParseInt(tb::Trim(text)).has_value();
 }
@@ -48,6 +59,13 @@ void RemoteController::Initilize(std::function<void()> callBack) {
 }
 
 tb::Routine RemoteController::Get_Json(std::string uri, std::function<void()> callBack) {
+    if (HostNeverResolves(uri)) {
+        // A build with no remote host of its own: asking would only fail a DNS look-up and warn on
+        // every launch. The stored values stay, as after a request that got no answer.
+        co_await tb::NextFrame();
+        if (callBack) InvokeGuarded(callBack, "The remote configuration's callback");
+        co_return;
+    }
     fetching_ = true;
     // Owned by this routine: when the routine ends or its host goes, the request is aborted.
     std::unique_ptr<tb::WebRequest> request = tb::WebRequest::Get(uri, Options());

@@ -255,6 +255,24 @@ TEST_F(RemoteControllerTest, NoAnswerLogsTheDocumentsNameAndTheReasonAndCallsBac
     }
 }
 
+// The shipped placeholder is under .invalid, which never resolves: a build without a host of its
+// own goes on with its stored values at once and says nothing at every launch.
+TEST_F(RemoteControllerTest, APlaceholderHostIsNotAskedAndNothingIsLogged) {
+    for (const char* host : {"https://config.invalid", "http://CONFIG.Invalid.:8080", "https://invalid"}) {
+        PointAt(host);
+        ASSERT_EQ(RemoteController::ConfiguredUrl().rfind(host, 0), 0u) << host << " is a valid setting";
+        tb::ScopedLogCapture log;
+        const std::string before = StoredText();
+        callbacks = 0;
+        remote->Initilize([this] { ++callbacks; });
+        EXPECT_FALSE(remote->IsFetching()) << host;
+        engine->RunFrames(2);
+        EXPECT_EQ(callbacks, 1) << host;
+        EXPECT_EQ(StoredText(), before) << host;
+        EXPECT_EQ(log.Lines().size(), 0u) << host << ": " << log.Lines().front().text;
+    }
+}
+
 TEST_F(RemoteControllerTest, LeavingDuringAFetchDoesNotWaitForTheServer) {
     tb::testing::SilentServer silent;
     tb::WebRequestOptions patient;

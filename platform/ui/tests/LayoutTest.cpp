@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/ScopedLogCapture.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -142,6 +143,28 @@ TEST_F(RectTest, ScalerBlendsWidthAndHeightMatch) {
         ExpectRect(canvas->Rect()->WorldRect(), {0, 0, static_cast<float>(c.w), static_cast<float>(c.h)},
                    1e-2f);
     }
+}
+
+// The shell keeps its canvases on manager objects under the boot object: root canvases all the
+// same, with nothing to warn about. A canvas inside another, or under a parent that moves it,
+// does not cover the screen and is reported once.
+TEST_F(RectTest, ACanvasUnderAPlainObjectCoversTheScreenAndOnlyMisplacedOnesAreReported) {
+    ScopedLogCapture log;
+    SceneObject* managers = SceneObject::Create("Managers");
+    Canvas* kept = MakeCanvas("Kept");
+    kept->GetTransform().SetParent(&managers->GetTransform());
+    Frames(2);
+    ExpectRect(kept->Rect()->WorldRect(), {0, 0, 1080, 1920});
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Canvas"), 0u);
+
+    Canvas* inner = MakeCanvas("Inner");
+    inner->GetTransform().SetParent(&kept->GetTransform());
+    Frames(2);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Canvas 'Inner' is inside canvas 'Kept'"), 1u);
+
+    managers->GetTransform().SetPosition({5, 0, 0});
+    Frames(2);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Canvas 'Kept' has a parent that moves"), 1u);
 }
 
 class LayoutGroupTest : public UiTest {};
