@@ -1,6 +1,6 @@
 // The fluid toy at phone size (grid 256 × 555, dye 512 × 1109, as on a 1080 × 2340 screen) on this
-// machine's software renderer: each pass, one step, the CPU cost of issuing a frame's passes, and
-// the whole frame of the toy's scene at 540 × 1170.
+// machine's software renderer: each pass, one step, a long frame's sub-steps, the CPU cost of
+// issuing a frame's passes, and the whole frame of the toy's scene at 540 × 1170.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -125,6 +125,23 @@ void BM_FluidStep(benchmark::State& state) {
 }
 BENCHMARK(BM_FluidStep)->Unit(benchmark::kMillisecond);
 
+// A frame's simulation at 60, 30 and 20 frames per second: one, two and three steps, so the fluid
+// keeps real time; the argument is the frame rate.
+void BM_FluidSimulateFrame(benchmark::State& state) {
+    Headless h(true, 64, 64);
+    if (!NeedsGl(state, h)) return;
+    PhoneFluid phone;
+    const float frame = 1.0f / static_cast<float>(state.range(0));
+    h.Finish();
+    int steps = 0;
+    for (auto _ : state) {
+        steps = phone.fluid->Simulate(frame);
+        h.Finish();
+    }
+    state.counters["steps"] = steps;
+}
+BENCHMARK(BM_FluidSimulateFrame)->Arg(60)->Arg(30)->Arg(20)->Unit(benchmark::kMillisecond);
+
 // The bloom chain alone: prefilter, 8 levels down, 7 up, final.
 void BM_FluidBloom(benchmark::State& state) {
     Headless h(true, 64, 64);
@@ -156,6 +173,16 @@ void BM_FluidIssueFrame_NullDevice(benchmark::State& state) {
     state.counters["blits"] = h.render->Stats().blits;
 }
 BENCHMARK(BM_FluidIssueFrame_NullDevice)->Unit(benchmark::kMicrosecond);
+
+// The processor's share of a long frame's simulation (the argument is the frame rate), issued
+// with the null device: what the extra steps cost the main thread.
+void BM_FluidIssueSimulate_NullDevice(benchmark::State& state) {
+    Headless h(false, 64, 64);
+    PhoneFluid phone;
+    const float frame = 1.0f / static_cast<float>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(phone.fluid->Simulate(frame));
+}
+BENCHMARK(BM_FluidIssueSimulate_NullDevice)->Arg(60)->Arg(30)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 // The same through OpenGL ES: the main thread's time to issue the passes, driver calls included;
 // the rasterising is finished outside the timed region.

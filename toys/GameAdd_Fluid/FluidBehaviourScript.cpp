@@ -25,7 +25,9 @@ void FluidBehaviourScript::Awake() {
     InitProgram(shaderBuildinHelper.Get());
 }
 
-void FluidBehaviourScript::Start() { toykit::ToyServices::ShowBanner(); }
+void FluidBehaviourScript::Start() {
+    toykit::ToyServices::ShowBanner();
+}
 
 void FluidBehaviourScript::OnEnable() {
     if (!camera_ || postRenderToken_) return;
@@ -61,7 +63,7 @@ void FluidBehaviourScript::Update() {
             Hit();
         }
     }
-    if (!paused_check) Step(tb::Time::deltaTime());
+    if (!paused_check) Simulate(tb::Time::deltaTime());
 }
 
 void FluidBehaviourScript::CheckInput() {

@@ -23,14 +23,16 @@ void FluidCtrl::SwithBackgroundColor() {
     BACK_COLOR = tb::Color(c.r, c.g, c.b, 1.0f);
 }
 
-bool FluidCtrl::CouldProcess() const { return renderTarget != nullptr && IsReady(); }
+bool FluidCtrl::CouldProcess() const {
+    return renderTarget != nullptr && IsReady();
+}
 
 std::shared_ptr<tb::RenderTexture> FluidCtrl::Process(float dt) {
     if (drawcount <= 0) return renderTarget;
     drawcount -= 1;
     if (drawcount % 10 == 0) Hit();
     CheckInput();
-    if (!paused_check) Step(dt);
+    if (!paused_check) Simulate(dt);
     Render(renderTarget);
     return renderTarget;
 }
@@ -69,8 +71,10 @@ void FluidCtrl::SetDithering(FluidProgram& program, const tb::RenderTexture& tar
     static const int scaleY = tb::Shader::PropertyToID("_ditherScale_y");
     if (!ditheringTexture) return;
     program.SetTexture(ditheringId, ditheringTexture);
-    program.SetFloat(scaleX, static_cast<float>(target.Width()) / static_cast<float>(ditheringTexture->Width()));
-    program.SetFloat(scaleY, static_cast<float>(target.Height()) / static_cast<float>(ditheringTexture->Height()));
+    program.SetFloat(scaleX,
+                     static_cast<float>(target.Width()) / static_cast<float>(ditheringTexture->Width()));
+    program.SetFloat(scaleY,
+                     static_cast<float>(target.Height()) / static_cast<float>(ditheringTexture->Height()));
 }
 
 }  // namespace GameAdd_Fluid

@@ -240,6 +240,19 @@ void FluidSolver::Step(float dt) {
     density_dfbo.Swap();
 }
 
+int FluidSolver::Simulate(float frameTime) {
+    if (!IsReady()) return 0;
+    // NaN fails every comparison, so it lands on 0 here too.
+    const float t = frameTime > 0.0f ? std::min(frameTime, kMaxSubSteps * kMaxStepDt) : 0.0f;
+    // A frame a little over a step's length (a 60 Hz frame measured long) is one step, capped,
+    // not two half steps at twice the cost.
+    constexpr float kSlack = 0.1f;
+    const int steps = std::clamp(static_cast<int>(std::ceil(t / kMaxStepDt - kSlack)), 1, kMaxSubSteps);
+    const float dt = t / static_cast<float>(steps);
+    for (int i = 0; i < steps; ++i) Step(dt);
+    return steps;
+}
+
 void FluidSolver::Splat(const FluidPoint& splat) {
     if (!IsReady()) return;
     const Ids& id = Id();

@@ -39,8 +39,11 @@ public:
     static constexpr float BLOOM_SOFT_KNEE = 0.7f;
     // The longest time one step simulates. Past about a 60th of a second vorticity confinement
     // overshoots: first into stripes across fast smoke, after a stalled frame (a load, a
-    // debugger) into overflow. A slower device therefore sees the fluid in slight slow motion.
+    // debugger) into overflow.
     static constexpr float kMaxStepDt = 1.0f / 60.0f;
+    // Steps a long frame is split into, so the fluid keeps real time down to 20 frames per
+    // second; below that it runs in slow motion rather than spend still more of a slow frame.
+    static constexpr int kMaxSubSteps = 3;
 
     // Display switches shared by every fluid controller for the whole run.
     static inline tb::Color BACK_COLOR{0, 0, 0, 1};
@@ -117,14 +120,18 @@ public:
     void InitBloomFramebuffers(int w, int h);
     std::shared_ptr<tb::RenderTexture> CreateFBO(int w, int h, tb::Texture::Format format) const;
     DoubleFBO CreateDoubleFBO(int w, int h, tb::Texture::Format format) const;
-    std::shared_ptr<tb::RenderTexture> ResizeFBO(const std::shared_ptr<tb::RenderTexture>& target, int w, int h,
-                                                 tb::Texture::Format format);
+    std::shared_ptr<tb::RenderTexture> ResizeFBO(const std::shared_ptr<tb::RenderTexture>& target, int w,
+                                                 int h, tb::Texture::Format format);
     DoubleFBO ResizeDoubleFBO(const DoubleFBO& target, int w, int h, tb::Texture::Format format);
 
     // Buffers and programs are in place, so steps, splats and drawing do their work.
     bool IsReady() const;
 
+    // One step of the solver, of at most kMaxStepDt.
     void Step(float dt);
+    // A frame's simulation: `frameTime` in as few steps of at most kMaxStepDt as it takes, up to
+    // kMaxSubSteps. Returns how many steps ran.
+    int Simulate(float frameTime);
     void Splat(const FluidPoint& splat);
     // Backdrop and fluid drawn into `target`; returns it, or null for a missing target.
     std::shared_ptr<tb::RenderTexture> Render(const std::shared_ptr<tb::RenderTexture>& target);

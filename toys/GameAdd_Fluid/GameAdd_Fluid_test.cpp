@@ -260,6 +260,47 @@ TEST_F(FluidLogic, AHugeOrBrokenFrameTimeIsCappedBeforeItReachesTheShaders) {
     EXPECT_FLOAT_EQ(ctrl.vorticityProgram->material->GetFloat("_dt"), 1.0f / 60);
 }
 
+// A long frame is split into steps of at most a 60th of a second, up to three, so the fluid keeps
+// real time down to 20 frames per second and goes into slow motion only below that.
+TEST_F(FluidLogic, LongFramesRunUpToThreeStepsThatAddUpToTheFrame) {
+    FluidCtrl ctrl(tb::RenderTexture::Create(64, 64, 0), nullptr, helper);
+    std::vector<float> steps;
+    FluidProgram::SetPassObserver([&](const FluidProgram& p, const tb::RenderTexture*) {
+        if (p.shader && p.shader->Name() == FluidShaders::kVorticity)
+            steps.push_back(p.material->GetFloat("_dt"));
+    });
+    struct Case {
+        float frame;
+        int steps;
+        float simulated;  // in all
+    };
+    const float step = FluidSolver::kMaxStepDt;
+    const Case cases[] = {
+        {1.0f / 60, 1, 1.0f / 60}, {1.0f / 120, 1, 1.0f / 120},
+        {1.05f / 60, 1, step},  // a 60 Hz frame measured long: one step, not two half ones
+        {1.0f / 45, 2, 1.0f / 45}, {1.0f / 30, 2, 1.0f / 30},
+        {0.04f, 3, 0.04f},         {1.0f / 20, 3, 1.0f / 20},
+        {1.0f / 10, 3, 3 * step},  {1e9f, 3, 3 * step},
+        {std::nanf(""), 1, 0.0f},  {-1.0f, 1, 0.0f},
+    };
+    for (const Case& c : cases) {
+        steps.clear();
+        EXPECT_EQ(ctrl.Simulate(c.frame), c.steps) << c.frame;
+        ASSERT_EQ(steps.size(), static_cast<size_t>(c.steps)) << c.frame;
+        float total = 0.0f;
+        for (float dt : steps) {
+            EXPECT_LE(dt, step) << c.frame;
+            EXPECT_FLOAT_EQ(dt, steps.front()) << "even steps at " << c.frame;
+            total += dt;
+        }
+        EXPECT_NEAR(total, c.simulated, 1e-6f) << c.frame;
+    }
+    // The drivers simulate their frame this way.
+    steps.clear();
+    ctrl.Process(1.0f / 30);
+    EXPECT_EQ(steps.size(), 2u);
+}
+
 TEST_F(FluidLogic, WithoutLinearFilteringTheManualAdvectionGetsBothTexelSizes) {
     FluidCtrl ctrl(nullptr, nullptr, helper);
     ctrl.supportLinearFiltering = false;
