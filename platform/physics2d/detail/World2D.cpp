@@ -1,5 +1,7 @@
 #include "platform/physics2d/detail/World2D.h"
 
+#include <box2d/b2_time_of_impact.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,10 +12,12 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics2d/Collider2D.h"
+#include "platform/physics2d/Joint2D.h"
 #include "platform/physics2d/PhysicsMaterial2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/physics2d/detail/Body2DLink.h"
 #include "platform/physics2d/detail/Collider2DLink.h"
+#include "platform/physics2d/detail/Joint2DLink.h"
 #include "platform/physics2d/detail/Shapes2D.h"
 
 namespace tb::detail {
@@ -63,6 +67,7 @@ World2D::~World2D() {
     // Box2D frees its bodies and fixtures with the world; the components only lose their links.
     for (Collider2D* c : colliders_) c->link_.reset();
     for (Rigidbody2D* b : bodies_) b->link_.reset();
+    for (Joint2D* j : joints_) j->link_.reset();
 }
 
 // ---- components ------------------------------------------------------------------------------
@@ -118,6 +123,8 @@ void World2D::Remove(Rigidbody2D& body) {
         }
         // Whatever rested on it must not sleep on in mid-air.
         for (b2ContactEdge* e = link.body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+        // Box2D would free the joints with the body behind their components' backs.
+        DestroyJointsOf(link.body);
         world_.DestroyBody(link.body);
         index_.StructureChanged();
     } else {
@@ -133,6 +140,216 @@ void World2D::Remove(Rigidbody2D& body) {
     bodies_.pop_back();
     body.link_.reset();
     dirty_ = true;
+}
+
+void World2D::Add(Joint2D& joint) {
+    if (joint.link_) return;
+    joint.link_ = std::make_unique<Joint2DLink>();
+    joint.link_->world = this;
+    joints_.push_back(&joint);
+    dirty_ = true;
+}
+
+void World2D::Remove(Joint2D& joint) {
+    if (!joint.link_) return;
+    DestroyJoint(joint);
+    std::erase(joints_, &joint);
+    joint.link_.reset();
+}
+
+void World2D::RebuildJoint(Joint2D& joint) {
+    if (!joint.link_) return;
+    DestroyJoint(joint);
+    dirty_ = true;
+}
+
+void World2D::DestroyJoint(Joint2D& joint) {
+    b2Joint* j = joint.link_->joint;
+    if (!j) return;
+    j->GetBodyA()->SetAwake(true);
+    j->GetBodyB()->SetAwake(true);
+    world_.DestroyJoint(j);
+    joint.link_->joint = nullptr;
+}
+
+void World2D::DestroyJointsOf(b2Body* body) {
+    for (Joint2D* j : joints_) {
+        b2Joint* live = j->link_->joint;
+        if (live && (live->GetBodyA() == body || live->GetBodyB() == body)) DestroyJoint(*j);
+    }
+    dirty_ = true;
+}
+
+namespace {
+
+b2Sweep SweepOver(const b2Body& b, float dt) {
+    b2Sweep s;
+    s.localCenter = b.GetLocalCenter();
+    s.c0 = b.GetWorldCenter();
+    s.c = s.c0 + dt * b.GetLinearVelocity();
+    s.a0 = b.GetAngle();
+    s.a = s.a0 + dt * b.GetAngularVelocity();
+    s.alpha0 = 0;
+    return s;
+}
+
+// The share of the coming step after which `mover` first touches `held`, or 1.
+float FirstTouch(b2Body& mover, b2Body& held, float dt, b2ContactFilter& filter) {
+    // The held body is swept both moving on and standing still: its joint may stop it (a bar
+    // turning away onto its limit) before the ball arrives.
+    const b2Sweep sm = SweepOver(mover, dt), moving = SweepOver(held, dt), still = SweepOver(held, 0);
+    float first = 1;
+    for (b2Fixture* fm = mover.GetFixtureList(); fm; fm = fm->GetNext()) {
+        if (fm->IsSensor()) continue;
+        for (b2Fixture* fh = held.GetFixtureList(); fh; fh = fh->GetNext()) {
+            if (fh->IsSensor() || !filter.ShouldCollide(fm, fh)) continue;
+            for (int32 i = 0; i < fm->GetShape()->GetChildCount(); ++i) {
+                for (int32 k = 0; k < fh->GetShape()->GetChildCount(); ++k) {
+                    for (const b2Sweep* sh : {&moving, &still}) {
+                        b2TOIInput in;
+                        in.proxyA.Set(fm->GetShape(), i);
+                        in.proxyB.Set(fh->GetShape(), k);
+                        in.sweepA = sm;
+                        in.sweepB = *sh;
+                        in.tMax = first;
+                        b2TOIOutput out;
+                        b2TimeOfImpact(&out, &in);
+                        if (out.state == b2TOIOutput::e_touching && out.t < first) first = out.t;
+                    }
+                }
+            }
+        }
+    }
+    return first;
+}
+
+}  // namespace
+
+// Box2D's continuous collision moves both bodies of a bullet's hit as if neither were held, so a
+// fast ball meeting a hinged bar would knock it off its pin and could pass through it (near the
+// pin above all, where the free bar turns out of the way). A bullet about to meet a jointed body
+// within the step is brought up to it first; the step then solves the hit with the joint, as a
+// contact that touches from the start.
+bool World2D::MeetJointedBodies(float dt) {
+    bool met = false;
+    if (joints_.empty()) return met;
+    std::vector<b2Body*> bullets;
+    for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext()) {
+        if (b->IsBullet() && b->GetType() == b2_dynamicBody && b->IsAwake() && b->IsEnabled())
+            bullets.push_back(b);
+    }
+    if (bullets.empty()) return met;
+    // Where a body's fixtures reach over the step (the broadphase has no pair yet for a ball that
+    // was just launched from far away).
+    auto reach = [dt](b2Body& b) {
+        b2AABB box;
+        bool any = false;
+        for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                b2AABB a;
+                f->GetShape()->ComputeAABB(&a, b.GetTransform(), i);
+                box = any ? b2AABB{b2Min(box.lowerBound, a.lowerBound), b2Max(box.upperBound, a.upperBound)}
+                          : a;
+                any = true;
+            }
+        }
+        const b2Vec2 move = dt * b.GetLinearVelocity();
+        // A turn sweeps at most the body's reach from its centre.
+        const float spin =
+            std::fabs(b.GetAngularVelocity() * dt) * (box.upperBound - box.lowerBound).Length();
+        box.lowerBound = b2Min(box.lowerBound, box.lowerBound + move) - b2Vec2(spin, spin);
+        box.upperBound = b2Max(box.upperBound, box.upperBound + move) + b2Vec2(spin, spin);
+        return std::pair(any, box);
+    };
+    for (Joint2D* j : joints_) {
+        b2Joint* live = j->link_->joint;
+        if (!live) continue;
+        b2Body* held = live->GetBodyB();
+        if (held->GetType() != b2_dynamicBody) continue;
+        const auto [heldHas, heldBox] = reach(*held);
+        if (!heldHas) continue;
+        for (b2Body* mover : bullets) {
+            if (mover == held || mover == live->GetBodyA()) continue;
+            const auto [moverHas, moverBox] = reach(*mover);
+            if (!moverHas || !b2TestOverlap(heldBox, moverBox)) continue;
+            bool apart = false;  // a joint between them that keeps them from touching
+            for (b2JointEdge* je = held->GetJointList(); je; je = je->next) {
+                apart = apart || (je->other == mover && !je->joint->GetCollideConnected());
+            }
+            if (apart) continue;
+            const float t = FirstTouch(*mover, *held, dt, filter_);
+            if (t <= 0 || t >= 1) continue;
+            const float ahead = t * dt;
+            const float angle = mover->GetAngle() + ahead * mover->GetAngularVelocity();
+            const b2Vec2 centre = mover->GetWorldCenter() + ahead * mover->GetLinearVelocity();
+            mover->SetTransform(centre - b2Mul(b2Rot(angle), mover->GetLocalCenter()), angle);
+            met = true;
+        }
+    }
+    return met;
+}
+
+b2Body* World2D::Ground() {
+    if (!ground_) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        ground_ = world_.CreateBody(&def);
+    }
+    return ground_;
+}
+
+void World2D::CreateJoint(Joint2D& joint) {
+    if (joint.broken_) return;
+    Rigidbody2D* own = joint.GetComponent<Rigidbody2D>();
+    if (!own) {
+        LogOnce(Str("Joint2D.noBody:", joint.Owner().Name()), LogLevel::Warning,
+                Str("2D joint on '", joint.Owner().Name(),
+                    "' needs a Rigidbody2D on its object; it holds nothing"));
+        return;
+    }
+    if (!own->link_ || !own->link_->body) return;
+    Rigidbody2D* other = joint.connected_.Get();
+    if (joint.hadConnected_ && !other) {
+        joint.broken_ = true;
+        return;
+    }
+    if (other == own) {
+        LogOnce(
+            Str("Joint2D.self:", joint.Owner().Name()), LogLevel::Warning,
+            Str("2D joint on '", joint.Owner().Name(), "' is connected to its own body; it holds nothing"));
+        return;
+    }
+    if (other && (!other->link_ || !other->link_->body)) return;  // back when the other body is
+    b2Body* a = other ? other->link_->body : Ground();
+    b2Body* b = own->link_->body;
+    const Vector3 anchor3 = joint.GetTransform().TransformPoint(Vector3(joint.anchor_.x, joint.anchor_.y, 0));
+    const b2Vec2 anchor(anchor3.x, anchor3.y);
+    if (joint.autoConfigure_ && !joint.configured_) {
+        if (other) {
+            const Vector3 local = other->GetTransform().InverseTransformPoint(anchor3);
+            joint.connectedAnchor_ = Vector2(local.x, local.y);
+        } else {
+            joint.connectedAnchor_ = FromB2(anchor);
+        }
+        joint.configured_ = true;
+    }
+    b2Vec2 connected = ToB2(joint.connectedAnchor_);
+    if (other) {
+        const Vector3 w = other->GetTransform().TransformPoint(Vector3(connected.x, connected.y, 0));
+        connected = b2Vec2(w.x, w.y);
+    }
+    if (!joint.referenceAngle_) joint.referenceAngle_ = b->GetAngle() - a->GetAngle();
+    JointFrame2D frame;
+    frame.world = &world_;
+    frame.bodyA = a;
+    frame.bodyB = b;
+    frame.localAnchorA = FromB2(a->GetLocalPoint(connected));
+    frame.localAnchorB = FromB2(b->GetLocalPoint(anchor));
+    frame.referenceAngle = *joint.referenceAngle_;
+    frame.collideConnected = joint.enableCollision_;
+    b2Joint* made = joint.Make(frame);
+    joint.link_->joint = made;
+    if (made) made->GetUserData().pointer = reinterpret_cast<uintptr_t>(&joint);
 }
 
 void World2D::ShapeChanged(Collider2D& collider) {
@@ -412,6 +629,10 @@ void World2D::Sync() {
     for (Rigidbody2D* b : bodies_) {
         if (b->link_->needsMass) UpdateMass(*b);
     }
+    // Joints go in once both their bodies are there (and come back when a body does).
+    for (Joint2D* j : joints_) {
+        if (!j->link_->joint) CreateJoint(*j);
+    }
     lastSyncFrame_ = Time::frameCount();
     dirty_ = false;
 }
@@ -452,7 +673,13 @@ void World2D::Step(float dt) {
             b->SetLinearVelocity(v);
         }
     }
-    world_.Step(dt, VelocityIterations, PositionIterations);
+    // A hit against a held body is a stiff chain (ball, bar, pin, limit): it needs more rounds of
+    // the solver than a pile of loose bodies to stop the ball.
+    const bool meeting = MeetJointedBodies(dt);
+    world_.Step(dt, meeting ? HitVelocityIterations : VelocityIterations, PositionIterations);
+    for (Joint2D* j : joints_) {
+        if (j->link_->joint) j->AfterStep();
+    }
     // Contacts as the step left things (Box2D finds them at the start of its next step).
     auto& contacts = const_cast<b2ContactManager&>(world_.GetContactManager());
     contacts.FindNewContacts();

@@ -15,6 +15,7 @@
 
 namespace tb {
 class Collider2D;
+class Joint2D;
 class Rigidbody2D;
 }  // namespace tb
 
@@ -27,6 +28,7 @@ class World2D {
 public:
     static constexpr int VelocityIterations = 8;
     static constexpr int PositionIterations = 3;
+    static constexpr int HitVelocityIterations = 40;
 
     World2D();
     ~World2D();
@@ -37,6 +39,10 @@ public:
     void Remove(Collider2D& collider);
     void Add(Rigidbody2D& body);
     void Remove(Rigidbody2D& body);
+    void Add(Joint2D& joint);
+    void Remove(Joint2D& joint);
+    // Takes the joint out; the next Sync makes it again from its settings.
+    void RebuildJoint(Joint2D& joint);
     void ShapeChanged(Collider2D& collider);
     // Trigger flag or material changed: applied to the fixtures in place.
     void SurfaceChanged(Collider2D& collider);
@@ -73,6 +79,8 @@ public:
     bool Admits(const b2Fixture* fixture, uint32_t mask) const;
     size_t ColliderCount() const { return colliders_.size(); }
     size_t BodyCount() const { return bodies_.size(); }
+    size_t JointCount() const { return joints_.size(); }
+    float InverseStep() const { return 1.0f / stepTime_; }
 
 private:
     static Rigidbody2D* FindBody(const Collider2D& collider);
@@ -89,6 +97,11 @@ private:
     void WriteBack(Rigidbody2D& body);
     void RecordVersions(Rigidbody2D& body);
     void Refilter(int layerA, int layerB);
+    void CreateJoint(Joint2D& joint);
+    void DestroyJoint(Joint2D& joint);
+    void DestroyJointsOf(b2Body* body);
+    bool MeetJointedBodies(float dt);
+    b2Body* Ground();
     RaycastHit2D MakeHit(Collider2D* collider, Vector2 point, Vector2 normal, float distance,
                          float length) const;
     // Sync, then the query tree; returns how far an unbounded ray from `origin` needs to go.
@@ -102,6 +115,9 @@ private:
     FixtureIndex2D index_;
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
+    std::vector<Joint2D*> joints_;
+    // What joints without a connected body hold on to.
+    b2Body* ground_ = nullptr;
     std::vector<Ref<Collider2D>> pendingAttach_;
     int64_t lastSyncFrame_ = -1;
     float stepTime_ = 0.02f;
