@@ -7,6 +7,7 @@
 #include "core/data/DataTrigger.h"
 #include "core/pattern/InvokeGuarded.h"
 #include "platform/haptics/Haptics.h"
+#include "platform/math/Mathf.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
@@ -20,7 +21,9 @@ std::function<int()>& SessionCountSource() {
 
 }  // namespace
 
-void GameSettingMgr::SetSessionCountSource(std::function<int()> source) { SessionCountSource() = std::move(source); }
+void GameSettingMgr::SetSessionCountSource(std::function<int()> source) {
+    SessionCountSource() = std::move(source);
+}
 
 void GameSettingMgr::Initilize(std::function<void()> callBack) {
     if (DataAPIController* data = DataAPIController::Instance()) {
@@ -36,7 +39,7 @@ void GameSettingMgr::Initilize(std::function<void()> callBack) {
     if (const auto& source = SessionCountSource()) {
         NumberGameSession = source();
     } else {
-        NumberGameSession = playerInfo->seasonumber + 1;
+        NumberGameSession = tb::Mathf::SaturatingAdd(playerInfo->seasonumber, 1);
     }
     if (callBack) InvokeGuarded(callBack, "GameSettingMgr's Initilize callback");
 }
@@ -46,7 +49,8 @@ void GameSettingMgr::OnInfoChanged(const std::any& value) {
         // A toy's failing callback must not undo the switch: the update still saves.
         if (!InvokeGuarded(OnSoundChange, "The sound-change callback")) return;
     }
-    if (const auto* info = std::any_cast<std::shared_ptr<PlayerInfo>>(&value); info && *info) playerInfo = *info;
+    if (const auto* info = std::any_cast<std::shared_ptr<PlayerInfo>>(&value); info && *info)
+        playerInfo = *info;
 }
 
 void GameSettingMgr::WriteSwitch(bool PlayerInfo::*field, bool& cached, bool value) {
@@ -61,9 +65,15 @@ void GameSettingMgr::WriteSwitch(bool PlayerInfo::*field, bool& cached, bool val
     cached = value;
 }
 
-void GameSettingMgr::SetIsSoundOn(bool value) { WriteSwitch(&PlayerInfo::sound, isSoundOn, value); }
-void GameSettingMgr::SetIsVibration(bool value) { WriteSwitch(&PlayerInfo::vibrate, isVibration, value); }
-void GameSettingMgr::SetIsRate(bool value) { WriteSwitch(&PlayerInfo::israte, isRate, value); }
+void GameSettingMgr::SetIsSoundOn(bool value) {
+    WriteSwitch(&PlayerInfo::sound, isSoundOn, value);
+}
+void GameSettingMgr::SetIsVibration(bool value) {
+    WriteSwitch(&PlayerInfo::vibrate, isVibration, value);
+}
+void GameSettingMgr::SetIsRate(bool value) {
+    WriteSwitch(&PlayerInfo::israte, isRate, value);
+}
 
 void GameSettingMgr::SetPlayNumber(int value) {
     playNumber = value;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <stdexcept>
 #include <vector>
 
@@ -34,7 +35,8 @@ protected:
 };
 
 TEST_F(GameSettingMgrTest, SwitchesReadTrueBeforeInitilizeAndTheRecordAfter) {
-    prefs.values.SetString(DataPath::DataKey, R"({"info":{"sound":false,"vibrate":true,"israte":true},"appinfor":{}})");
+    prefs.values.SetString(DataPath::DataKey,
+                           R"({"info":{"sound":false,"vibrate":true,"israte":true},"appinfor":{}})");
     prefs.values.SetInt("PlayNumber", 7);
     MakeManagers();
     EXPECT_TRUE(settings->IsSoundOn());
@@ -139,8 +141,12 @@ TEST_F(GameSettingMgrTest, PlayNumberCountsFromZeroAndIsStoredAtOnce) {
 }
 
 TEST_F(GameSettingMgrTest, SessionCountIncludesThisSession) {
-    prefs.values.SetString(DataPath::DataKey, R"({"info":{"seasonumber":4},"appinfor":{}})");
+    prefs.values.SetString(DataPath::DataKey, R"({"info":{"seasonumber":2147483647},"appinfor":{}})");
     Boot();
+    EXPECT_EQ(settings->NumberGameSession, INT_MAX) << "a count at the top stays there";
+    prefs.values.SetString(DataPath::DataKey, R"({"info":{"seasonumber":4},"appinfor":{}})");
+    model->CreateData();
+    settings->Initilize();
     EXPECT_EQ(settings->NumberGameSession, 5);
     GameSettingMgr::SetSessionCountSource([] { return 12; });
     settings->Initilize();

@@ -86,6 +86,13 @@ inline int Clamp(int value, int lo, int hi) {
     if (value > hi) return hi;
     return value;
 }
+// For counters kept across launches: a stored INT_MAX stays INT_MAX instead of wrapping (which
+// is undefined, and in practice turns a count negative).
+inline int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT_MAX : INT_MIN;
+}
 template <class V, class L, class H>
 requires detail::MixedWithFloat<V, L, H>
 inline float Clamp(V value, L lo, H hi) {

@@ -121,6 +121,10 @@ TEST(MathfBasics, MixedArgumentCallsPickTheFloatOverload) {
     EXPECT_EQ(Mathf::Abs(-3), 3);
     EXPECT_EQ(Mathf::Abs(-3.5f), 3.5f);
     EXPECT_EQ(Mathf::Abs(INT_MIN), INT_MAX);
+    EXPECT_EQ(Mathf::SaturatingAdd(INT_MAX, 1), INT_MAX);
+    EXPECT_EQ(Mathf::SaturatingAdd(INT_MAX - 1, 1), INT_MAX);
+    EXPECT_EQ(Mathf::SaturatingAdd(INT_MIN, -1), INT_MIN);
+    EXPECT_EQ(Mathf::SaturatingAdd(-5, 3), -2);
     EXPECT_EQ(Mathf::Sign(0.0f), 1.0f);
     EXPECT_EQ(Mathf::Sign(-0.1f), -1.0f);
     EXPECT_EQ(Mathf::Clamp01(1.5f), 1.0f);

@@ -10,7 +10,7 @@
 #include "platform/base/ScopedLogCapture.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/SqlitePrefsStore.h"
-#include "platform/prefs/TestTempDir.h"
+#include "platform/base/TestTempDir.h"
 
 namespace {
 

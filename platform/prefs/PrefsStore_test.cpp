@@ -8,7 +8,7 @@
 
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/SqlitePrefsStore.h"
-#include "platform/prefs/TestTempDir.h"
+#include "platform/base/TestTempDir.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/base/ScopedLogCapture.h"
-#include "platform/prefs/TestTempDir.h"
+#include "platform/base/TestTempDir.h"
 
 namespace {
 

@@ -1,12 +1,15 @@
 #include "platform/sdk/EngineAnalytics.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <mutex>
 #include <system_error>
 
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/math/Mathf.h"
 #include "platform/sdk/EventLog.h"
 
 namespace tb::sdk {
@@ -19,13 +22,16 @@ int CountThisSession() {
     const std::filesystem::path dir = EventLog::Directory();
     if (dir.empty()) return 1;
     const std::filesystem::path file = dir / kFile;
-    int sessions = 0;
+    // Read wide and clamped: a count past INT_MAX must stay a big count, never read as none
+    // (which would make this the first launch again).
+    long long stored = 0;
     {
         std::ifstream in(file, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (auto json = ParseJson(text)) ReadJsonField(*json, "sessions", sessions);
+        if (auto json = ParseJson(text)) ReadJsonField(*json, "sessions", stored);
     }
-    sessions = std::max(sessions, 0) + 1;
+    const int previous = static_cast<int>(std::clamp<long long>(stored, 0, std::numeric_limits<int>::max()));
+    const int sessions = Mathf::SaturatingAdd(previous, 1);
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/math/Mathf.h"
 #include "services/ads/AdsControl.h"
 
 namespace {
@@ -23,13 +24,16 @@ constexpr int kHomeBuildIndex = 1;
 
 }  // namespace
 
-void BootMgr::SetKeepLog(bool keep) { keepLog = keep; }
+void BootMgr::SetKeepLog(bool keep) {
+    keepLog = keep;
+}
 
 void BootMgr::LimitResolution() {
     const int width = tb::Screen::Width();
     const int height = tb::Screen::Height();
     if (width <= kMaxWidth) return;
-    tb::Screen::SetResolution(kMaxWidth, static_cast<int>(static_cast<long long>(height) * kMaxWidth / width), true);
+    tb::Screen::SetResolution(kMaxWidth, static_cast<int>(static_cast<long long>(height) * kMaxWidth / width),
+                              true);
 }
 
 std::function<void()> BootMgr::Then(void (BootMgr::*step)()) {
@@ -96,10 +100,12 @@ void BootMgr::OnApplicationQuit() {
     if (DataAPIController* data = DataAPIController::Instance()) {
         std::shared_ptr<PlayerInfo> playerInfo = data->GetPlayerInfo();
         if (playerInfo->isfirstplay) playerInfo->isfirstplay = false;
-        playerInfo->seasonumber += 1;
+        playerInfo->seasonumber = tb::Mathf::SaturatingAdd(playerInfo->seasonumber, 1);
         data->UpdateInfo(playerInfo);
     }
     if (steps.prepareNotifications) steps.prepareNotifications();
 }
 
-void BootMgr::DumpFields(nlohmann::json& out) const { out["isForcus"] = isForcus; }
+void BootMgr::DumpFields(nlohmann::json& out) const {
+    out["isForcus"] = isForcus;
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,6 +120,14 @@ TEST_F(BootTest, QuittingCountsTheQuitInTheRecord) {
         EXPECT_EQ(Stored()["info"]["isfirstplay"], false);
         EXPECT_EQ(Stored()["info"]["seasonumber"], launch);
     }
+}
+
+TEST_F(BootTest, AQuitCountAtTheTopStaysThere) {
+    prefs.values.SetString(DataPath::DataKey, R"({"info":{"seasonumber":2147483647},"appinfor":{}})");
+    Launch();
+    engine->RunFrames(5);
+    engine->Shutdown();
+    EXPECT_EQ(Stored()["info"]["seasonumber"], INT_MAX);
 }
 
 struct MissingCase {

@@ -1,20 +1,18 @@
 // Runs the built game as a player would, twice over one data directory, and reads what it saved
 // straight from the SQLite file.
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -26,8 +24,8 @@ protected:
 
     void SetUp() override {
         static std::atomic<int> counter{0};
-        dir = fs::temp_directory_path() / ("tamblo-bootrun-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(counter++));
+        dir = fs::temp_directory_path() /
+              ("tamblo-bootrun-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -52,8 +50,8 @@ protected:
         }
         std::optional<std::string> text;
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT CAST(value AS TEXT) FROM prefs WHERE key = 'DataPlayer'", -1, &statement,
-                               nullptr) == SQLITE_OK &&
+        if (sqlite3_prepare_v2(db, "SELECT CAST(value AS TEXT) FROM prefs WHERE key = 'DataPlayer'", -1,
+                               &statement, nullptr) == SQLITE_OK &&
             sqlite3_step(statement) == SQLITE_ROW) {
             text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         }
@@ -66,7 +64,8 @@ protected:
 TEST_F(BootRunTest, TwoLaunchesAndQuitsLeaveTheRecordCountingThem) {
     const fs::path data = dir / "data";
     for (int launch = 1; launch <= 2; ++launch) {
-        ASSERT_EQ(Run({"--headless", "--frames", "120", "--data-dir", data.string()}), 0) << "launch " << launch;
+        ASSERT_EQ(Run({"--headless", "--frames", "120", "--data-dir", data.string()}), 0)
+            << "launch " << launch;
         const std::optional<std::string> text = StoredRecord(data);
         ASSERT_TRUE(text.has_value()) << "no DataPlayer after launch " << launch;
         const nlohmann::ordered_json record = nlohmann::ordered_json::parse(*text);
@@ -81,6 +80,43 @@ TEST_F(BootRunTest, TwoLaunchesAndQuitsLeaveTheRecordCountingThem) {
     }
 }
 
+// Counters that reached the top of an int stay there: the quit count in the record, and the
+// engine analytics' session count, which must not wrap and make the launch a first one again.
+TEST_F(BootRunTest, CountsAtTheTopStayThereAndTheDeviceIsNotNewAgain) {
+    const fs::path data = dir / "data";
+    ASSERT_EQ(Run({"--headless", "--frames", "10", "--data-dir", data.string()}), 0);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((data / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db,
+                               "UPDATE prefs SET value = json_set(value, '$.info.seasonumber', 2147483647) "
+                               "WHERE key = 'DataPlayer'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    std::ofstream(data / "engine_analytics.json") << R"({"sessions":2147483647})";
+    fs::remove(data / "events.jsonl");
+
+    ASSERT_EQ(Run({"--headless", "--frames", "10", "--data-dir", data.string()}), 0);
+    const nlohmann::json record = nlohmann::json::parse(StoredRecord(data).value_or("{}"));
+    EXPECT_EQ(record["info"]["seasonumber"], 2147483647);
+    std::ifstream counter(data / "engine_analytics.json");
+    EXPECT_EQ(nlohmann::json::parse(counter, nullptr, false)["sessions"], 2147483647);
+    std::ifstream events(data / "events.jsonl");
+    int sessionStarts = 0;
+    for (std::string line; std::getline(events, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event["sdk"] != "engine") continue;
+        EXPECT_NE(event["event"], "firstLaunch");
+        if (event["event"] == "sessionStart") {
+            ++sessionStarts;
+            EXPECT_EQ(event["params"]["sessionCount"], 2147483647);
+        }
+    }
+    EXPECT_EQ(sessionStarts, 1);
+}
+
 TEST_F(BootRunTest, BuildSettingsFileGivesTheNewRecordItsAdUnitIdsAndIsNeverLogged) {
     const fs::path settings = dir / "settings.json";
     std::ifstream shipped(TAMBLO_SHIPPED_BUILD_SETTINGS);
@@ -90,7 +126,8 @@ TEST_F(BootRunTest, BuildSettingsFileGivesTheNewRecordItsAdUnitIdsAndIsNeverLogg
     std::ofstream(settings) << own.dump(2);
 
     const fs::path data = dir / "data";
-    ASSERT_EQ(Run({"--headless", "--frames", "10", "--data-dir", data.string(), "--build-settings", settings.string()}),
+    ASSERT_EQ(Run({"--headless", "--frames", "10", "--data-dir", data.string(), "--build-settings",
+                   settings.string()}),
               0);
     const nlohmann::json record = nlohmann::json::parse(StoredRecord(data).value_or("{}"));
     EXPECT_EQ(record["appinfor"]["admob_banner"], "abcdefabcdef0123");

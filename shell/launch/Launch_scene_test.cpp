@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -7,9 +8,9 @@
 #include "platform/automation/AutomationDriver.h"
 #include "platform/automation/ScriptParser.h"
 #include "platform/base/Random.h"
+#include "platform/base/TestTempDir.h"
 #include "platform/prefs/OpenPrefs.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/prefs/TestTempDir.h"
 #include "platform/ui/Text.h"
 #include "shell/dialogs/DialogTextPopUp.h"
 #include "shell/launch/ButtonRandom.h"
@@ -56,6 +57,14 @@ TEST_F(LaunchTest, ATileStartsItsToyBehindTheOverlayAndRecordsThePlayState) {
     Seconds(1.1f);
     EXPECT_TRUE(Current(ViewIndex::PlayView));
     EXPECT_FALSE(Loading()->OverlayShowing());
+}
+
+TEST_F(LaunchTest, AStartCountAtTheTopStaysThere) {
+    prefs.values.SetInt("PlayNumber", INT_MAX);
+    BootToHome();
+    Click(TilePath("ToyByIndex"));
+    EXPECT_EQ(Settings()->PlayNumber(), INT_MAX);
+    EXPECT_EQ(prefs.values.GetInt("PlayNumber"), INT_MAX);
 }
 
 TEST_F(LaunchTest, ALockedToyWithNoRewardReadySaysSoAndStaysLocked) {

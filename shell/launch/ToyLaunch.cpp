@@ -2,6 +2,7 @@
 
 #include "core/settings/GameSettingMgr.h"
 #include "platform/engine/Time.h"
+#include "platform/math/Mathf.h"
 #include "services/ads/AdsControl.h"
 #include "services/analytics/AnalyticsMgr.h"
 #include "shell/loading/LoadingSceneMgr.h"
@@ -33,7 +34,7 @@ void StartToy(const ToyLaunch& toy) {
     if (GameSettingMgr* settings = GameSettingMgr::Instance()) {
         settings->SetTimeStartLevel(tb::Time::time());
         settings->SetNameLevelPlay(toy.nameChange);
-        settings->SetPlayNumber(settings->PlayNumber() + 1);
+        settings->SetPlayNumber(tb::Mathf::SaturatingAdd(settings->PlayNumber(), 1));
         settings->IsContainStressOut = toy.IsContainStressOut;
         const std::string milestone = PlayMilestone(settings->PlayNumber());
         if (!milestone.empty()) {
