@@ -27,8 +27,9 @@ public:
 
 class ObserverTest : public ::testing::Test {
 protected:
-    tb::Engine engine;
+    // Declared before the engine, so it outlives the listeners that hold it.
     std::vector<std::string> log;
+    tb::Engine engine;
     // Topics live for the process, so each test takes its own.
     std::string topic = std::string("Topic.") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     Observer& observer = Observer::Instance();

@@ -33,8 +33,9 @@ private:
 
 class ViewMgrTest : public ::testing::Test {
 protected:
-    tb::Engine engine;
+    // Declared before the engine, so it outlives the views that hold it.
     Journal journal;
+    tb::Engine engine;
     ViewMgr* views = nullptr;
 
     ViewMgrTest() {

@@ -29,8 +29,9 @@ private:
 
 class LifecycleTest : public ::testing::Test {
 protected:
-    Engine engine;
+    // Outlives the engine, whose teardown still reports OnDisable and OnDestroy into it.
     std::vector<std::string> log;
+    Engine engine;
 
     std::vector<std::string> Take() { return std::exchange(log, {}); }
 };

@@ -13,9 +13,10 @@ struct Host : Component {};
 
 class RoutineTest : public ::testing::Test {
 protected:
+    // Declared before the engine, so it outlives the routines and calls that hold it.
+    std::vector<std::string> log;
     Engine engine;
     Host* host = SceneObject::Create("host")->AddComponent<Host>();
-    std::vector<std::string> log;
 };
 
 // The frame (1-based) on which each step of a routine ran, for a table of waits.

@@ -26,8 +26,9 @@ public:
 // A headless engine at 1/60 s per frame, and a log of what callbacks said and when.
 class TweenTest : public ::testing::Test {
 protected:
-    Engine engine;
+    // Declared before the engine, so it outlives the tweens whose callbacks hold it.
     std::vector<std::string> events;
+    Engine engine;
 
     void Frames(int n) { engine.RunFrames(n); }
     int64_t Frame() const { return engine.Clock().frameCount; }
