@@ -16,7 +16,6 @@
 #include "platform/haptics/HapticsSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics2d/Physics2DSystem.h"
-#include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/OpenPrefs.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RenderSystem.h"
@@ -68,13 +67,9 @@ Game::Game(const CommandLine& options) : options_(options) {
 
     const tb::DataDir dataDir = tb::DataDir::Resolve(options_.dataDir);
     tb::Application::SetPersistentDataPath(dataDir.Path().string());
-    if (dataDir.Writable()) {
-        prefs_ = tb::OpenPrefs(dataDir.Path());
-    } else {
-        tb::LogWarning("Data directory ", dataDir.Path().string(),
-                       " is not writable; this run keeps its preferences in memory");
-        prefs_ = std::make_unique<tb::MemoryPrefsStore>();
-    }
+    // A folder that cannot be written (read-only, a full disk) still holds the player's save:
+    // the store serves it read-only and keeps this run's changes in memory.
+    prefs_ = tb::OpenPrefs(dataDir.Path());
     tb::Prefs::SetStore(prefs_.get());
 
     tb::EngineOptions engineOptions;
@@ -124,7 +119,9 @@ Game::Game(const CommandLine& options) : options_(options) {
     engine_->Automator().SetOutputDir(options_.shotsDir);
     if (script_) engine_->RunScript(std::move(*script_));
     script_.reset();
-    engine_->AddQuitHandler([] { tb::Prefs::Save(); });
+    // After the quit saves: the store lets go of its files while the process is still sound, as
+    // a phone may end it without running another line.
+    engine_->AddQuitHandler([] { tb::Prefs::Close(); });
 }
 
 bool Game::CheckStart() {
@@ -171,6 +168,8 @@ int Game::Run() {
         return 2;
     }
     const int code = engine_->Run(options_.frames, options_.seconds);
+    // Teardown after the quit handlers (scene unloads) may have written again.
+    prefs_->Close();
     // The log may be off by now (boot switches it off for players), so the runner reports these.
     if (const tb::AutomationDriver* driver = engine_->Automation(); driver && driver->Failed())
         runError_ = driver->Error() + "\n" + runError_;

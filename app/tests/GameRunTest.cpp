@@ -2,10 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/Game.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/base/ScopedLogCapture.h"
+#include "platform/base/TestTempDir.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/OpenPrefs.h"
 #include "platform/sdk/EventLog.h"
 #include "shell/boot/BootMgr.h"
 
@@ -31,6 +36,27 @@ protected:
         std::ofstream(path) << text;
         return path.string();
     }
+    // The dumped fields of the first component of type `type` in a scene dump.
+    static tb::Json DumpedFields(const std::filesystem::path& dump, const std::string& type) {
+        std::ifstream in(dump);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        tb::Json found;
+        const std::function<void(const tb::Json&)> walk = [&](const tb::Json& node) {
+            if (!found.is_null()) return;
+            if (node.is_object()) {
+                const auto kind = node.find("type");
+                if (kind != node.end() && kind->is_string() && *kind == type && node.contains("fields")) {
+                    found = node["fields"];
+                    return;
+                }
+                for (const auto& [key, child] : node.items()) walk(child);
+            } else if (node.is_array()) {
+                for (const auto& child : node) walk(child);
+            }
+        };
+        walk(tb::ParseJson(text).value_or(tb::Json()));
+        return found;
+    }
 };
 
 TEST_F(GameRunTest, HeadlessRunStopsAfterItsFrames) {
@@ -40,6 +66,48 @@ TEST_F(GameRunTest, HeadlessRunStopsAfterItsFrames) {
     EXPECT_EQ(game.Run(), 0);
     EXPECT_EQ(game.Engine().Clock().frameCount, 60);
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "prefs.sqlite3"));
+}
+
+TEST_F(GameRunTest, QuitLeavesTheSaveClosedWithNothingBesideIt) {
+    CommandLine o = Options();
+    o.frames = 30;
+    Game game(o);
+    EXPECT_EQ(game.Run(), 0);
+    const auto data = dir / "data";
+    EXPECT_TRUE(std::filesystem::exists(data / "prefs.sqlite3"));
+    EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite3-wal"));
+    EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite3-shm"));
+}
+
+// A read-only folder (or a full disk) is no fresh install: the saved settings hold for the run.
+TEST_F(GameRunTest, AnUnwritableDataFolderKeepsTheSavedSettings) {
+    const auto data = dir / "data";
+    {
+        std::unique_ptr<tb::IPrefsStore> store = tb::OpenPrefs(data);
+        store->SetString("DataPlayer",
+                         R"({"info":{"isfirstplay":false,"vibrate":false,"sound":false,"israte":true,)"
+                         R"("musicnumber":1.0,"seasonumber":3},"appinfor":{}})");
+        store->SetInt("PlayNumber", 7);
+    }
+    const auto saved = tb::test::ReadBytes(data / "prefs.sqlite3");
+
+    CommandLine o = Options();
+    o.shotsDir = dir.string();
+    o.script = WriteScript("frames 10\ndump tree.json\nquit\n");
+    {
+        tb::test::ScopedReadOnlyFolder readOnly(data);
+        tb::ScopedLogCapture capture;
+        Game game(o);
+        EXPECT_EQ(game.Run(), 0);
+        EXPECT_EQ(capture.Count(tb::LogLevel::Warning, "not writable"), 1u);
+    }
+    const tb::Json settings = DumpedFields(dir / "tree.json", "GameSettingMgr");
+    ASSERT_TRUE(settings.is_object()) << "no settings in the dump";
+    EXPECT_EQ(settings["IsSoundOn"], false);
+    EXPECT_EQ(settings["IsVibration"], false);
+    EXPECT_EQ(settings["IsRate"], true);
+    EXPECT_EQ(settings["PlayNumber"], 7);
+    EXPECT_EQ(tb::test::ReadBytes(data / "prefs.sqlite3"), saved) << "the save is left as it was";
 }
 
 TEST_F(GameRunTest, MalformedScriptStopsBeforeTheGameWithItsLine) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <system_error>
 
 #include "platform/base/Log.h"
@@ -16,6 +17,21 @@ namespace {
 std::string_view Env(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::string_view(value) : std::string_view();
+}
+
+// "a/./b/" and "a/b" name one folder.
+std::filesystem::path Normal(const std::filesystem::path& dir) {
+    std::filesystem::path normal = dir.lexically_normal();
+    if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
+    return normal;
+}
+
+std::mutex readOnlyMutex;
+std::filesystem::path readOnlyForTesting;
+
+bool IsReadOnlyForTesting(const std::filesystem::path& dir) {
+    std::lock_guard lock(readOnlyMutex);
+    return !readOnlyForTesting.empty() && Normal(dir) == readOnlyForTesting;
 }
 
 }  // namespace
@@ -39,19 +55,24 @@ DataDir DataDir::Resolve(std::string_view explicitDir) {
     namespace fs = std::filesystem;
     DataDir dataDir;
     dataDir.path_ = ResolvePath(explicitDir);
-    std::error_code error;
-    fs::create_directories(dataDir.path_, error);
-    dataDir.exists_ = fs::is_directory(dataDir.path_, error);
+    std::error_code createError;
+    fs::create_directories(dataDir.path_, createError);
+    std::error_code statError;
+    dataDir.exists_ = fs::is_directory(dataDir.path_, statError);
     if (!dataDir.exists_) {
-        LogWarning("data directory ", dataDir.path_.string(), " cannot be created: ", error.message());
+        const bool fileInTheWay = fs::exists(dataDir.path_, statError);
+        LogWarning("data directory ", dataDir.path_.string(), " cannot be created: ",
+                   fileInTheWay  ? std::string("a file of that name is in the way")
+                   : createError ? createError.message()
+                                 : std::string("it did not appear"));
         return dataDir;
     }
     dataDir.writable_ = IsWritable(dataDir.path_);
-    if (!dataDir.writable_) LogWarning("data directory ", dataDir.path_.string(), " is not writable");
     return dataDir;
 }
 
 bool DataDir::IsWritable(const std::filesystem::path& dir) {
+    if (IsReadOnlyForTesting(dir)) return false;
     static std::atomic<unsigned> probeCounter{0};
     std::filesystem::path probe =
         dir / Str(".write-probe-", static_cast<long>(::getpid()), "-", probeCounter.fetch_add(1));
@@ -63,6 +84,11 @@ bool DataDir::IsWritable(const std::filesystem::path& dir) {
     std::error_code error;
     bool removed = std::filesystem::remove(probe, error);
     return written && removed;
+}
+
+void DataDir::SetReadOnlyForTesting(const std::filesystem::path& dir) {
+    std::lock_guard lock(readOnlyMutex);
+    readOnlyForTesting = dir.empty() ? dir : Normal(dir);
 }
 
 std::filesystem::path DataDir::ExecutableDir() {

@@ -14,12 +14,19 @@ public:
     static std::filesystem::path ResolvePath(std::string_view explicitDir = {});
 
     // Resolves the path, creates it with its parents and checks that it is writable. Never
-    // throws; failures are logged and show in Writable().
+    // throws; a folder that cannot be made is logged with the reason, and both show in
+    // Exists() and Writable() (the store that needs the folder says what an unwritable one
+    // means for the player).
     static DataDir Resolve(std::string_view explicitDir = {});
 
     // Creates and removes a probe file, which is the only reliable test: permission bits lie
     // for root and on read-only mounts.
     static bool IsWritable(const std::filesystem::path& dir);
+
+    // Tests: IsWritable(dir) is false for `dir` (an empty path clears it), as on a read-only
+    // mount. Root writes through permission bits, so tests running as root reach the read-only
+    // paths only this way.
+    static void SetReadOnlyForTesting(const std::filesystem::path& dir);
 
     // The folder of the running executable (from /proc/self/exe), where the build copies the
     // files it ships; empty when it cannot be read.

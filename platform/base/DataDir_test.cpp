@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/ScopedLogCapture.h"
+#include "platform/base/TestTempDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -73,11 +76,38 @@ TEST(DataDirTest, ResolveCreatesTheFolderAndProbesIt) {
     fs::remove_all(root);
 }
 
-TEST(DataDirTest, FolderThatCannotBeCreatedIsReported) {
-    tb::DataDir dir = tb::DataDir::Resolve("/proc/tamblo-cannot-exist/data");
-    EXPECT_FALSE(dir.Exists());
-    EXPECT_FALSE(dir.Writable());
+TEST(DataDirTest, FolderThatCannotBeCreatedIsReportedWithTheReason) {
+    tb::test::TestTempDir temp;
+    tb::test::WriteBytes(temp / "file", {'x'});
+    struct Case {
+        fs::path dir;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"/proc/tamblo-cannot-exist/data", "No such file or directory"},
+        {temp / "file", "a file of that name is in the way"},
+        {temp / "file" / "data", "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir.string());
+        tb::ScopedLogCapture capture;
+        tb::DataDir dir = tb::DataDir::Resolve(c.dir.string());
+        EXPECT_FALSE(dir.Exists());
+        EXPECT_FALSE(dir.Writable());
+        ASSERT_EQ(capture.Lines().size(), 1u);
+        EXPECT_NE(capture.Lines()[0].text.find(c.reason), std::string::npos) << capture.Lines()[0].text;
+        EXPECT_FALSE(capture.Contains("Success"));
+    }
     EXPECT_FALSE(tb::DataDir::IsWritable("/proc"));
+}
+
+TEST(DataDirTest, AFolderSetReadOnlyForTestsIsNotWritable) {
+    tb::test::TestTempDir temp;
+    tb::DataDir::SetReadOnlyForTesting(temp / "." / "");
+    EXPECT_FALSE(tb::DataDir::IsWritable(temp.Path()));
+    EXPECT_TRUE(tb::DataDir::IsWritable(temp.Path().parent_path()));
+    tb::DataDir::SetReadOnlyForTesting({});
+    EXPECT_TRUE(tb::DataDir::IsWritable(temp.Path()));
 }
 
 TEST(DataDirTest, ExecutableDirHoldsThisTest) {

@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/base/DataDir.h"
 
 namespace tb::test {
 
@@ -35,6 +38,38 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Makes `dir` read-only for this process while it lives: through its permission bits, which
+// bind other users, and through DataDir's seam, which binds root as well.
+class ScopedReadOnlyFolder {
+public:
+    explicit ScopedReadOnlyFolder(std::filesystem::path dir) : dir_(std::move(dir)) {
+        std::error_code error;
+        std::filesystem::permissions(
+            dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec, error);
+        DataDir::SetReadOnlyForTesting(dir_);
+    }
+    ~ScopedReadOnlyFolder() {
+        DataDir::SetReadOnlyForTesting({});
+        std::error_code error;
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, error);
+    }
+    ScopedReadOnlyFolder(const ScopedReadOnlyFolder&) = delete;
+    ScopedReadOnlyFolder& operator=(const ScopedReadOnlyFolder&) = delete;
+
+private:
+    std::filesystem::path dir_;
+};
+
+// The names in `dir`, sorted.
+inline std::vector<std::string> FileNames(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 inline std::vector<char> ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -31,6 +31,9 @@ public:
 
     // Every Set and Delete is already durable on its own; Save only tidies storage (cheap).
     virtual void Save() = 0;
+    // Lets go of the storage at quit (files closed, nothing left beside them); values stay
+    // readable and a later write takes the storage up again. Nothing to do for most stores.
+    virtual void Close() {}
 };
 
 }  // namespace tb

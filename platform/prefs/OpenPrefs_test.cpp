@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <random>
 #include <regex>
 
 #include "platform/base/ScopedLogCapture.h"
+#include "platform/base/TestTempDir.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/SqlitePrefsStore.h"
-#include "platform/base/TestTempDir.h"
 
 namespace {
 
@@ -97,6 +96,17 @@ TEST_F(OpenPrefsTest, UnreadableFilesAreMovedAsideByteForByte) {
                           nullptr);
              sqlite3_close(db);
          }},
+        // Readable, but no write could ever land in it.
+        {"a prefs table whose key is not unique",
+         [](const fs::path& f) {
+             sqlite3* db = nullptr;
+             sqlite3_open(f.c_str(), &db);
+             sqlite3_exec(db,
+                          "CREATE TABLE prefs (key TEXT, type INTEGER, value);"
+                          "INSERT INTO prefs VALUES ('key1', 3, 'v')",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,22 +165,26 @@ TEST_F(OpenPrefsTest, FolderThatCannotBeCreatedGivesAMemoryStore) {
 }
 
 TEST_F(OpenPrefsTest, ReadOnlyFolderKeepsTheSaveAndServesItFromMemory) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes through permission bits";
     {
         auto store = tb::OpenPrefs(dir_.Path());
         store->SetString("lock_bowling", "lock_bowling");
     }
     const auto before = tb::test::ReadBytes(file_);
-    fs::permissions(dir_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    tb::ScopedLogCapture capture;
-    auto store = tb::OpenPrefs(dir_.Path());
-    ASSERT_NE(dynamic_cast<tb::MemoryPrefsStore*>(store.get()), nullptr);
-    EXPECT_EQ(store->GetString("lock_bowling"), "lock_bowling");
-    store->SetInt("PlayNumber", 1);
-    EXPECT_EQ(capture.Count(tb::LogLevel::Warning, "not writable"), 1u);
-    fs::permissions(dir_.Path(), fs::perms::owner_all);
+    const auto names = tb::test::FileNames(dir_.Path());
+    {
+        tb::test::ScopedReadOnlyFolder readOnly(dir_.Path());
+        tb::ScopedLogCapture capture;
+        auto store = tb::OpenPrefs(dir_.Path());
+        ASSERT_NE(dynamic_cast<tb::MemoryPrefsStore*>(store.get()), nullptr);
+        EXPECT_EQ(store->GetString("lock_bowling"), "lock_bowling");
+        store->SetInt("PlayNumber", 1);
+        EXPECT_EQ(store->GetInt("PlayNumber"), 1);
+        EXPECT_EQ(capture.Count(tb::LogLevel::Warning), 1u);
+        EXPECT_EQ(capture.Count(tb::LogLevel::Warning, "not writable"), 1u);
+    }
     EXPECT_EQ(tb::test::ReadBytes(file_), before);
-    EXPECT_TRUE(MovedAside(dir_.Path()).empty());
+    EXPECT_EQ(tb::test::FileNames(dir_.Path()), names) << "nothing written beside the save";
+    EXPECT_FALSE(tb::OpenPrefs(dir_.Path())->HasKey("PlayNumber"));
 }
 
 }  // namespace

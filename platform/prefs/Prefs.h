@@ -35,6 +35,7 @@ public:
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
     static void Save() { Store().Save(); }
+    static void Close() { Store().Close(); }
 
 private:
     friend class IPrefsStore;

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
+#include "platform/base/TestTempDir.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/SqlitePrefsStore.h"
-#include "platform/base/TestTempDir.h"
 
 namespace {
 

@@ -49,6 +49,10 @@ Problem CheckHeader(const std::filesystem::path& file) {
 
 enum class Schema { Empty, Prefs };
 
+constexpr std::string_view kUpsert =
+    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+
 // Read-only: runs before anything is written, so a file that fails here is left byte for byte
 // as it was found.
 Problem CheckFile(SqliteConnection& db, Schema& schema) {
@@ -126,11 +130,28 @@ Problem LoadRows(SqliteConnection& db, PrefsMap& values, int& skipped) {
     return {};
 }
 
-Problem CheckAndLoad(SqliteConnection& db, const std::filesystem::path& file, Schema& schema,
+// A prefs table the writes cannot use (a key column without a unique constraint fails every
+// upsert) would leave the player on memory for good, launch after launch. SQLite checks the
+// statement against the schema when it is prepared, which writes nothing.
+Problem CheckWritable(SqliteConnection& db) {
+    int rc = SQLITE_OK;
+    SqliteStatement upsert = db.Prepare(kUpsert, &rc);
+    if (upsert) return {};
+    if ((rc & 0xff) == SQLITE_ERROR)
+        return {Failure::Corrupt, Str("the prefs table cannot be written: ", db.LastError())};
+    return FromCode(db, "prepare", rc);
+}
+
+enum class Use { Read, ReadWrite };
+
+Problem CheckAndLoad(SqliteConnection& db, const std::filesystem::path& file, Use use, Schema& schema,
                      PrefsMap& values) {
     // Until the file has passed, closing must not fold a log into it (or delete the log).
     sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (Problem problem = CheckFile(db, schema)) return problem;
+    if (use == Use::ReadWrite && schema == Schema::Prefs) {
+        if (Problem problem = CheckWritable(db)) return problem;
+    }
     if (schema == Schema::Prefs) {
         int skipped = 0;
         if (Problem problem = LoadRows(db, values, skipped)) return problem;
@@ -138,6 +159,28 @@ Problem CheckAndLoad(SqliteConnection& db, const std::filesystem::path& file, Sc
             LogWarning("preferences: ", skipped, " unreadable entries in ", file.string(), " ignored");
     }
     sqlite3_db_config(db.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return {};
+}
+
+// WAL with synchronous=NORMAL on an open connection, and the table when the file is new.
+Problem Configure(SqliteConnection& db, const std::filesystem::path& file, Schema schema) {
+    int rc = SQLITE_OK;
+    {
+        SqliteStatement journal = db.Prepare("PRAGMA journal_mode=WAL", &rc);
+        if (!journal) return FromCode(db, "journal mode", rc);
+        rc = journal.Step();
+        if (rc != SQLITE_ROW) return FromCode(db, "journal mode", rc);
+        if (journal.ColumnText(0) != "wal") {
+            LogWarning("preferences: ", file.string(), " stays in ", journal.ColumnText(0), " journal mode");
+        }
+    }
+    if ((rc = db.Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return FromCode(db, "synchronous", rc);
+    if (schema == Schema::Empty) {
+        rc = db.Exec(
+            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+            "PRAGMA user_version = 1;");
+        if (rc != SQLITE_OK) return FromCode(db, "create", rc);
+    }
     return {};
 }
 
@@ -162,10 +205,6 @@ std::string FileUri(const std::filesystem::path& file) {
     return uri;
 }
 
-constexpr std::string_view kUpsert =
-    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
-
 }  // namespace
 
 SqlitePrefsStore::OpenResult SqlitePrefsStore::Open(const std::filesystem::path& file) {
@@ -186,52 +225,66 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::Open(const std::filesystem::path&
 
     Schema schema = Schema::Empty;
     PrefsMap values;
-    if (Problem problem = CheckAndLoad(db, file, schema, values)) return fail(std::move(problem));
+    if (Problem problem = CheckAndLoad(db, file, Use::ReadWrite, schema, values))
+        return fail(std::move(problem));
 
-    {
-        SqliteStatement journal = db.Prepare("PRAGMA journal_mode=WAL", &rc);
-        if (!journal) return fail(FromCode(db, "journal mode", rc));
-        rc = journal.Step();
-        if (rc != SQLITE_ROW) return fail(FromCode(db, "journal mode", rc));
-        if (journal.ColumnText(0) != "wal") {
-            LogWarning("preferences: ", file.string(), " stays in ", journal.ColumnText(0), " journal mode");
-        }
-    }
-    if ((rc = db.Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK)
-        return fail(FromCode(db, "synchronous", rc));
-    if (schema == Schema::Empty) {
-        rc = db.Exec(
-            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
-            "PRAGMA user_version = 1;");
-        if (rc != SQLITE_OK) return fail(FromCode(db, "create", rc));
-    }
-
-    store->upsert_ = db.Prepare(kUpsert, &rc);
-    if (!store->upsert_) return fail(FromCode(db, "prepare", rc));
-    store->deleteOne_ = db.Prepare("DELETE FROM prefs WHERE key = ?1", &rc);
-    if (!store->deleteOne_) return fail(FromCode(db, "prepare", rc));
-    store->deleteAll_ = db.Prepare("DELETE FROM prefs", &rc);
-    if (!store->deleteAll_) return fail(FromCode(db, "prepare", rc));
+    if (Problem problem = Configure(db, file, schema)) return fail(std::move(problem));
+    if ((rc = store->PrepareStatements()) != SQLITE_OK) return fail(FromCode(db, "prepare", rc));
 
     store->cache_.Assign(std::move(values));
     result.store = std::move(store);
     return result;
 }
 
+int SqlitePrefsStore::PrepareStatements() {
+    int rc = SQLITE_OK;
+    if (!(upsert_ = db_.Prepare(kUpsert, &rc))) return rc;
+    if (!(deleteOne_ = db_.Prepare("DELETE FROM prefs WHERE key = ?1", &rc))) return rc;
+    if (!(deleteAll_ = db_.Prepare("DELETE FROM prefs", &rc))) return rc;
+    return SQLITE_OK;
+}
+
+void SqlitePrefsStore::Close() {
+    // Statements first: a connection with live statements stays open as a zombie.
+    upsert_ = {};
+    deleteOne_ = {};
+    deleteAll_ = {};
+    db_.Close();
+}
+
+bool SqlitePrefsStore::Reconnect() {
+    if (db_.IsOpen()) return true;
+    // The file passed its checks when the store opened; a file gone since is not made again,
+    // since a fresh one would hold only the writes from here on.
+    int rc = db_.Open(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db_.Handle(), 2000);
+        Problem problem = Configure(db_, file_, Schema::Prefs);
+        rc = problem ? SQLITE_ERROR : PrepareStatements();
+    }
+    if (rc == SQLITE_OK) return true;
+    ReportFailure("reopen", rc);
+    Close();
+    return false;
+}
+
 std::optional<PrefsMap> SqlitePrefsStore::ReadOnly(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error) || CheckHeader(file)) return std::nullopt;
-    // A plain read-only open sees the newest writes (WAL included) but needs the -shm file; the
-    // immutable open needs nothing beside the file and sees what has been checkpointed.
+    // A plain read-only open sees the newest writes (WAL included) but needs the -shm file, which
+    // it creates (with a -wal) where it can; the immutable open needs nothing beside the file and
+    // sees what has been checkpointed. With no -wal (the store was closed cleanly) the main file
+    // holds everything, and the immutable open alone reads it without leaving files behind.
     const std::string targets[] = {file.string(), FileUri(file) + "?immutable=1"};
     const int flags[] = {SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
                          SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI};
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    const bool hasLog = std::filesystem::exists(file.string() + "-wal", error);
+    for (int attempt = hasLog ? 0 : 1; attempt < 2; ++attempt) {
         SqliteConnection db;
         if (db.Open(targets[attempt], flags[attempt]) != SQLITE_OK) continue;
         Schema schema = Schema::Empty;
         PrefsMap values;
-        if (!CheckAndLoad(db, file, schema, values)) return values;
+        if (!CheckAndLoad(db, file, Use::Read, schema, values)) return values;
     }
     return std::nullopt;
 }
@@ -265,6 +318,10 @@ bool SqlitePrefsStore::HasKey(std::string_view key) const {
 }
 
 void SqlitePrefsStore::DeleteKey(std::string_view key) {
+    if (!Reconnect()) {
+        cache_.DeleteKey(key);
+        return;
+    }
     deleteOne_.Reset();
     deleteOne_.BindText(1, key);
     int rc = deleteOne_.Step();
@@ -274,6 +331,10 @@ void SqlitePrefsStore::DeleteKey(std::string_view key) {
 }
 
 void SqlitePrefsStore::DeleteAll() {
+    if (!Reconnect()) {
+        cache_.DeleteAll();
+        return;
+    }
     deleteAll_.Reset();
     int rc = deleteAll_.Step();
     deleteAll_.Reset();
@@ -282,12 +343,17 @@ void SqlitePrefsStore::DeleteAll() {
 }
 
 void SqlitePrefsStore::Save() {
+    if (!db_.IsOpen()) return;  // closed: the close folded the log in
     int rc = db_.Checkpoint();
     // BUSY only means another connection is reading; the next checkpoint catches up.
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) ReportFailure("checkpoint", rc);
 }
 
 void SqlitePrefsStore::Write(std::string_view key, PrefsValue value) {
+    if (!Reconnect()) {
+        cache_.Set(key, std::move(value));
+        return;
+    }
     upsert_.Reset();
     upsert_.BindText(1, key);
     upsert_.BindInt(2, static_cast<int>(TypeOf(value)));

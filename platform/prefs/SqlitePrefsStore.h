@@ -54,12 +54,19 @@ public:
     void DeleteAll() override;
     // A passive WAL checkpoint: folds committed writes into the main file without waiting.
     void Save() override;
+    // Closes the connection, which folds the log into the main file and removes the -wal and
+    // -shm files. Reads go on from the cache; a later write opens the file again.
+    void Close() override;
 
     const std::filesystem::path& File() const { return file_; }
 
 private:
     SqlitePrefsStore() = default;
 
+    // The SQLite result code.
+    int PrepareStatements();
+    // Opens the connection again after Close; false (logged once) when the file cannot be.
+    bool Reconnect();
     void Write(std::string_view key, PrefsValue value);
     // Logs a failed statement once per kind, so a full disk does not flood the log every frame.
     void ReportFailure(const char* what, int resultCode);

@@ -120,6 +120,23 @@ TEST_F(SqlitePrefsStoreTest, SaveFoldsTheLogIntoTheMainFile) {
     EXPECT_EQ(RawValueText(immutable, "PlayNumber", flags), "5");
 }
 
+TEST_F(SqlitePrefsStoreTest, CloseLeavesOnlyTheFileAndALaterWriteStillLands) {
+    auto store = Open();
+    store->SetInt("PlayNumber", 5);
+    ASSERT_TRUE(std::filesystem::exists(file_.string() + "-wal"));
+    store->Close();
+    EXPECT_EQ(tb::test::FileNames(dir_.Path()), (std::vector<std::string>{"prefs.sqlite3"}));
+    EXPECT_EQ(store->GetInt("PlayNumber"), 5) << "reads go on from memory";
+    store->Save();
+
+    store->SetString("late", "write");
+    store->DeleteKey("PlayNumber");
+    EXPECT_EQ(RawValueText(file_.string(), "late", SQLITE_OPEN_READONLY), "write");
+    EXPECT_EQ(RawValueText(file_.string(), "PlayNumber", SQLITE_OPEN_READONLY), "<none>");
+    store->Close();
+    EXPECT_EQ(tb::test::FileNames(dir_.Path()), (std::vector<std::string>{"prefs.sqlite3"}));
+}
+
 TEST_F(SqlitePrefsStoreTest, RowsThatDoNotMatchTheirTypeAreSkippedButKept) {
     Open()->SetInt("good", 1);
     RawExec(file_.string(),
@@ -148,6 +165,13 @@ TEST_F(SqlitePrefsStoreTest, OpenClassifiesWhatItCannotUse) {
         {"other tables", [](const auto& f) { RawExec(f.string(), "CREATE TABLE scores (n INTEGER)"); },
          tb::SqlitePrefsStore::Failure::Corrupt},
         {"wrong columns", [](const auto& f) { RawExec(f.string(), "CREATE TABLE prefs (k TEXT, v TEXT)"); },
+         tb::SqlitePrefsStore::Failure::Corrupt},
+        {"a key that is not unique",
+         [](const auto& f) {
+             RawExec(f.string(),
+                     "CREATE TABLE prefs (key TEXT, type INTEGER, value);"
+                     "INSERT INTO prefs VALUES ('PlayNumber', 1, 3)");
+         },
          tb::SqlitePrefsStore::Failure::Corrupt},
         {"folder in the way", [](const auto& f) { std::filesystem::create_directories(f); },
          tb::SqlitePrefsStore::Failure::Unavailable},
@@ -180,7 +204,16 @@ TEST_F(SqlitePrefsStoreTest, ReadOnlyLoadsWithoutWriting) {
     EXPECT_EQ(std::get<std::string>(values->at("lock_castle")), "lock_castle");
     EXPECT_EQ(std::get<float>(values->at("f")), 2.5f);
     EXPECT_EQ(tb::test::ReadBytes(file_), before);
+    EXPECT_EQ(tb::test::FileNames(dir_.Path()), (std::vector<std::string>{"prefs.sqlite3"}))
+        << "nothing made beside the file";
     EXPECT_FALSE(tb::SqlitePrefsStore::ReadOnly(dir_ / "missing.sqlite3"));
+
+    // The writes of a store that has not closed are in its log, and are read from there too.
+    auto open = Open();
+    open->SetInt("PlayNumber", 8);
+    values = tb::SqlitePrefsStore::ReadOnly(file_);
+    ASSERT_TRUE(values);
+    EXPECT_EQ(std::get<int>(values->at("PlayNumber")), 8);
 }
 
 }  // namespace
