@@ -1,8 +1,8 @@
 #include "platform/engine/AutomationHost.h"
 
 #include <filesystem>
-#include <fstream>
 
+#include "platform/base/AtomicWrite.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneDump.h"
 
@@ -50,20 +50,9 @@ bool AutomationHost::Screenshot(std::string_view file, std::string& error) {
 
 bool AutomationHost::Dump(std::string_view file, std::string& error) {
     const std::string path = ResolveOutput(file);
-    std::error_code ec;
-    const auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        error = "cannot write '" + path + "'";
-        return false;
-    }
-    out << DumpScenes(engine_).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (!out) {
-        error = "cannot write '" + path + "'";
-        return false;
-    }
-    return true;
+    const std::string text =
+        DumpScenes(engine_).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    return WriteFileAtomically(path, text, &error);
 }
 
 void AutomationHost::SetFocus(bool on) {

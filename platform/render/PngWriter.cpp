@@ -1,7 +1,5 @@
 #include "platform/render/PngWriter.h"
 
-#include <filesystem>
-
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
 #ifdef __GNUC__
@@ -16,7 +14,7 @@
 #pragma GCC diagnostic pop
 #endif
 
-#include <cstdio>
+#include "platform/base/AtomicWrite.h"
 
 namespace tb {
 
@@ -39,18 +37,9 @@ bool WritePng(const std::string& path, const std::vector<uint8_t>& rgba, int wid
         error = "PNG encoding failed";
         return false;
     }
-    std::error_code ec;
-    const auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        error = "cannot write " + path;
-        return false;
-    }
-    const bool ok = std::fwrite(encoded.data(), 1, encoded.size(), f) == encoded.size();
-    std::fclose(f);
-    if (!ok) error = "short write to " + path;
-    return ok;
+    // A picture cut short (a crash, a full disk) never takes the place of a whole one.
+    return WriteFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(encoded.data()), encoded.size()), &error);
 }
 
 }  // namespace tb

@@ -1,12 +1,12 @@
 #include "platform/sdk/Attribution.h"
 
 #include <algorithm>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "platform/base/AtomicWrite.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/sdk/EventLog.h"
@@ -40,8 +40,7 @@ bool FirstStartOnDevice() {
     const std::filesystem::path mark = dir / "attribution.json";
     std::error_code error;
     if (std::filesystem::exists(mark, error)) return false;
-    std::filesystem::create_directories(dir, error);
-    std::ofstream(mark, std::ios::binary) << DumpJson(Json{{"installed", true}}) << "\n";
+    WriteFileAtomically(mark, DumpJson(Json{{"installed", true}}) + "\n");
     return true;
 }
 

@@ -3,12 +3,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
 
+#include "platform/base/AtomicWrite.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/sdk/EventLog.h"
@@ -63,8 +63,7 @@ bool FirstOpenOnDevice() {
     const std::filesystem::path mark = dir / "cloud_analytics.json";
     std::error_code error;
     if (std::filesystem::exists(mark, error)) return false;
-    std::filesystem::create_directories(dir, error);
-    std::ofstream(mark, std::ios::binary) << DumpJson(Json{{"first_open", true}}) << "\n";
+    WriteFileAtomically(mark, DumpJson(Json{{"first_open", true}}) + "\n");
     return true;
 }
 

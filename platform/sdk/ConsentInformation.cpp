@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/base/AtomicWrite.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/StringUtil.h"
@@ -100,12 +101,10 @@ void ConsentInformation::RecordAnswer(bool consent) {
     State().status = ConsentStatus::Obtained;
     const std::filesystem::path file = AnswerFile();
     if (file.empty()) return;
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << DumpJson(Json{{"answered", true}, {"consent", consent}}) << "\n";
-    if (!out)
-        tb::LogOnce("sdk.consent.write", tb::LogLevel::Warning, "The consent answer could not be saved");
+    std::string why;
+    if (!WriteFileAtomically(file, DumpJson(Json{{"answered", true}, {"consent", consent}}) + "\n", &why))
+        tb::LogOnce("sdk.consent.write", tb::LogLevel::Warning,
+                    Str("The consent answer could not be saved: ", why));
 }
 
 }  // namespace tb::sdk

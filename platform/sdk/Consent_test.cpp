@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/base/Json.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/ConsentForm.h"
 #include "platform/sdk/ConsentInformation.h"
@@ -87,6 +91,22 @@ TEST_F(ConsentTest, AnAnsweredFormMakesTheConsentObtainedAndTheNextLaunchKnowsIt
     ConsentInformation::Configure(config);  // a new launch in the same region
     UpdateAndWait();
     EXPECT_EQ(ConsentInformation::Status(), ConsentStatus::Obtained);
+}
+
+// Rewriting the answer in place would leave an empty file after a crash at the wrong moment, and
+// the player would be asked again.
+TEST_F(ConsentTest, AChangedAnswerReplacesTheFileWhole) {
+    const std::filesystem::path file = dir.Path() / "consent.json";
+    ConsentInformation::RecordAnswer(true);
+    std::filesystem::create_hard_link(file, dir.Path() / "before");
+    ConsentInformation::RecordAnswer(false);
+    auto read = [](const std::filesystem::path& f) {
+        std::ifstream in(f);
+        return tb::ParseJson(std::string(std::istreambuf_iterator<char>(in), {})).value_or(tb::Json());
+    };
+    EXPECT_EQ(read(dir.Path() / "before")["consent"], true);
+    EXPECT_EQ(read(file)["consent"], false);
+    EXPECT_EQ(read(file)["answered"], true);
 }
 
 TEST_F(ConsentTest, ConfiguredFailuresReachTheCompletions) {

@@ -2,9 +2,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <system_error>
 
+#include "platform/base/AtomicWrite.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/sdk/CloudAnalytics.h"
@@ -33,12 +33,10 @@ bool CrashReporter::RecordException(const std::string& type, const std::string& 
     report["fatal"] = false;
     report["type"] = type;
     report["message"] = message;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    std::ofstream out(file, std::ios::binary);
-    out << DumpJson(report, 2) << "\n";
-    if (!out) {
-        tb::LogOnce("sdk.crash.write", tb::LogLevel::Warning, "A crash report could not be written");
+    std::string why;
+    if (!WriteFileAtomically(file, DumpJson(report, 2) + "\n", &why)) {
+        tb::LogOnce("sdk.crash.write", tb::LogLevel::Warning,
+                    Str("A crash report could not be written: ", why));
         return false;
     }
     return true;

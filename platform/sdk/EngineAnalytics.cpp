@@ -7,6 +7,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/base/AtomicWrite.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/math/Mathf.h"
@@ -32,12 +33,10 @@ int CountThisSession() {
     }
     const int previous = static_cast<int>(std::clamp<long long>(stored, 0, std::numeric_limits<int>::max()));
     const int sessions = Mathf::SaturatingAdd(previous, 1);
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << DumpJson(Json{{"sessions", sessions}}) << "\n";
-    if (!out)
-        tb::LogOnce("sdk.engine.sessions", tb::LogLevel::Warning, "The session count could not be saved");
+    std::string why;
+    if (!WriteFileAtomically(file, DumpJson(Json{{"sessions", sessions}}) + "\n", &why))
+        tb::LogOnce("sdk.engine.sessions", tb::LogLevel::Warning,
+                    Str("The session count could not be saved: ", why));
     return sessions;
 }
 

@@ -64,6 +64,8 @@ protected:
 TEST_F(BootRunTest, TwoLaunchesAndQuitsLeaveTheRecordCountingThem) {
     const fs::path data = dir / "data";
     for (int launch = 1; launch <= 2; ++launch) {
+        // A second name for the session count as it stands: a rewrite in place would show here.
+        if (launch == 2) fs::create_hard_link(data / "engine_analytics.json", dir / "sessions-before");
         ASSERT_EQ(Run({"--headless", "--frames", "120", "--data-dir", data.string()}), 0)
             << "launch " << launch;
         const std::optional<std::string> text = StoredRecord(data);
@@ -78,6 +80,13 @@ TEST_F(BootRunTest, TwoLaunchesAndQuitsLeaveTheRecordCountingThem) {
         EXPECT_EQ(record["appinfor"]["inter_delay"], "30");
         EXPECT_EQ(record["appinfor"]["product"], "android_tamblo");
     }
+    // The count is replaced whole, so a crash while it is written never leaves it empty.
+    std::ifstream before(dir / "sessions-before");
+    EXPECT_EQ(nlohmann::json::parse(before, nullptr, false)["sessions"], 1);
+    std::ifstream after(data / "engine_analytics.json");
+    EXPECT_EQ(nlohmann::json::parse(after, nullptr, false)["sessions"], 2);
+    for (const auto& entry : fs::directory_iterator(data))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 // Counters that reached the top of an int stay there: the quit count in the record, and the
