@@ -23,5 +23,17 @@ TEST(AppRun, AFailingScriptStepIsPrintedOnceWithItsFileLineAndReason) {
     EXPECT_EQ(Count(out, script + ":2: no object 'Nowhere/Button'"), 1u) << out;
 }
 
+// A data folder that cannot be used is one line, with the reason and what it means for the run,
+// not one from each writer (the folder, the store, the event log, the session count).
+TEST(AppRun, AnUnusableDataFolderIsSaidOnce) {
+    GameProcess game("app-run");
+    const std::string file = game.WriteFile("not-a-folder", "a file where the data folder should be");
+    EXPECT_EQ(game.Run({"--data-dir", file, "--frames", "60"}), 0);
+    const std::string out = game.Output();
+    EXPECT_EQ(Count(out, "[warning]"), Count(out, "[warning] Window:") + 1) << out;
+    EXPECT_EQ(Count(out, file + " cannot be created (a file of that name is in the way)"), 1u) << out;
+    EXPECT_EQ(Count(out, "could not be"), 0u) << out;
+}
+
 }  // namespace
 }  // namespace tamblo

@@ -61,10 +61,13 @@ DataDir DataDir::Resolve(std::string_view explicitDir) {
     dataDir.exists_ = fs::is_directory(dataDir.path_, statError);
     if (!dataDir.exists_) {
         const bool fileInTheWay = fs::exists(dataDir.path_, statError);
-        LogWarning("data directory ", dataDir.path_.string(), " cannot be created: ",
-                   fileInTheWay  ? std::string("a file of that name is in the way")
-                   : createError ? createError.message()
-                                 : std::string("it did not appear"));
+        WarnUnwritableOnce(
+            dataDir.path_,
+            Str("data directory ", dataDir.path_.string(), " cannot be created (",
+                fileInTheWay  ? std::string("a file of that name is in the way")
+                : createError ? createError.message()
+                              : std::string("it did not appear"),
+                "): nothing is saved this run; settings, events and counts last until it ends"));
         return dataDir;
     }
     dataDir.writable_ = IsWritable(dataDir.path_);
@@ -84,6 +87,10 @@ bool DataDir::IsWritable(const std::filesystem::path& dir) {
     std::error_code error;
     bool removed = std::filesystem::remove(probe, error);
     return written && removed;
+}
+
+void DataDir::WarnUnwritableOnce(const std::filesystem::path& dir, std::string_view line) {
+    LogOnce(Str("datadir.unwritable.", Normal(dir).string()), LogLevel::Warning, line);
 }
 
 void DataDir::SetReadOnlyForTesting(const std::filesystem::path& dir) {

@@ -23,6 +23,11 @@ public:
     // for root and on read-only mounts.
     static bool IsWritable(const std::filesystem::path& dir);
 
+    // One line a run for a data folder that cannot be written: every writer of the folder (its
+    // creation, the store, the event log, the counters) reports through this, the first one's
+    // `line` is written and later calls for the same folder say nothing.
+    static void WarnUnwritableOnce(const std::filesystem::path& dir, std::string_view line);
+
     // Tests: IsWritable(dir) is false for `dir` (an empty path clears it), as on a read-only
     // mount. Root writes through permission bits, so tests running as root reach the read-only
     // paths only this way.

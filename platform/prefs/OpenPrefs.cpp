@@ -48,11 +48,15 @@ fs::path MoveAside(const fs::path& file) {
     return target;
 }
 
-std::unique_ptr<IPrefsStore> MemoryFallback(const fs::path& file, std::string_view why) {
-    std::optional<PrefsMap> saved = SqlitePrefsStore::ReadOnly(file);
-    LogWarning("preferences: ", why, "; ",
+std::string FallbackLine(std::string_view why, bool saved) {
+    return Str("preferences: ", why, "; ",
                saved ? "using the saved values without writing them back" : "starting empty",
                ", changes last for this session only");
+}
+
+std::unique_ptr<IPrefsStore> MemoryFallback(const fs::path& file, std::string_view why) {
+    std::optional<PrefsMap> saved = SqlitePrefsStore::ReadOnly(file);
+    LogWarning(FallbackLine(why, saved.has_value()));
     return std::make_unique<MemoryPrefsStore>(saved ? std::move(*saved) : PrefsMap{});
 }
 
@@ -63,7 +67,11 @@ std::unique_ptr<IPrefsStore> OpenPrefs(const fs::path& dataDir) {
     std::error_code error;
     fs::create_directories(dataDir, error);
     if (!DataDir::IsWritable(dataDir)) {
-        return MemoryFallback(file, Str("folder ", dataDir.string(), " is not writable"));
+        // Said once for the folder: the event log and the counters cannot write there either.
+        std::optional<PrefsMap> saved = SqlitePrefsStore::ReadOnly(file);
+        DataDir::WarnUnwritableOnce(
+            dataDir, FallbackLine(Str("folder ", dataDir.string(), " is not writable"), saved.has_value()));
+        return std::make_unique<MemoryPrefsStore>(saved ? std::move(*saved) : PrefsMap{});
     }
 
     SqlitePrefsStore::OpenResult opened = SqlitePrefsStore::Open(file);

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/base/AtomicWrite.h"
+#include "platform/base/DataDir.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/math/Mathf.h"
@@ -34,9 +35,14 @@ int CountThisSession() {
     const int previous = static_cast<int>(std::clamp<long long>(stored, 0, std::numeric_limits<int>::max()));
     const int sessions = Mathf::SaturatingAdd(previous, 1);
     std::string why;
-    if (!WriteFileAtomically(file, DumpJson(Json{{"sessions", sessions}}) + "\n", &why))
-        tb::LogOnce("sdk.engine.sessions", tb::LogLevel::Warning,
-                    Str("The session count could not be saved: ", why));
+    if (!WriteFileAtomically(file, DumpJson(Json{{"sessions", sessions}}) + "\n", &why)) {
+        if (DataDir::IsWritable(dir)) {
+            tb::LogOnce("sdk.engine.sessions", tb::LogLevel::Warning,
+                        Str("The session count could not be saved: ", why));
+        } else {
+            DataDir::WarnUnwritableOnce(dir, "The session count could not be saved");
+        }
+    }
     return sessions;
 }
 

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/base/DataDir.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
 
@@ -65,8 +66,13 @@ std::FILE* OpenForAppend(LogState& state, const std::filesystem::path& path) {
     std::filesystem::create_directories(path.parent_path(), error);
     std::FILE* f = std::fopen(path.c_str(), "a+b");
     if (!f) {
-        tb::LogOnce("sdk.eventlog.open", tb::LogLevel::Warning,
-                    "The analytics event log could not be opened; events are kept in memory only");
+        constexpr const char* kLine =
+            "The analytics event log could not be opened; events are kept in memory only";
+        if (DataDir::IsWritable(path.parent_path())) {
+            tb::LogOnce("sdk.eventlog.open", tb::LogLevel::Warning, kLine);
+        } else {
+            DataDir::WarnUnwritableOnce(path.parent_path(), kLine);
+        }
         return nullptr;
     }
     if (std::fseek(f, -1, SEEK_END) == 0) {
