@@ -28,6 +28,9 @@ protected:
         tb::Prefs::SetStore(&prefs);
         engine = std::make_unique<tb::Engine>();
     }
+    // The engine goes in TearDown, before any member of a derived fixture it may still reach
+    // (a destructor here would run after those members are gone).
+    void TearDown() override { engine.reset(); }
     ~CoreTest() override {
         engine.reset();
         tb::Prefs::SetStore(nullptr);

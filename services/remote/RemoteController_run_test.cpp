@@ -36,8 +36,9 @@ nlohmann::json Document() {
 
 class RemoteConfigRunTest : public ::testing::Test {
 protected:
-    tb::testing::LoopbackServer server;
+    // Before the server, whose handler reads it, so the server stops serving first.
     std::string document;
+    tb::testing::LoopbackServer server;
     GameProcess game{"remote"};
 
     RemoteConfigRunTest() {

@@ -41,11 +41,12 @@ tb::Json FullDocument() {
 
 class RemoteControllerTest : public ServicesTest {
 protected:
-    tb::testing::LoopbackServer server;
     std::mutex mutex;
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    // After what its handler reads, so it stops serving before they go.
+    tb::testing::LoopbackServer server;
     RemoteController* remote = nullptr;
     int callbacks = 0;
 

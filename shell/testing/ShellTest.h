@@ -58,6 +58,9 @@ protected:
         CloudAnalyticsMgr::IsInitCloudComplete.store(false);
         tb::sdk::CloudAnalytics::Configure({tb::sdk::DependencyStatus::Available, 0.0});
     }
+    // The engine goes in TearDown, before any member of a derived fixture it may still reach
+    // (a destructor here would run after those members are gone).
+    void TearDown() override { engine.reset(); }
     ~ShellTest() override {
         engine.reset();
         AdsControl::SetBackendFactory({});
