@@ -11,6 +11,7 @@
 #include "platform/base/TestTempDir.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/OpenPrefs.h"
+#include "platform/sdk/CloudAnalytics.h"
 #include "platform/sdk/EventLog.h"
 #include "shell/boot/BootMgr.h"
 
@@ -23,7 +24,12 @@ protected:
                                 ("tamblo-game-" + std::to_string(::getpid()) + "-" +
                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { std::filesystem::create_directories(dir); }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override {
+        // The cloud SDK's check outlives a short run on its own thread and then writes its
+        // first-open mark into the data folder.
+        tb::sdk::CloudAnalytics::WaitForChecks();
+        std::filesystem::remove_all(dir);
+    }
 
     CommandLine Options() {
         CommandLine o;

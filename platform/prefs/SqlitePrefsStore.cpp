@@ -7,6 +7,7 @@
 #include <limits>
 #include <set>
 #include <system_error>
+#include <vector>
 
 #include "platform/base/Log.h"
 
@@ -130,16 +131,31 @@ Problem LoadRows(SqliteConnection& db, PrefsMap& values, int& skipped) {
     return {};
 }
 
-// A prefs table the writes cannot use (a key column without a unique constraint fails every
-// upsert) would leave the player on memory for good, launch after launch. SQLite checks the
-// statement against the schema when it is prepared, which writes nothing.
+// A prefs table whose key column has no unique constraint fails every upsert, which would leave
+// the player on memory for good, launch after launch. The schema is read here rather than the
+// upsert prepared, so a library that cannot prepare it is never taken for a damaged file.
 Problem CheckWritable(SqliteConnection& db) {
     int rc = SQLITE_OK;
-    SqliteStatement upsert = db.Prepare(kUpsert, &rc);
-    if (upsert) return {};
-    if ((rc & 0xff) == SQLITE_ERROR)
-        return {Failure::Corrupt, Str("the prefs table cannot be written: ", db.LastError())};
-    return FromCode(db, "prepare", rc);
+    std::vector<std::string> uniqueIndexes;
+    {
+        // A partial index is no conflict target.
+        SqliteStatement indexes = db.Prepare(
+            "SELECT name FROM pragma_index_list('prefs') WHERE \"unique\" = 1 AND partial = 0", &rc);
+        if (!indexes) return FromCode(db, "schema", rc);
+        while ((rc = indexes.Step()) == SQLITE_ROW) uniqueIndexes.emplace_back(indexes.ColumnText(0));
+        if (rc != SQLITE_DONE) return FromCode(db, "schema", rc);
+    }
+    for (const std::string& index : uniqueIndexes) {
+        // Bound, not spliced: the names come from a file that may not be ours.
+        SqliteStatement columns = db.Prepare("SELECT name FROM pragma_index_info(?1)", &rc);
+        if (!columns) return FromCode(db, "schema", rc);
+        columns.BindText(1, index);
+        std::vector<std::string> names;
+        while ((rc = columns.Step()) == SQLITE_ROW) names.emplace_back(columns.ColumnText(0));
+        if (rc != SQLITE_DONE) return FromCode(db, "schema", rc);
+        if (names == std::vector<std::string>{"key"}) return {};
+    }
+    return {Failure::Corrupt, "the prefs table's key column is not unique"};
 }
 
 enum class Use { Read, ReadWrite };
