@@ -232,14 +232,28 @@ std::shared_ptr<Mesh> Extrude(std::span<const Vector2> outline, std::span<const 
     std::vector<std::vector<Vector2>> face;
     for (const std::vector<Corner>& loop : corners) face.push_back(Inset(loop, rings.front().inset));
     const std::vector<uint32_t> triangles = TriangulatePolygon(face);
+    std::vector<SubMeshDescriptor> subMeshes = {{0, static_cast<uint32_t>(b.indices.size())}};
+    // A fitted picture spans the flat face itself, inside the bevel, so none of it bends away.
+    Vector2 faceLo = lo, faceHi = hi;
+    if (options.fitFaceUvs) {
+        faceLo = Vector2::positiveInfinity();
+        faceHi = Vector2::negativeInfinity();
+        for (const Vector2& p : face.front()) {
+            faceLo = Vector2::Min(faceLo, p);
+            faceHi = Vector2::Max(faceHi, p);
+        }
+    }
+    const Vector2 faceScale = options.fitFaceUvs
+                                  ? Vector2::Max(faceHi - faceLo, Vector2(tolerance, tolerance))
+                                  : Vector2(uvScale, uvScale);
     for (int side = 0; side < 2; ++side) {
         const bool front = side == 0;
         const float z = front ? rings.front().z : rings.back().z;
         const uint32_t base = b.Count();
         for (const std::vector<Vector2>& loop : face) {
             for (const Vector2& p : loop) {
-                const float u = front ? (p.x - lo.x) / uvScale : (hi.x - p.x) / uvScale;
-                b.Add({p.x, p.y, z}, {0.0f, 0.0f, front ? -1.0f : 1.0f}, {u, (p.y - lo.y) / uvScale});
+                const float u = front ? (p.x - faceLo.x) / faceScale.x : (faceHi.x - p.x) / faceScale.x;
+                b.Add({p.x, p.y, z}, {0.0f, 0.0f, front ? -1.0f : 1.0f}, {u, (p.y - faceLo.y) / faceScale.y});
             }
         }
         // Counter-clockwise in the plane faces +z: the back as it is, the front reversed.
@@ -249,8 +263,13 @@ std::shared_ptr<Mesh> Extrude(std::span<const Vector2> outline, std::span<const 
             else
                 b.Tri(base + triangles[t], base + triangles[t + 1], base + triangles[t + 2]);
         }
+        const uint32_t start = subMeshes.back().indexStart + subMeshes.back().indexCount;
+        subMeshes.push_back({start, static_cast<uint32_t>(b.indices.size()) - start});
     }
-    return b.Finish("Extrude");
+    auto mesh = b.Finish("Extrude");
+    if (options.separateFaces)
+        mesh->SetTriangles(std::vector<uint32_t>(mesh->Triangles()), std::move(subMeshes));
+    return mesh;
 }
 
 }  // namespace tb::ProceduralMesh

@@ -23,6 +23,12 @@ struct ExtrudeOptions {
     // World units per UV unit on every face, so a texture keeps one density across the faces and
     // the sides; 0 takes the outline's larger side (the front face then spans [0, 1] that way).
     float uvScale = 0.0f;
+    // The faces' UVs span [0, 1] over the flat face's bounds (inside the bevel) on both axes: a
+    // picture fitted to a card, a note, a tile, instead of keeping the sides' density.
+    bool fitFaceUvs = false;
+    // Three submeshes, one material each: 0 the sides and bevels, 1 the front face, 2 the back,
+    // so a face can carry a picture while the edge stays plain. Otherwise one.
+    bool separateFaces = false;
 };
 
 namespace ProceduralMesh {

@@ -111,6 +111,23 @@ std::shared_ptr<Mesh> RoundedBox(Vector3 size, float radius, int segments) {
     return b.Finish(r > 0.0f ? "RoundedBox" : "Box");
 }
 
+Vector2 BoxUv(Vector3 local, Vector3 normal) {
+    const Face* best = &kFaces[0];
+    for (const Face& f : kFaces) {
+        if (Vector3::Dot(f.normal, normal) > Vector3::Dot(best->normal, normal)) best = &f;
+    }
+    // As RoundedBox lays each face out: its two axes, with the box's extent along them mapped to 0..1.
+    return {Vector3::Dot(local, best->uAxis) + 0.5f, Vector3::Dot(local, best->vAxis) + 0.5f};
+}
+
+Vector2 SphereUv(Vector3 direction) {
+    const Vector3 d = direction.Normalized();
+    // As Lathe turns a profile: u from +X towards +Z round +Y, v up the profile evenly in latitude.
+    float u = std::atan2(d.z, d.x) / (2.0f * Mathf::PI);
+    if (u < 0.0f) u += 1.0f;
+    return {u, std::asin(Mathf::Clamp(d.y, -1.0f, 1.0f)) / Mathf::PI + 0.5f};
+}
+
 std::shared_ptr<Mesh> Lathe(std::span<const Vector2> profile, int segments) {
     segments = std::max(3, segments);
     Builder b;

@@ -68,6 +68,13 @@ std::shared_ptr<Mesh> Plane(float width = 1.0f, float depth = 1.0f, int segments
 std::shared_ptr<Mesh> DomeBubble(float rimRadius = 0.5f, float height = 0.35f, int radialSegments = 32,
                                  int rings = 8, float rimWidth = 0.1f);
 
+// Where a point falls in the UVs Box and UvSphere give, for what a ray cast reports on a box or a
+// sphere collider: `local` is the point in the box's frame divided by its size (so within
+// [-0.5, 0.5] on each axis), `normal` the face it is on; for the sphere, any direction from the
+// centre.
+Vector2 BoxUv(Vector3 local, Vector3 normal);
+Vector2 SphereUv(Vector3 direction);
+
 }  // namespace ProceduralMesh
 
 }  // namespace tb

@@ -47,6 +47,9 @@ struct GlTexture : TextureGpuData {
     uint32_t samplerVersion = 0;
     // The content version the mip chain was made from (0: none).
     uint32_t mipVersion = 0;
+    // The storage glTexImage2D made, which a partial upload may write into.
+    int width = 0, height = 0;
+    int format = -1;
     bool complete = true;
     ~GlTexture() override {
         if (owner.expired()) return;
@@ -472,13 +475,36 @@ unsigned GlDevice::TextureId(const Texture& texture) {
     if (contentChanged) {
         const void* pixels = nullptr;
         const auto* t2d = dynamic_cast<const Texture2D*>(&texture);
+        const bool floats = Texture::IsFloatFormat(texture.GetFormat());
         if (t2d && t2d->IsReadable()) {
-            pixels = Texture::IsFloatFormat(texture.GetFormat())
-                         ? static_cast<const void*>(t2d->PixelFloats().data())
-                         : static_cast<const void*>(t2d->PixelBytes().data());
+            pixels = floats ? static_cast<const void*>(t2d->PixelFloats().data())
+                            : static_cast<const void*>(t2d->PixelBytes().data());
         }
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(fi.internal), texture.Width(), texture.Height(), 0,
-                     fi.format, fi.type, pixels);
+        const size_t pixelBytes =
+            static_cast<size_t>(Texture::ChannelCount(texture.GetFormat())) * (floats ? sizeof(float) : 1);
+        // A painted texture sends only what was painted, into the storage it already has.
+        const RectInt region = t2d ? t2d->PendingRegion() : RectInt{};
+        const bool partial = pixels && !region.Empty() && data->contentVersion != 0 &&
+                             data->width == texture.Width() && data->height == texture.Height() &&
+                             data->format == static_cast<int>(texture.GetFormat());
+        if (partial) {
+            const auto* first = static_cast<const uint8_t*>(pixels) +
+                                (static_cast<size_t>(region.y) * texture.Width() + region.x) * pixelBytes;
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, fi.format,
+                            fi.type, first);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            textureBytesUploaded_ += static_cast<uint64_t>(region.Area()) * pixelBytes;
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(fi.internal), texture.Width(), texture.Height(),
+                         0, fi.format, fi.type, pixels);
+            data->width = texture.Width();
+            data->height = texture.Height();
+            data->format = static_cast<int>(texture.GetFormat());
+            if (pixels)
+                textureBytesUploaded_ +=
+                    static_cast<uint64_t>(texture.Width()) * texture.Height() * pixelBytes;
+        }
         if (t2d) t2d->OnUploaded();
         if (texture.GetFormat() == Texture::Format::R8) {
             const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};

@@ -43,6 +43,7 @@ public:
     bool CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) override;
     void Finish() override;
     int ReleaseIdle(uint32_t frames) override;
+    uint64_t TextureBytesUploaded() const override { return textureBytesUploaded_; }
 
     int Samples() const { return samples_; }
     // Linked programs held now, and the shadow map's side in pixels (1 while no light asks).
@@ -96,6 +97,7 @@ private:
     CameraUniforms camera_;
     uint32_t cameraStamp_ = 0;
     uint32_t frameStamp_ = 0;
+    uint64_t textureBytesUploaded_ = 0;
     // Fixed-function state as last set, so that unchanged state costs no GL call.
     int blendState_ = -1, srcState_ = -1, dstState_ = -1, depthTestState_ = -1, depthWriteState_ = -1;
     int cullState_ = -1, frontState_ = -1, scissorState_ = -1;

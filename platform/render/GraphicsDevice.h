@@ -82,6 +82,9 @@ public:
     // Frees what the device holds for programs and the shadow map that have not been used in the
     // last `frames` frames; they are made again if they draw later. Returns the programs freed.
     virtual int ReleaseIdle(uint32_t /*frames*/) { return 0; }
+    // Bytes of texture pixels sent to the GPU since the device was made (a painted texture's
+    // partial uploads count only what they send).
+    virtual uint64_t TextureBytesUploaded() const { return 0; }
 };
 
 }  // namespace tb

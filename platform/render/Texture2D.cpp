@@ -65,10 +65,22 @@ void Texture2D::Apply(bool makeNoLongerReadable) {
     // With no pixels left, an upload would only blank what the device holds.
     if (!Writable("Apply")) return;
     releaseAfterUpload_ = makeNoLongerReadable;
+    wholePending_ = true;
+    pendingRegion_ = {};
+    BumpContent();
+}
+
+void Texture2D::ApplyRegion(RectInt region) {
+    const RectInt clipped = region.ClippedTo(Width(), Height());
+    if (clipped.Empty() || !Writable("ApplyRegion")) return;
+    releaseAfterUpload_ = false;
+    pendingRegion_ = RectInt::Union(pendingRegion_, clipped);
     BumpContent();
 }
 
 void Texture2D::OnUploaded() const {
+    wholePending_ = false;
+    pendingRegion_ = {};
     if (!releaseAfterUpload_ || !readable_) return;
     std::vector<uint8_t>().swap(bytes_);
     std::vector<float>().swap(floats_);
@@ -83,7 +95,8 @@ void Texture2D::EnsureReadable() {
 bool Texture2D::Writable(const char* what) const {
     if (readable_) return true;
     LogOnce(Str("Texture2D.unreadable:", what), LogLevel::Error,
-            Str("Texture2D::", what, ": '", Name(), "' is no longer readable (applied with makeNoLongerReadable)"));
+            Str("Texture2D::", what, ": '", Name(),
+                "' is no longer readable (applied with makeNoLongerReadable)"));
     return false;
 }
 
@@ -131,7 +144,8 @@ void Texture2D::SetPixels(std::span<const Color> pixels) {
 
 std::vector<Color> Texture2D::GetPixels() const {
     std::vector<Color> out;
-    if (!Writable("GetPixels")) return std::vector<Color>(static_cast<size_t>(Width()) * Height(), Color::clear());
+    if (!Writable("GetPixels"))
+        return std::vector<Color>(static_cast<size_t>(Width()) * Height(), Color::clear());
     out.reserve(static_cast<size_t>(Width()) * Height());
     for (int y = 0; y < Height(); ++y) {
         for (int x = 0; x < Width(); ++x) out.push_back(GetPixel(x, y));
@@ -166,6 +180,8 @@ void Texture2D::SetPixelData(std::span<const uint8_t> bytes) {
 
 void Texture2D::Resize(int width, int height) {
     SetSize(width, height);
+    wholePending_ = true;
+    pendingRegion_ = {};
     const size_t count = static_cast<size_t>(Width()) * Height() * ChannelCount(GetFormat());
     bytes_.clear();
     floats_.clear();

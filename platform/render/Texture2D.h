@@ -7,6 +7,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
+#include "platform/math/RectInt.h"
 #include "platform/render/Texture.h"
 
 namespace tb {
@@ -43,12 +44,25 @@ public:
     // The raw bytes of an 8-bit format (RGBA8: 4 per pixel; R8: 1), e.g. a glyph atlas.
     void SetPixelData(std::span<const uint8_t> bytes);
     const std::vector<uint8_t>& PixelBytes() const { return bytes_; }
+    // The bytes of an 8-bit format to change in place (painting); follow with Apply or
+    // ApplyRegion. Empty for float formats and once the CPU copy is given up.
+    std::span<uint8_t> EditPixelBytes() {
+        return readable_ ? std::span<uint8_t>(bytes_) : std::span<uint8_t>();
+    }
     const std::vector<float>& PixelFloats() const { return floats_; }
     // Keeps the format; the pixels become transparent black.
     void Resize(int width, int height);
     // Sends the pixels to the GPU at the next draw that samples the texture; with
     // makeNoLongerReadable the CPU copy is freed right after that upload.
     void Apply(bool makeNoLongerReadable = false);
+    // Sends only the pixels inside `region` (clipped to the texture) at the next upload, for a
+    // texture painted a little at a time; regions applied before the upload are joined, and a
+    // whole Apply pending, or a device that holds no copy yet, sends everything. The CPU copy is
+    // kept (a painted texture is painted again).
+    void ApplyRegion(RectInt region);
+    // What the next upload may restrict itself to: empty when the whole texture must go (or when
+    // nothing is pending).
+    RectInt PendingRegion() const { return wholePending_ ? RectInt{} : pendingRegion_; }
     bool IsReadable() const { return readable_; }
     // Called by a device once it holds the pixels of the current content version.
     void OnUploaded() const;
@@ -71,6 +85,8 @@ private:
     mutable std::vector<float> floats_;   // float formats
     mutable bool readable_ = true;
     bool releaseAfterUpload_ = false;
+    mutable bool wholePending_ = true;
+    mutable RectInt pendingRegion_;
 };
 
 }  // namespace tb

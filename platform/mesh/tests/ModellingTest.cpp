@@ -289,6 +289,36 @@ TEST(Extrude, UvsKeepOneDensityOnFacesAndSides) {
     }
 }
 
+// A card: the faces on submeshes of their own with the picture fitted to them, the edge apart.
+TEST(Extrude, SeparateFacesCarryAFittedPicture) {
+    ExtrudeOptions o;
+    o.depth = 0.05f;
+    o.bevelRadius = 0.02f;
+    o.separateFaces = true;
+    o.fitFaceUvs = true;
+    const std::vector<Vector2> card = {{-0.3f, -0.4f}, {0.3f, -0.4f}, {0.3f, 0.4f}, {-0.3f, 0.4f}};
+    const auto mesh = ProceduralMesh::Extrude(card, {}, o);
+    ASSERT_EQ(mesh->SubMeshCount(), 3);
+    EXPECT_TRUE(InspectMesh(*mesh).IsSolid());
+    for (int sub = 1; sub <= 2; ++sub) {
+        const SubMeshDescriptor d = mesh->GetSubMesh(sub);
+        ASSERT_GT(d.indexCount, 0u);
+        Vector2 lo(1e9f, 1e9f), hi(-1e9f, -1e9f);
+        for (uint32_t k = d.indexStart; k < d.indexStart + d.indexCount; ++k) {
+            const uint32_t i = mesh->Triangles()[k];
+            EXPECT_FLOAT_EQ(mesh->Normals()[i].z, sub == 1 ? -1.0f : 1.0f);
+            lo = Vector2::Min(lo, mesh->UV()[i]);
+            hi = Vector2::Max(hi, mesh->UV()[i]);
+        }
+        EXPECT_NEAR(lo.x, 0.0f, 1e-5f);
+        EXPECT_NEAR(lo.y, 0.0f, 1e-5f);
+        EXPECT_NEAR(hi.x, 1.0f, 1e-5f);
+        EXPECT_NEAR(hi.y, 1.0f, 1e-5f);
+    }
+    EXPECT_EQ(mesh->GetSubMesh(0).indexStart + mesh->GetSubMesh(0).indexCount,
+              mesh->GetSubMesh(1).indexStart);
+}
+
 TEST(Extrude, AThinArmNarrowsTheBevelInsteadOfFolding) {
     // The fork's arms are 0.1 wide: a 0.4 bevel from both sides would turn their faces inside out.
     const auto mesh = ExtrudeLoop(Fork(1.8f), 0.8f, 0.4f, 4);

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "platform/base/testing/ParamName.h"
 #include "platform/math/Mathf.h"
 #include "platform/mesh/PolygonTriangulation.h"
 

@@ -18,6 +18,7 @@
 #include "platform/physics/detail/ContactMaterials.h"
 #include "platform/physics/detail/Dispatcher.h"
 #include "platform/physics/detail/DynamicsWorld.h"
+#include "platform/physics/detail/HitTextureCoord.h"
 #include "platform/physics/detail/LayerFilter.h"
 #include "platform/physics/detail/RayCaster.h"
 
@@ -816,6 +817,7 @@ RaycastHit MakeHit(const ShapeHit& s, const Ray& ray) {
     Rigidbody* body = s.collider->AttachedRigidbody();
     hit.rigidbody = body;
     hit.transform = body ? &body->GetTransform() : &s.collider->GetTransform();
+    FillTextureCoord(hit);
     return hit;
 }
 
@@ -945,6 +947,7 @@ bool PhysicsWorld::SphereCast(const Ray& ray, float radius, float maxDistance, u
         ShapeHit s{nearest.collider, nearest.m_closestHitFraction * length, nearest.normal, nearest.triangle};
         *hit = MakeHit(s, ray);
         hit->point = FromBt(nearest.point);
+        FillTextureCoord(*hit);
     }
     return true;
 }

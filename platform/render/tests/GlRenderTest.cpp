@@ -20,6 +20,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PaintableTexture.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
@@ -391,6 +392,41 @@ TEST_F(GlRender, AnAppliedTextureCanGiveUpItsCpuCopyAndWholeImageWritesBringItBa
     EXPECT_LT(c.g, 0.1f);
     EXPECT_TRUE(tex->IsReadable()) << "a plain Apply keeps the copy";
     EXPECT_EQ(tex->GetPixel(1, 1), Color::red());
+}
+
+// A stamp sends its rectangle (glTexSubImage2D into the storage the first upload made), not the
+// texture: a change made without marking it stays off the screen until something sends it.
+TEST_F(GlRender, APaintedTextureSendsOnlyWhatWasPainted) {
+    Camera* cam = MakeCamera({0, 0, -5});
+    PaintableTexture paint(256, 256, Color::white());
+    auto mat = Material::Create("Unlit");
+    mat->SetTexture("_MainTex", paint.GetTexture());
+    Solid(ProceduralMesh::Box({3, 3, 0.1f}), mat, {0, 0, 0});
+    engine->RunFrames(1);
+    const uint64_t first = render->Device().TextureBytesUploaded();
+    EXPECT_GE(first, 256u * 256u * 4u);
+
+    Brush brush;
+    brush.radius = 12;
+    brush.hardness = 1;
+    brush.color = Color::red();
+    const RectInt stamp = paint.Stamp({0.5f, 0.5f}, brush);
+    // Behind the painter's back: changed but never marked.
+    paint.GetTexture()->SetPixel(20, 20, Color::blue());
+    for (int y = 10; y < 40; ++y) {
+        for (int x = 10; x < 40; ++x) paint.GetTexture()->SetPixel(x, y, Color::blue());
+    }
+    engine->RunFrames(1);
+    EXPECT_EQ(render->Device().TextureBytesUploaded() - first, static_cast<uint64_t>(stamp.Area()) * 4);
+    const Color middle = PixelAt(*cam, {0, 0, -0.1f});
+    EXPECT_GT(middle.r, 0.9f);
+    EXPECT_LT(middle.g, 0.1f);
+    // uv (0.1, 0.1) on the front face, seen from the camera: left and down of the middle.
+    const Color corner = PixelAt(*cam, {-1.5f + 0.1f * 3, -1.5f + 0.1f * 3, -0.1f});
+    EXPECT_GT(corner.g, 0.9f) << "only the stamp's rectangle was sent";
+    paint.GetTexture()->ApplyRegion({10, 10, 30, 30});
+    engine->RunFrames(1);
+    EXPECT_LT(PixelAt(*cam, {-1.5f + 0.1f * 3, -1.5f + 0.1f * 3, -0.1f}).g, 0.1f);
 }
 
 TEST_F(GlRender, AFineCheckerDrawnSmallIsItsMeanGreyWhenTrilinearAndAliasesWhenNot) {

@@ -86,6 +86,34 @@ inline float Arc(Vector2 p, float apertureDegrees, float ra, float rb) {
     return d - rb;
 }
 
+// A heart about 1.1 units tall and 1.2 wide: its tip at (0, -0.5), its lobes' tops at y = 0.6.
+inline float Heart(Vector2 p) {
+    p = Vector2(std::fabs(p.x), p.y + 0.5f);
+    if (p.x + p.y > 1.0f) return Length(p - Vector2(0.25f, 0.75f)) - 0.35355339f;
+    const Vector2 a = p - Vector2(0.0f, 1.0f);
+    const float m = 0.5f * std::max(p.x + p.y, 0.0f);
+    const Vector2 b = p - Vector2(m, m);
+    return std::sqrt(std::min(Vector2::Dot(a, a), Vector2::Dot(b, b))) * (p.x - p.y > 0 ? 1.0f : -1.0f);
+}
+
+// A rhombus (a diamond) of half diagonals b.x across and b.y up.
+inline float Rhombus(Vector2 p, Vector2 b) {
+    p = Abs(p);
+    const Vector2 q = b - p * 2.0f;
+    const float h = std::clamp((q.x * b.x - q.y * b.y) / Vector2::Dot(b, b), -1.0f, 1.0f);
+    const float d = Length(p - Vector2(b.x * (1.0f - h), b.y * (1.0f + h)) * 0.5f);
+    return d * (p.x * b.y + p.y * b.x - b.x * b.y > 0 ? 1.0f : -1.0f);
+}
+
+// A crescent: a disc of radius ra less a disc of radius rb whose centre is d to the right.
+inline float Moon(Vector2 p, float d, float ra, float rb) {
+    p.y = std::fabs(p.y);
+    const float a = (ra * ra - rb * rb + d * d) / (2.0f * d);
+    const float b = std::sqrt(std::max(ra * ra - a * a, 0.0f));
+    if (d * (p.x * b - p.y * a) > d * d * std::max(b - p.y, 0.0f)) return Length(p - Vector2(a, b));
+    return std::max(Length(p) - ra, -(Length(p - Vector2(d, 0)) - rb));
+}
+
 inline float Union(float a, float b) {
     return std::min(a, b);
 }

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WorldText.h"
 #include "platform/ui/sprites/Sprites.h"
 #include "platform/ui/tests/UiTestSupport.h"
 #include "platform/window/WindowSubsystem.h"
@@ -151,6 +153,49 @@ TEST_F(UiRenderTest, ColourTagsPaintTheirSpanInsteadOfTheLabelColour) {
     frame.clear();
     for (int x = 100; x < 440; ++x)
         ASSERT_GT(PixelAt(x, 480)[0], 235) << "a faded label hides its tagged spans too";
+}
+
+// World text at phone resolution: a block glyph's edge goes from white to black within two
+// pixels (its glyphs were rasterised at the size shown, not stretched), and a small number far
+// away still draws.
+TEST_F(UiRenderTest, WorldTextIsCrispAtThePhonesResolution) {
+    auto* camera = SceneObject::Create("Main Camera")->AddComponent<Camera>();
+    camera->Owner().SetTag("MainCamera");
+    camera->SetFieldOfView(40);
+    camera->GetTransform().SetPosition({0, 0, -6});
+    camera->SetBackgroundColor(Color::white());
+    WorldText* block = SceneObject::Create("Block")->AddComponent<WorldText>();
+    block->SetText("\u2588");
+    block->SetFontSize(1.0f);
+    block->SetColor(Color::black());
+    WorldText* far = SceneObject::Create("Far")->AddComponent<WorldText>();
+    far->GetTransform().SetPosition({0, -2.0f, 4});
+    far->SetText("88");
+    far->SetFontSize(0.4f);
+    far->SetColor(Color(0.9f, 0.1f, 0.1f));
+    engine->RunFrames(2);
+    EXPECT_GT(block->PixelSize(), 128);
+
+    const Vector3 centre = camera->WorldToScreenPoint(Vector3::zero());
+    const int y = static_cast<int>(centre.y);
+    int grey = 0, black = 0;
+    for (int x = 0; x < W; ++x) {
+        const int v = PixelAt(x, y)[0];
+        if (v < 20) ++black;
+        if (v >= 20 && v <= 235) ++grey;
+    }
+    EXPECT_GT(black, 60) << "the block is drawn";
+    EXPECT_LE(grey, 4) << "two soft pixels at most on each side";
+
+    int red = 0;
+    const Vector3 farAt = camera->WorldToScreenPoint(far->GetTransform().Position());
+    for (int dy = -20; dy <= 20; ++dy) {
+        for (int dx = -40; dx <= 40; ++dx) {
+            const auto p = PixelAt(static_cast<int>(farAt.x) + dx, static_cast<int>(farAt.y) + dy);
+            if (p[0] > 150 && p[1] < 90) ++red;
+        }
+    }
+    EXPECT_GT(red, 30) << "the far number";
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/math/Color.h"
+
+namespace tb {
+class Texture2D;
+}
+
+namespace toykit {
+
+// Pictures that toys print on their props, painted as signed-distance art (SdfArt) and shared
+// while in use. Faces (cards, notes) fill their texture edge to edge, for an extruded face with
+// fitted UVs (ExtrudeOptions::fitFaceUvs); the others stand on a transparent ground, for sprites
+// and decal quads. All bilinear and clamped.
+namespace ToyPictures {
+
+enum class Symbol { Star, Heart, Circle, Diamond, Triangle, Moon };
+inline constexpr Symbol kSymbols[] = {Symbol::Star,    Symbol::Heart,    Symbol::Circle,
+                                      Symbol::Diamond, Symbol::Triangle, Symbol::Moon};
+std::string_view SymbolName(Symbol symbol);
+
+// A card's face, 3:4 portrait: a warm white ground, a thin frame and the symbol in `color`.
+std::shared_ptr<tb::Texture2D> CardFace(Symbol symbol, tb::Color color, int height = 256);
+// A card's back, 3:4: `color` with a lattice of small diamonds and a frame.
+std::shared_ptr<tb::Texture2D> CardBack(tb::Color color, int height = 256);
+// A symbol alone, shaded, over a soft shadow.
+std::shared_ptr<tb::Texture2D> SymbolIcon(Symbol symbol, tb::Color color, int size = 128);
+// A party balloon with its knot and a highlight, 4:5 portrait.
+std::shared_ptr<tb::Texture2D> Balloon(tb::Color color, int height = 320);
+// A bank note, 2.2:1: tinted paper, a fine wavy border, an emblem, plain corners for the value.
+std::shared_ptr<tb::Texture2D> BankNote(tb::Color color, int width = 512);
+// Cracks in glass spreading from the centre, pale lines on a clear ground; each seed its own.
+std::shared_ptr<tb::Texture2D> CrackDecal(uint32_t seed, int size = 512);
+
+}  // namespace ToyPictures
+
+}  // namespace toykit
