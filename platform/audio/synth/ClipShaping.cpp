@@ -5,6 +5,8 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/synth/Dsp.h"
+#include "platform/audio/synth/Loudness.h"
+#include "platform/audio/synth/Synth.h"
 
 namespace tb::dsp {
 
@@ -45,11 +47,24 @@ void RemoveMean(std::vector<float>& s) {
     for (float& v : s) v -= mean;
 }
 
-void NormalizePeak(std::vector<float>& s, float peak) {
+float TargetLoudness(Synth::SoundKind kind) {
+    switch (kind) {
+        case Synth::SoundKind::OneShot:
+        case Synth::SoundKind::Loop:
+            return -20.0f;
+        case Synth::SoundKind::Ambience:
+            return -24.0f;
+    }
+    return -20.0f;
+}
+
+void NormalizeLoudness(std::vector<float>& s, Synth::SoundKind kind) {
     float max = 0;
     for (float v : s) max = std::max(max, std::fabs(v));
     if (max < 1e-9f) return;
-    const float g = peak / max;
+    const float loudness = kind == Synth::SoundKind::OneShot ? OneShotLoudness(s) : LoopLoudness(s);
+    const float toTarget = std::pow(10.0f, (TargetLoudness(kind) - loudness) / 20.0f);
+    const float g = std::min(toTarget, kPeakCeiling / max);
     for (float& v : s) v *= g;
 }
 
@@ -91,14 +106,28 @@ std::shared_ptr<AudioClip> FinishOneShot(std::string name, std::vector<float> s)
     // By the end a one-shot has died away; a long gentle fade removes whatever tail is left.
     FadeOut(s, std::min(static_cast<int64_t>(s.size()) / 4, Frames(0.03f)));
     RemoveDcWindowed(s);
-    NormalizePeak(s);
+    NormalizeLoudness(s, Synth::SoundKind::OneShot);
     return AudioClip::Create(std::move(name), std::move(s), 1, kRate);
 }
 
-std::shared_ptr<AudioClip> FinishLoop(std::string name, std::vector<float> s) {
+std::shared_ptr<AudioClip> FinishLoop(std::string name, std::vector<float> s, Synth::SoundKind kind) {
     RemoveMean(s);
-    NormalizePeak(s);
+    NormalizeLoudness(s, kind);
     return AudioClip::Create(std::move(name), std::move(s), 1, kRate);
 }
 
 }  // namespace tb::dsp
+
+namespace tb::Synth {
+
+std::shared_ptr<AudioClip> Level(std::string name, std::vector<float> samples, SoundKind kind) {
+    if (kind == SoundKind::OneShot) {
+        dsp::RemoveDcWindowed(samples);
+    } else {
+        dsp::RemoveMean(samples);
+    }
+    dsp::NormalizeLoudness(samples, kind);
+    return AudioClip::Create(std::move(name), std::move(samples), 1, dsp::kRate);
+}
+
+}  // namespace tb::Synth

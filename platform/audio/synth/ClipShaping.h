@@ -5,14 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/synth/SynthParams.h"
+
 namespace tb {
 class AudioClip;
 }
 
 namespace tb::dsp {
 
-// Every synthesised clip peaks here: -3 dBFS leaves room for a few to overlap before the limiter.
-constexpr float kPeak = 0.7079f;
+// No synthesised clip peaks above -1 dBFS, whatever its loudness asks for.
+constexpr float kPeakCeiling = 0.885f;
+
+// Loudness targets by kind, in the units of Loudness.h. One-shots are read at their loudest 125 ms,
+// loops over their length. A pop lands at about -3 dBFS peak, where every sound used to be.
+float TargetLoudness(Synth::SoundKind kind);
 
 void FadeIn(std::vector<float>& s, int64_t frames);
 void FadeOut(std::vector<float>& s, int64_t frames);
@@ -20,7 +26,8 @@ void FadeOut(std::vector<float>& s, int64_t frames);
 // starting and ending at silence.
 void RemoveDcWindowed(std::vector<float>& s);
 void RemoveMean(std::vector<float>& s);
-void NormalizePeak(std::vector<float>& s, float peak = kPeak);
+// Scales to the kind's loudness target, or less where that would peak above the ceiling.
+void NormalizeLoudness(std::vector<float>& s, Synth::SoundKind kind);
 // Sets a layer's loudness before layers are summed, so their balance does not hang on filter gains.
 void ScaleToRms(std::vector<float>& s, float rms);
 // A first-order high pass, for noise beds that drift.
@@ -37,6 +44,7 @@ std::shared_ptr<AudioClip> FinishOneShot(std::string name, std::vector<float> s)
 inline std::string NameOr(const std::string& name, const char* fallback) {
     return name.empty() ? fallback : name;
 }
-std::shared_ptr<AudioClip> FinishLoop(std::string name, std::vector<float> s);
+std::shared_ptr<AudioClip> FinishLoop(std::string name, std::vector<float> s,
+                                      Synth::SoundKind kind = Synth::SoundKind::Loop);
 
 }  // namespace tb::dsp

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/synth/SynthParams.h"
 
 // The game's sounds, made when a toy's scene is built: the game ships no sound files. Each call
-// returns a fresh mono 48 kHz clip, the same for the same parameters and seed, peaking at -3 dBFS.
-// One-shots start and end at silence; loops repeat without a seam.
+// returns a fresh mono 48 kHz clip, the same for the same parameters and seed. Clips are made as
+// loud as others of their kind (one-shot, loop, ambience: see SoundKind), never peaking above
+// -1 dBFS. One-shots start and end at silence; loops repeat without a seam.
 namespace tb::Synth {
 
 // Small impacts.
@@ -42,5 +45,38 @@ std::shared_ptr<AudioClip> Fire(const AmbienceParams& p = {});
 std::shared_ptr<AudioClip> Birds(const AmbienceParams& p = {});
 std::shared_ptr<AudioClip> Night(const AmbienceParams& p = {});
 std::shared_ptr<AudioClip> Keyboard(const AmbienceParams& p = {});
+
+// Metal, china, dice and mechanisms.
+std::shared_ptr<AudioClip> Clink(const ShotParams& p = {});
+std::shared_ptr<AudioClip> Crash(const CrashParams& p = {});
+std::shared_ptr<AudioClip> DiceRattle(const RattleParams& p = {});
+// A crocodile's jaws snapping shut: hard plastic meeting plastic.
+std::shared_ptr<AudioClip> Snap(const ImpactParams& p = {});
+// One tooth of a zipper, and a zip pulled in one go (`seconds` long).
+std::shared_ptr<AudioClip> ZipTick(const ShotParams& p = {});
+std::shared_ptr<AudioClip> ZipWhizz(const ShotParams& p = {});
+
+// Air, water and rubber.
+std::shared_ptr<AudioClip> BalloonPop(const ShotParams& p = {});
+std::shared_ptr<AudioClip> Bubble(const ShotParams& p = {});
+std::shared_ptr<AudioClip> PlungerThunk(const ShotParams& p = {});
+std::shared_ptr<AudioClip> Squeak(const ShotParams& p = {});
+std::shared_ptr<AudioClip> Breath(const BreathParams& p = {});
+
+// Loops of things in motion.
+std::shared_ptr<AudioClip> Hiss(const TextureParams& p = {});
+std::shared_ptr<AudioClip> Scrape(const TextureParams& p = {});
+std::shared_ptr<AudioClip> Rub(const TextureParams& p = {});
+std::shared_ptr<AudioClip> Whirr(const TextureParams& p = {});
+std::shared_ptr<AudioClip> FanHum(const TextureParams& p = {});
+
+// The telephone.
+std::shared_ptr<AudioClip> PhoneRing(const RingParams& p = {});
+std::shared_ptr<AudioClip> KeyBeep(const BeepParams& p = {});
+
+// Layers a toy mixes itself (a roll of knocks, a chord) get the catalogue's levels here: the mean
+// removed and the kind's loudness, under the same ceiling.
+std::shared_ptr<AudioClip> Level(std::string name, std::vector<float> samples,
+                                 SoundKind kind = SoundKind::OneShot);
 
 }  // namespace tb::Synth

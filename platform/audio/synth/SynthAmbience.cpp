@@ -33,35 +33,6 @@ int64_t AnyFrame(Rng& rng, const Loop& loop) {
     return static_cast<int64_t>(rng.Value() * static_cast<float>(loop.length - 1));
 }
 
-// A tone whose pitch follows `freqAt(u)` over its life (u from 0 to 1) inside a sin² envelope,
-// so it starts and ends at silence whatever the curve.
-// Both the tone and its envelope are rotating phasors; the pitch is asked for every 16 frames.
-template <class FreqFn>
-void AddCurve(std::vector<float>& buf, int64_t start, float seconds, float amp, FreqFn&& freqAt) {
-    const int64_t n = Frames(seconds);
-    const auto size = static_cast<int64_t>(buf.size());
-    const double we = kPi / static_cast<double>(n);
-    const double cwe = std::cos(we), swe = std::sin(we);
-    double ec = 1, es = 0;  // sin(pi u) for the envelope
-    double c = 1, s = 0;    // the tone, from phase 0
-    double cw = 1, sw = 0;
-    for (int64_t i = 0; i < n; ++i) {
-        if (i % 16 == 0) {
-            const float u = (static_cast<float>(i) + 8) / static_cast<float>(n);
-            const double w = kTwoPi * std::min(freqAt(std::min(u, 1.0f)), 0.45f * kRate) / kRate;
-            cw = std::cos(w);
-            sw = std::sin(w);
-        }
-        buf[(start + i) % size] += amp * static_cast<float>(es * es * s);
-        const double nc = c * cw - s * sw;
-        s = s * cw + c * sw;
-        c = nc;
-        const double nec = ec * cwe - es * swe;
-        es = es * cwe + ec * swe;
-        ec = nec;
-    }
-}
-
 float BrownStep(float& state, Rng& rng) {
     state = 0.997f * state + 0.03f * Noise(rng);
     return state;
@@ -108,7 +79,7 @@ std::shared_ptr<AudioClip> Sea(const AmbienceParams& p) {
         const float foam = foamTop.Process(foamBand.Process(x).band).low * w * w * (0.3f + 0.5f * intensity);
         return surf + 0.5f * rumble.Process(BrownStep(brown, rng)).low + foam;
     });
-    return FinishLoop(NameOr(p.name, "sea"), std::move(s));
+    return FinishLoop(NameOr(p.name, "sea"), std::move(s), SoundKind::Ambience);
 }
 
 std::shared_ptr<AudioClip> Rain(const AmbienceParams& p) {
@@ -153,7 +124,7 @@ std::shared_ptr<AudioClip> Rain(const AmbienceParams& p) {
         }
     }
     Mix(s, drops);
-    return FinishLoop(NameOr(p.name, "rain"), std::move(s));
+    return FinishLoop(NameOr(p.name, "rain"), std::move(s), SoundKind::Ambience);
 }
 
 std::shared_ptr<AudioClip> River(const AmbienceParams& p) {
@@ -199,7 +170,7 @@ std::shared_ptr<AudioClip> River(const AmbienceParams& p) {
                 true);
     }
     Mix(s, bubbles);
-    return FinishLoop(NameOr(p.name, "river"), std::move(s));
+    return FinishLoop(NameOr(p.name, "river"), std::move(s), SoundKind::Ambience);
 }
 
 std::shared_ptr<AudioClip> Fire(const AmbienceParams& p) {
@@ -256,7 +227,7 @@ std::shared_ptr<AudioClip> Fire(const AmbienceParams& p) {
         AddBurst(crackle, at, {.amp = 0.5f, .attack = 0.00003f, .decay = 0.001f, .highpass = 800}, rng, true);
     }
     Mix(s, crackle);
-    return FinishLoop(NameOr(p.name, "fire"), std::move(s));
+    return FinishLoop(NameOr(p.name, "fire"), std::move(s), SoundKind::Ambience);
 }
 
 std::shared_ptr<AudioClip> Birds(const AmbienceParams& p) {
@@ -311,7 +282,7 @@ std::shared_ptr<AudioClip> Birds(const AmbienceParams& p) {
     }
     ScaleToRms(song, 0.06f + 0.04f * loop.intensity);
     Mix(s, song);
-    return FinishLoop(NameOr(p.name, "birds"), std::move(s));
+    return FinishLoop(NameOr(p.name, "birds"), std::move(s), SoundKind::Ambience);
 }
 
 std::shared_ptr<AudioClip> Night(const AmbienceParams& p) {
@@ -345,7 +316,7 @@ std::shared_ptr<AudioClip> Night(const AmbienceParams& p) {
     }
     ScaleToRms(chirps, 0.05f + 0.03f * loop.intensity);
     Mix(s, chirps);
-    return FinishLoop(NameOr(p.name, "night"), std::move(s));
+    return FinishLoop(NameOr(p.name, "night"), std::move(s), SoundKind::Ambience);
 }
 
 std::shared_ptr<AudioClip> Keyboard(const AmbienceParams& p) {
@@ -353,7 +324,7 @@ std::shared_ptr<AudioClip> Keyboard(const AmbienceParams& p) {
     const Loop loop = Prepare(p);
     StateVariableFilter room(300, 0.7f);
     std::vector<float> s = MakeLoopBed(loop.length, [&](float) { return room.Process(Noise(rng)).low; });
-    ScaleToRms(s, 0.004f);
+    ScaleToRms(s, 0.007f);
 
     std::vector<float> keys(s.size());
     // A key: the cap's tick as it starts to travel, its plastic ringing briefly, the bottom-out
@@ -394,17 +365,17 @@ std::shared_ptr<AudioClip> Keyboard(const AmbienceParams& p) {
     while (t < loop.seconds - 0.05f) {
         const int letters = rng.Range(2, 9);
         for (int k = 0; k < letters && t < loop.seconds; ++k) {
-            key(t, rng.Range(0.5f, 1.0f), false);
+            key(t, rng.Range(0.6f, 1.0f), false);
             t += interKey * rng.Range(0.6f, 1.5f);
         }
         if (t >= loop.seconds) break;
-        key(t, 1.2f, true);
+        key(t, 0.9f, true);
         t += rng.Range(0.15f, 0.9f) * (1.3f - loop.intensity);
         if (rng.Value() < 0.1f) t += rng.Range(0.8f, 1.6f);
     }
     ScaleToRms(keys, 0.08f);
     Mix(s, keys);
-    return FinishLoop(NameOr(p.name, "keyboard"), std::move(s));
+    return FinishLoop(NameOr(p.name, "keyboard"), std::move(s), SoundKind::Ambience);
 }
 
 }  // namespace tb::Synth

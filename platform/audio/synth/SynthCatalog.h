@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/synth/SynthParams.h"
 
 namespace tb::Synth {
 
@@ -14,8 +15,9 @@ namespace tb::Synth {
 // them (and for the tests and benchmarks that go through all of them).
 struct CatalogEntry {
     std::string_view name;
-    bool loop;
+    SoundKind kind;
     std::function<std::shared_ptr<AudioClip>(uint32_t seed)> make;
+    bool IsLoop() const { return kind != SoundKind::OneShot; }
 };
 
 const std::vector<CatalogEntry>& Catalog();

@@ -1,11 +1,16 @@
-// Writes every synthesised sound to a WAV file, to listen to them or look at their spectra:
+// Writes every synthesised sound to a WAV file, to listen to them or look at their spectra, and
+// prints each one's kind, peak and loudness (as the level code reads it):
 //   tamblo_synth_dump OUT_DIR [SEED]
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/audio/synth/ClipShaping.h"
+#include "platform/audio/synth/Loudness.h"
 #include "platform/audio/synth/SynthCatalog.h"
 
 namespace {
@@ -52,6 +57,17 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const auto& entry : tb::Synth::Catalog()) {
         const auto clip = entry.make(seed);
+        float peak = 0;
+        for (float v : clip->Samples()) peak = std::max(peak, std::fabs(v));
+        const bool oneShot = entry.kind == tb::Synth::SoundKind::OneShot;
+        const char* kind = oneShot                                    ? "one-shot"
+                           : entry.kind == tb::Synth::SoundKind::Loop ? "loop"
+                                                                      : "ambience";
+        const float loudness =
+            oneShot ? tb::dsp::OneShotLoudness(clip->Samples()) : tb::dsp::LoopLoudness(clip->Samples());
+        std::printf("%-16s %-9s %5.2f s  peak %6.2f dBFS  loudness %6.2f (target %.0f)\n",
+                    std::string(entry.name).c_str(), kind, clip->Length(), tb::dsp::ToDb(peak), loudness,
+                    tb::dsp::TargetLoudness(entry.kind));
         const auto path = dir / (std::string(entry.name) + ".wav");
         if (!WriteWav(path, *clip)) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());

@@ -54,10 +54,11 @@ std::shared_ptr<AudioClip> SoftClick(const ClickParams& p) {
         s, 0,
         {.amp = 1, .attack = 0.0002f, .decay = 0.0025f, .highpass = 600 * pitch, .lowpass = 3500 * pitch},
         rng);
+    // The tones carry most of the click's energy, so its loudness hangs little on the noise's peak.
     AddTone(s, 0,
-            {.freq = 900 * pitch * rng.Range(0.9f, 1.1f), .amp = 0.35f, .attack = 0.0003f, .decay = 0.006f});
+            {.freq = 900 * pitch * rng.Range(0.9f, 1.1f), .amp = 0.5f, .attack = 0.0003f, .decay = 0.011f});
     AddTone(s, 0,
-            {.freq = 1750 * pitch * rng.Range(0.9f, 1.1f), .amp = 0.15f, .attack = 0.0002f, .decay = 0.004f});
+            {.freq = 1750 * pitch * rng.Range(0.9f, 1.1f), .amp = 0.2f, .attack = 0.0002f, .decay = 0.006f});
     return FinishOneShot(NameOr(p.name, "click.soft"), std::move(s));
 }
 
@@ -66,12 +67,13 @@ std::shared_ptr<AudioClip> HardClick(const ClickParams& p) {
     const float pitch = Param(p.pitch, 0.1f, 8, 1);
     std::vector<float> s(Frames(Param(p.seconds, 0.02f, 1, 0.05f)));
     AddBurst(s, 0,
-             {.amp = 1, .attack = 0.00005f, .decay = 0.0007f, .highpass = 2500 * pitch, .lowpass = 14000},
+             {.amp = 0.6f, .attack = 0.00005f, .decay = 0.0007f, .highpass = 2500 * pitch, .lowpass = 14000},
              rng);
-    // A hard plastic part rings briefly at a few high, unrelated modes.
+    // A hard plastic part rings briefly at a few high, unrelated modes; long enough to be heard as
+    // loud as a pop within the peak it may have.
     const float modes[] = {2800, 4700, 6900};
     const float amps[] = {0.45f, 0.3f, 0.2f};
-    const float decays[] = {0.007f, 0.005f, 0.0035f};
+    const float decays[] = {0.011f, 0.008f, 0.0055f};
     for (int k = 0; k < 3; ++k) {
         AddTone(s, 0,
                 {.freq = modes[k] * pitch * rng.Range(0.93f, 1.07f),
@@ -80,7 +82,7 @@ std::shared_ptr<AudioClip> HardClick(const ClickParams& p) {
                  .decay = decays[k],
                  .phase = rng.Range(0.0f, 2 * kPi)});
     }
-    AddTone(s, 0, {.freq = 1100 * pitch, .amp = 0.3f, .attack = 0.0001f, .decay = 0.003f});
+    AddTone(s, 0, {.freq = 1100 * pitch, .amp = 0.3f, .attack = 0.0001f, .decay = 0.005f});
     return FinishOneShot(NameOr(p.name, "click.hard"), std::move(s));
 }
 

@@ -14,15 +14,6 @@ namespace tb::Synth {
 
 using namespace tb::dsp;
 
-namespace {
-
-// In a loop every periodic part must fit a whole number of cycles.
-float WholeCycles(float hz, float seconds) {
-    return std::max(1.0f, std::round(hz * seconds)) / seconds;
-}
-
-}  // namespace
-
 std::shared_ptr<AudioClip> Whoosh(const WhooshParams& p) {
     Rng rng(p.seed);
     const float pitch = Param(p.pitch, 0.1f, 4, 1);
