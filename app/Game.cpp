@@ -33,6 +33,8 @@ namespace tamblo {
 
 namespace {
 
+constexpr float kTallestPhoneAspect = 9.0f / 21.0f;
+
 // The phone SDKs' stand-ins as a launch starts them, and the ads back-end over them. A cold
 // start's app-open ad is not ready within the home load's wait, as on a phone network; later
 // returns to the game get one. `--ads off` never fills.
@@ -81,6 +83,12 @@ Game::Game(const CommandLine& options) : options_(options) {
     windowOptions.width = options_.width;
     windowOptions.height = options_.height;
     windowOptions.headless = options_.headless;
+    // A portrait phone game keeps its portrait frame in a desktop window of any shape: the shapes
+    // it lays out for run from its design frame, the default window's 540 x 960 (9:16), to the
+    // tallest phones (9:21), so `--size 1080x2400` still shows a 20:9 phone.
+    const CommandLine defaults;
+    windowOptions.widestFrameAspect = static_cast<float>(defaults.width) / static_cast<float>(defaults.height);
+    windowOptions.tallestFrameAspect = kTallestPhoneAspect;
     auto& window = engine_->AddSubsystem(std::make_unique<tb::WindowSubsystem>(*engine_, windowOptions));
     tb::RenderSystem::Install(
         *engine_, window.HasGlContext() ? tb::RenderSystem::Backend::Gl : tb::RenderSystem::Backend::Null,

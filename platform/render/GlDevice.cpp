@@ -1121,11 +1121,35 @@ bool GlDevice::ReadPixels(int x, int y, int width, int height, std::vector<Color
     return glGetError() == GL_NO_ERROR;
 }
 
-void GlDevice::Present() {
+void GlDevice::Present(const Screen::SurfaceLayout& layout, Color backdrop) {
     ResolveScreen();
+    presented_ = layout;
+    presentedBackdrop_ = backdrop;
+    const PixelRect f = layout.frame;
+    const bool whole =
+        f.x == 0 && f.y == 0 && f.width == layout.surfaceWidth && f.height == layout.surfaceHeight;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, screenW_, screenH_, 0, 0, screenW_, screenH_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (!whole && layout.surfaceWidth > 0 && layout.surfaceHeight > 0) {
+        // What a swap leaves in the bars is undefined: paint them every frame.
+        if (scissorState_ != 0) {
+            glDisable(GL_SCISSOR_TEST);
+            scissorState_ = 0;
+        }
+        glViewport(0, 0, layout.surfaceWidth, layout.surfaceHeight);
+        glClearColor(backdrop.r, backdrop.g, backdrop.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (whole || f.width <= 0 || f.height <= 0) {
+        glBlitFramebuffer(0, 0, screenW_, screenH_, 0, 0, screenW_, screenH_, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    } else {
+        // The frame is drawn at its own size; a frame of another size (a resolution asked for)
+        // is scaled smoothly into its place.
+        const bool same = f.width == screenW_ && f.height == screenH_;
+        glBlitFramebuffer(0, 0, screenW_, screenH_, f.x, f.y, f.x + f.width, f.y + f.height,
+                          GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     boundFbo_ = 0;
 }
@@ -1135,19 +1159,44 @@ bool GlDevice::CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height,
         error = "nothing has been drawn yet";
         return false;
     }
-    width = screenW_;
-    height = screenH_;
-    std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
+    const int fw = screenW_, fh = screenH_;
+    std::vector<uint8_t> px(static_cast<size_t>(fw) * fh * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    glReadPixels(0, 0, fw, fh, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     glBindFramebuffer(GL_FRAMEBUFFER, boundFbo_ == ~0u ? 0 : boundFbo_);
-    rgba.resize(px.size());
-    const size_t row = static_cast<size_t>(width) * 4;
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&rgba[static_cast<size_t>(y) * row], &px[static_cast<size_t>(height - 1 - y) * row], row);
+
+    // The surface as Present laid it out; before any Present, the frame alone.
+    PixelRect f = presented_.frame;
+    width = presented_.surfaceWidth;
+    height = presented_.surfaceHeight;
+    if (width <= 0 || height <= 0 || f.width <= 0 || f.height <= 0) {
+        width = fw;
+        height = fh;
+        f = {0, 0, fw, fh};
     }
-    // The file shows what the player saw: the window is opaque whatever alpha the frame holds.
-    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    const auto byte = [](float c) {
+        return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+    };
+    const uint8_t back[4] = {byte(presentedBackdrop_.r), byte(presentedBackdrop_.g),
+                             byte(presentedBackdrop_.b), 255};
+    rgba.resize(static_cast<size_t>(width) * height * 4);
+    for (int row = 0; row < height; ++row) {
+        const int y = height - 1 - row;  // surface rows bottom-up, the file's top-down
+        uint8_t* out = &rgba[static_cast<size_t>(row) * width * 4];
+        for (int x = 0; x < width; ++x, out += 4) {
+            const int u = x - f.x, v = y - f.y;
+            if (u < 0 || v < 0 || u >= f.width || v >= f.height) {
+                std::memcpy(out, back, 4);
+                continue;
+            }
+            // Nearest texel: the same pixel whenever the frame is shown at its own size.
+            const int sx = static_cast<int>(static_cast<int64_t>(u) * fw / f.width);
+            const int sy = static_cast<int>(static_cast<int64_t>(v) * fh / f.height);
+            std::memcpy(out, &px[(static_cast<size_t>(sy) * fw + sx) * 4], 4);
+            // The file shows what the player saw: the window is opaque whatever alpha the frame holds.
+            out[3] = 255;
+        }
+    }
     return true;
 }
 

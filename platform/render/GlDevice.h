@@ -12,8 +12,9 @@ class Shader;
 
 // OpenGL ES 3.0 on the context current when it is made (the window's, on desktop and offscreen
 // alike). Frames are drawn into an off-screen "screen" framebuffer (multisampled where the context
-// allows), resolved into a frame texture that Present copies to the window's surface; screenshots
-// read that frame texture, so they never depend on what a buffer swap leaves behind.
+// allows), resolved into a frame texture that Present copies to the window's surface (into the
+// frame's place on it, with a backdrop around a letterboxed frame); screenshots read that frame
+// texture and lay it out as Present did, so they never depend on what a buffer swap leaves behind.
 //
 // GL objects live in the GPU data of meshes, textures and shaders; each remembers the device that
 // made it and deletes its objects only while that device lives (the context dies with it).
@@ -39,7 +40,7 @@ public:
     bool BeginShadowPass(int size, const Matrix4x4& lightViewProjection) override;
     void DrawShadowCaster(const Mesh& mesh, int subMesh, const Matrix4x4& objectToWorld) override;
     void EndShadowPass() override;
-    void Present() override;
+    void Present(const Screen::SurfaceLayout& layout, Color backdrop) override;
     bool CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) override;
     void Finish() override;
     int ReleaseIdle(uint32_t frames) override;
@@ -71,6 +72,9 @@ private:
     std::shared_ptr<int> alive_;
     int samples_ = 1;
     int screenW_ = 0, screenH_ = 0;
+    // The last Present's layout (none yet: the frame alone) and backdrop, for screenshots.
+    Screen::SurfaceLayout presented_;
+    Color presentedBackdrop_;
     unsigned msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
     unsigned frameFbo_ = 0, frameColor_ = 0, frameDepth_ = 0;
     unsigned boundFbo_ = ~0u;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Application.h"
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
@@ -73,9 +74,11 @@ public:
     virtual void EndShadowPass() = 0;
     // Pixels of the current target, bottom row first; false when there is nothing to read.
     virtual bool ReadPixels(int x, int y, int width, int height, std::vector<Color>& out) = 0;
-    // Shows the screen target (copies it to the window's surface).
-    virtual void Present() = 0;
-    // The last presented frame as RGBA8, top row first (ready for an image file).
+    // Shows the screen target: copies it into `layout.frame` on the window's surface and fills the
+    // rest of the surface with `backdrop`.
+    virtual void Present(const Screen::SurfaceLayout& layout, Color backdrop) = 0;
+    // The last presented surface as RGBA8, top row first (ready for an image file): the frame as
+    // it lay on the surface, with the backdrop around it.
     virtual bool CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) = 0;
     // Finishes queued GPU work (benchmarks and tests that time the CPU side alone).
     virtual void Finish() {}

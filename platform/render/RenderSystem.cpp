@@ -161,7 +161,7 @@ void RenderSystem::SceneUnloading(Scene&) {
 }
 
 void RenderSystem::Present(Engine&) {
-    device_->Present();
+    device_->Present(Screen::Layout(), backdrop_);
     presentedOnce_ = true;
     if (present_) present_();
 }
@@ -379,8 +379,8 @@ void RenderSystem::RenderShadows(Camera& camera, CameraUniforms& cu) {
     // The map is fitted to what the camera sees, so more texels a side than the screen has pixels
     // (rounded up to a power of two) buy little but memory.
     const int screenSide = std::max({Screen::Width(), Screen::Height(), 256});
-    const int size = std::clamp(std::min(RenderSettings::shadowMapSize, static_cast<int>(std::bit_ceil(
-                                                                             static_cast<unsigned>(screenSide)))),
+    const int size = std::clamp(std::min(RenderSettings::shadowMapSize,
+                                         static_cast<int>(std::bit_ceil(static_cast<unsigned>(screenSide)))),
                                 256, 4096);
     if (!device_->BeginShadowPass(size, lightViewProj)) return;
     for (const DrawItem& d : shadowSink_.Items()) {

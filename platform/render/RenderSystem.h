@@ -69,6 +69,11 @@ public:
     int AddOverlayPass(int order, OverlayPass pass);
     void RemoveOverlayPass(int token);
 
+    // The colour around a letterboxed frame on the window's surface.
+    Color Backdrop() const { return backdrop_; }
+    void SetBackdrop(Color colour) { backdrop_ = colour; }
+    static constexpr Color kDefaultBackdrop{0.075f, 0.065f, 0.11f, 1.0f};
+
     const RenderStats& Stats() const { return stats_; }
     bool IsNull() const { return device_->IsNull(); }
     GraphicsDevice& Device() { return *device_; }
@@ -107,6 +112,7 @@ private:
     std::vector<Camera*> cameras_;
     DrawList2D overlayList_;
     const RenderTexture* currentTarget_ = nullptr;
+    Color backdrop_ = kDefaultBackdrop;
     bool presentedOnce_ = false;
     int releaseCountdown_ = 0;
     double time_ = 0;

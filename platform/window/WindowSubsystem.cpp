@@ -9,6 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/window/FrameFit.h"
 #include "platform/window/SdlKeyMap.h"
 
 namespace tb {
@@ -40,7 +41,8 @@ WindowSubsystem::WindowSubsystem(Engine& engine, WindowOptions options)
         if (window_) SDL_DestroyWindow(window_);
         window_ = nullptr;
         context_ = nullptr;
-        Screen::SetSize(options_.width, options_.height);
+        // Nothing is shown, but the game still lays out in the frame a window would show.
+        Screen::SetLayout(options_.width, options_.height, Fit(options_.width, options_.height));
         return;
     }
     SDL_GL_MakeCurrent(window_, context_);
@@ -81,7 +83,21 @@ void WindowSubsystem::UpdateSize() {
         drawableW_ = windowW_;
         drawableH_ = windowH_;
     }
-    Screen::SetSize(drawableW_, drawableH_);
+    frame_ = Fit(drawableW_, drawableH_);
+    Screen::SetLayout(drawableW_, drawableH_, frame_);
+}
+
+PixelRect WindowSubsystem::Fit(int surfaceWidth, int surfaceHeight) const {
+    return FitFrame(surfaceWidth, surfaceHeight, options_.widestFrameAspect, options_.tallestFrameAspect);
+}
+
+WindowSubsystem::FramePoint WindowSubsystem::ToFrame(Vector2 surface) const {
+    const Vector2 p(surface.x - static_cast<float>(frame_.x), surface.y - static_cast<float>(frame_.y));
+    const float w = static_cast<float>(frame_.width), h = static_cast<float>(frame_.height);
+    const bool inside = p.x >= 0 && p.y >= 0 && p.x < w && p.y < h;
+    return {
+        Vector2(std::clamp(p.x, 0.0f, std::max(0.0f, w - 1)), std::clamp(p.y, 0.0f, std::max(0.0f, h - 1))),
+        inside};
 }
 
 void WindowSubsystem::SetFullScreen(bool on) {
@@ -130,9 +146,11 @@ void WindowSubsystem::HandleEvent(const SDL_Event& e) {
     InputSystem& input = engine_.Input();
     const float sx = windowW_ > 0 ? static_cast<float>(drawableW_) / windowW_ : 1.0f;
     const float sy = windowH_ > 0 ? static_cast<float>(drawableH_) / windowH_ : 1.0f;
-    auto toScreen = [&](int x, int y) {
-        return Vector2(static_cast<float>(x) * sx,
-                       static_cast<float>(drawableH_ - 1) - static_cast<float>(y) * sy);
+    // Window points to the game's frame: pixels of the drawable surface from its bottom-left
+    // corner, less where the frame sits on it.
+    auto toFrame = [&](int x, int y) {
+        return ToFrame(Vector2(static_cast<float>(x) * sx,
+                               static_cast<float>(drawableH_ - 1) - static_cast<float>(y) * sy));
     };
     switch (e.type) {
         case SDL_QUIT:
@@ -180,16 +198,31 @@ void WindowSubsystem::HandleEvent(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             static constexpr int kButtons[] = {-1, 0, 2, 1, 3, 4};
             const int b = e.button.button < 6 ? kButtons[e.button.button] : e.button.button - 1;
-            if (b >= 0 && b < InputSystem::MouseButtonCount) {
-                input.FeedMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, toScreen(e.button.x, e.button.y));
+            if (b < 0 || b >= InputSystem::MouseButtonCount) break;
+            const FramePoint at = toFrame(e.button.x, e.button.y);
+            const unsigned bit = 1u << b;
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                // A press on the backdrop around the frame is nobody's.
+                if (!at.inside) break;
+                buttonsHeld_ |= bit;
+                input.FeedMouseButton(b, true, at.position);
+            } else if ((buttonsHeld_ & bit) != 0) {
+                // A press that began in the frame ends there, wherever the mouse was let go.
+                buttonsHeld_ &= ~bit;
+                input.FeedMouseButton(b, false, at.position);
             }
             break;
         }
-        case SDL_MOUSEMOTION:
+        case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            input.FeedMouseMove(toScreen(e.motion.x, e.motion.y));
+            const FramePoint at = toFrame(e.motion.x, e.motion.y);
+            mouseInside_ = at.inside;
+            // Over the backdrop the pointer is out of the game, unless a press drags it there.
+            if (at.inside || buttonsHeld_ != 0) input.FeedMouseMove(at.position);
             break;
+        }
         case SDL_MOUSEWHEEL: {
+            if (!mouseInside_) break;
             const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             input.FeedMouseWheel(
                 {static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip});
@@ -199,13 +232,15 @@ void WindowSubsystem::HandleEvent(const SDL_Event& e) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const bool down = e.type == SDL_FINGERDOWN;
+            const FramePoint at = ToFrame(Vector2(e.tfinger.x * static_cast<float>(drawableW_),
+                                                  (1.0f - e.tfinger.y) * static_cast<float>(drawableH_)));
+            // A finger that lands on the backdrop is ignored for as long as it stays down.
+            if (down && !at.inside) break;
             const int id = FingerIndex(e.tfinger.fingerId, down);
             if (id < 0) break;
-            const Vector2 p(e.tfinger.x * static_cast<float>(drawableW_),
-                            (1.0f - e.tfinger.y) * static_cast<float>(drawableH_));
             const TouchPhase phase =
                 down ? TouchPhase::Began : (e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved);
-            input.FeedTouch(id, phase, p);
+            input.FeedTouch(id, phase, at.position);
             if (e.type == SDL_FINGERUP) fingers_[static_cast<size_t>(id)] = 0;
             break;
         }

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/EngineSubsystem.h"
+#include "platform/math/Vector2.h"
 #include "platform/window/WindowOptions.h"
 
 struct SDL_Window;
@@ -15,9 +17,14 @@ class Engine;
 
 // The SDL window and its OpenGL ES 3.0 context, on a desktop and headless alike. It pumps the
 // platform's events into the engine at the start of each frame: input (mouse with y flipped to the
-// bottom-left origin, fingers, keys, wheel), focus as focus notifications, minimise and the
-// platform's background events as pause notifications (the engine then holds its clocks and
+// bottom-left origin and mapped into the game's frame, fingers, keys, wheel), focus as focus notifications,
+// minimise and the platform's background events as pause notifications (the engine then holds its clocks and
 // sound), close as a quit request, size changes into Screen. F11 toggles full screen.
+//
+// A portrait game keeps its portrait frame in a window of any shape: the frame is the largest
+// rectangle of a shape the game lays out for that fits the surface (FitFrame), centred, and is
+// what Screen reports. Pointer positions are mapped into it; presses that begin on the backdrop
+// around it do nothing.
 //
 // With no video at all (the dummy driver, or no context) it logs one warning and keeps going
 // without a window: HasGlContext() is false and the renderer then uses its null device.
@@ -45,7 +52,16 @@ public:
     // One SDL event as the frame pump handles it (tests push events through here or through SDL).
     void HandleEvent(const SDL_Event& event);
 
+    // Where the game's frame lies on the drawable surface (the whole of it unless letterboxed).
+    PixelRect Frame() const { return frame_; }
+
 private:
+    struct FramePoint {
+        Vector2 position;  // in the frame, clamped to it
+        bool inside;
+    };
+    PixelRect Fit(int surfaceWidth, int surfaceHeight) const;
+    FramePoint ToFrame(Vector2 surfacePoint) const;
     void UpdateSize();
     void UpdatePause();
     int FingerIndex(int64_t sdlFinger, bool create);
@@ -60,6 +76,9 @@ private:
     bool inBackground_ = false;  // the platform's will-enter-background, until it is in front again
     bool pauseSent_ = false;
     int drawableW_ = 0, drawableH_ = 0;
+    PixelRect frame_;
+    unsigned buttonsHeld_ = 0;  // mouse buttons pressed inside the frame and not yet released
+    bool mouseInside_ = true;
     int windowW_ = 0, windowH_ = 0;
     std::vector<int64_t> fingers_;  // SDL finger ids by our finger index; 0 marks a free slot
 };

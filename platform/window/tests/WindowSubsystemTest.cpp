@@ -7,6 +7,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/DrawList2D.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/window/WindowSubsystem.h"
 
@@ -166,6 +167,123 @@ TEST_F(WindowTest, FocusMinimiseAndTheBackgroundEventsSendTheGameAwayAndBack) {
     window.HandleEvent(windowEvent(SDL_WINDOWEVENT_RESTORED));
     engine.Frame();
     EXPECT_FALSE(engine.Paused());
+}
+
+// A portrait game in a landscape window: it sees and is drawn in a 9:16 frame in the middle,
+// presses are mapped into that frame, and the bars around it take no press.
+class LetterboxTest : public WindowTest {
+protected:
+    Engine engine;
+    WindowSubsystem* window = nullptr;
+
+    void Open(int width, int height) {
+        WindowOptions o;
+        o.headless = true;
+        o.width = width;
+        o.height = height;
+        o.widestFrameAspect = 540.0f / 960.0f;
+        o.tallestFrameAspect = 9.0f / 21.0f;
+        window = &engine.AddSubsystem(std::make_unique<WindowSubsystem>(engine, o));
+        ASSERT_TRUE(window->HasGlContext());
+    }
+    ~LetterboxTest() override { Screen::SetSize(540, 960); }
+
+    // A mouse event at a window point (top-left origin, as SDL reports them).
+    void Mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        window->HandleEvent(e);
+        engine.Frame();
+    }
+};
+
+TEST_F(LetterboxTest, TheGameSeesItsFrameAndPressesAreMappedIntoIt) {
+    Open(900, 700);
+    EXPECT_EQ(Screen::Width(), 394);
+    EXPECT_EQ(Screen::Height(), 700);
+    EXPECT_EQ(Screen::Layout(), (Screen::SurfaceLayout{900, 700, {253, 0, 394, 700}}));
+    InputSystem& input = engine.Input();
+
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 350);  // on the left bar
+    EXPECT_FALSE(input.GetMouseButton(0)) << "a press on the backdrop is nobody's";
+    Mouse(SDL_MOUSEBUTTONUP, 100, 350);
+    Mouse(SDL_MOUSEMOTION, 880, 10);
+    EXPECT_FALSE(input.GetMouseButtonUp(0));
+
+    Mouse(SDL_MOUSEBUTTONDOWN, 450, 100);  // the window's middle column, near the top
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_FLOAT_EQ(input.MousePosition().x, 197.0f);
+    EXPECT_FLOAT_EQ(input.MousePosition().y, 599.0f);
+    Mouse(SDL_MOUSEMOTION, 800, 100);  // dragged out over the right bar
+    EXPECT_FLOAT_EQ(input.MousePosition().x, 393.0f) << "held, it stays at the frame's edge";
+    Mouse(SDL_MOUSEBUTTONUP, 800, 100);
+    EXPECT_TRUE(input.GetMouseButtonUp(0)) << "a press that began in the frame ends";
+
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = 0.05f;  // on the left bar
+    finger.tfinger.y = 0.5f;
+    window->HandleEvent(finger);
+    finger.type = SDL_FINGERMOTION;
+    finger.tfinger.x = 0.5f;
+    window->HandleEvent(finger);
+    engine.Frame();
+    EXPECT_EQ(input.TouchCount(), 0) << "a finger that lands on the backdrop stays out";
+    finger.type = SDL_FINGERUP;
+    window->HandleEvent(finger);
+    engine.Frame();
+
+    // Another window size lays the frame out afresh; the game's shape fills its window.
+    Screen::SetResolution(1280, 1024, false);
+    EXPECT_EQ(Screen::Layout(), (Screen::SurfaceLayout{1280, 1024, {352, 0, 576, 1024}}));
+    Screen::SetResolution(540, 960, false);
+    EXPECT_EQ(Screen::Layout(), (Screen::SurfaceLayout{540, 960, {0, 0, 540, 960}}));
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_FLOAT_EQ(input.MousePosition().x, 10.0f);
+    EXPECT_FLOAT_EQ(input.MousePosition().y, 949.0f);
+
+    // A mimicked notch and home bar keep their share of the frame as it grows.
+    Screen::SetSafeArea({0, 20, 540, 900});
+    Screen::SetResolution(1080, 1920, false);
+    EXPECT_EQ(Screen::SafeArea(), Rect(0, 40, 1080, 1800));
+    Screen::SetSafeArea({0, 0, 1080, 1920});
+}
+
+TEST_F(LetterboxTest, TheScreenshotShowsTheFrameInItsPlaceWithTheBackdropAround) {
+    Open(900, 700);
+    auto& rs = RenderSystem::Install(engine, RenderSystem::Backend::Gl, [this] { window->SwapBuffers(); });
+    rs.SetBackdrop(Color(0, 0, 1));
+    rs.AddOverlayPass(0, [](DrawList2D& list) {
+        list.AddQuad(nullptr,
+                     {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
+                     {0, 0, 1, 1}, Color::red());
+    });
+    engine.Frame();
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    std::string error;
+    ASSERT_TRUE(rs.Device().CaptureFrame(rgba, w, h, error)) << error;
+    ASSERT_EQ(w, 900);
+    ASSERT_EQ(h, 700);
+    auto red = [&](int x, int y) { return rgba[(static_cast<size_t>(y) * w + x) * 4]; };
+    auto blue = [&](int x, int y) { return rgba[(static_cast<size_t>(y) * w + x) * 4 + 2]; };
+    for (const int y : {0, 350, 699}) {
+        EXPECT_EQ(blue(252, y), 255) << "the left bar, row " << y;
+        EXPECT_EQ(red(253, y), 255) << "the frame's first column";
+        EXPECT_EQ(red(646, y), 255) << "its last";
+        EXPECT_EQ(blue(647, y), 255) << "the right bar";
+        EXPECT_EQ(blue(899, y), 255);
+    }
 }
 
 }  // namespace
