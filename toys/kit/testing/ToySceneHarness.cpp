@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/physics2d/Physics2DSystem.h"
 #include "platform/prefs/MemoryPrefsStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
@@ -41,6 +42,7 @@ ToySceneHarness::ToySceneHarness(ToySceneOptions options)
     tb::TweenSystem::Install(*engine_);
     tb::AudioSystem::Install(*engine_, {.output = tb::AudioOutput::Offline});
     tb::PhysicsSystem::Install(*engine_);
+    tb::Physics2DSystem::Install(*engine_);
     tb::UiSystem::Install(*engine_);
     engine_->RunScript(tb::Script{"harness", {}});
     if (options_.managers) MakeManagers();

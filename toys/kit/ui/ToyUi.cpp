@@ -10,10 +10,12 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/sprites/SdfPainter.h"
 #include "platform/ui/sprites/Sprites.h"
 #include "toys/kit/mesh/Outline2D.h"
+#include "toys/kit/ui/ToyCounter.h"
 
 namespace toykit::ToyUi {
 
@@ -174,6 +176,28 @@ tb::Button* PictureButton(const std::string& name, tb::Transform* parent, Vector
     icon->SetPreserveAspect(true);
     icon->SetRaycastTarget(false);
     return rt->Owner().AddComponent<tb::Button>();
+}
+
+tb::Text* Label(const std::string& name, tb::Transform* parent, Vector2 position, Vector2 size,
+                const std::string& text, float fontSize, Color color, bool bold) {
+    RectTransform* rt = Rect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    auto* label = rt->Owner().AddComponent<tb::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetFontStyle(bold ? tb::Text::FontStyle::Bold : tb::Text::FontStyle::Normal);
+    label->SetAlignment(tb::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+ToyCounter* Counter(const std::string& name, tb::Transform* parent, Vector2 position, Vector2 size,
+                    const std::string& prefix, float fontSize, Color color) {
+    tb::Text* label = Label(name, parent, position, size, prefix + "0", fontSize, color);
+    auto* counter = label->Owner().AddComponent<ToyCounter>();
+    counter->label = label;
+    counter->prefix = prefix;
+    return counter;
 }
 
 }  // namespace toykit::ToyUi

@@ -8,6 +8,8 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+#include "platform/ui/Button.h"
+#include "toys/kit/Weak.h"
 
 namespace tb {
 class Button;
@@ -15,11 +17,14 @@ class Component;
 class Canvas;
 class Image;
 class RectTransform;
+class Text;
 class Transform;
 class UiSprite;
 }  // namespace tb
 
 namespace toykit {
+
+class ToyCounter;
 
 // The few controls toys put on screen themselves, in canvas units of the 1080 x 1920 reference:
 // a tray along the bottom (above the banner), colour swatches and picture buttons. The shell's
@@ -59,6 +64,24 @@ tb::RectTransform* SwatchTray(const std::string& name, tb::Transform* parent, fl
 tb::Button* PictureButton(const std::string& name, tb::Transform* parent, tb::Vector2 position, float size,
                           tb::Color color, std::shared_ptr<tb::UiSprite> picture,
                           tb::Color ink = tb::Color::white());
+
+// The toys' ink for labels on the tray and over their scenes: a deep violet.
+inline constexpr tb::Color kInk{0.22f, 0.16f, 0.40f, 1.0f};
+
+// A label of `fontSize` canvas units, centred in a box of `size` at `position` from the middle of
+// its parent. Labels take no presses.
+tb::Text* Label(const std::string& name, tb::Transform* parent, tb::Vector2 position, tb::Vector2 size,
+                const std::string& text, float fontSize = 64.0f, tb::Color color = kInk, bool bold = true);
+// A label showing a count, `prefix` + value: the counter sits on the label's object.
+ToyCounter* Counter(const std::string& name, tb::Transform* parent, tb::Vector2 position, tb::Vector2 size,
+                    const std::string& prefix = {}, float fontSize = 64.0f, tb::Color color = kInk);
+
+// Binds a click of `button` to `fn` (a member of `owner`, or a callable taking the owner): the
+// click does nothing once the owner is gone. A null button is skipped.
+template <class T, class Fn>
+void OnClick(tb::Button* button, T* owner, Fn&& fn) {
+    if (button) button->onClick.AddPersistentListener(owner, Weak(owner, std::forward<Fn>(fn)));
+}
 
 }  // namespace ToyUi
 
