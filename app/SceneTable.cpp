@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/demos/KitGalleryEffects.h"
 #include "app/demos/PhysicsDemo.h"
 #include "app/demos/RenderDemo.h"
 #include "app/demos/UiDemo.h"
@@ -28,6 +29,7 @@ const std::vector<SceneRow>& SceneTable() {
         {-1, "render-demo", BuildRenderDemo},
         {-1, "physics-demo", BuildPhysicsDemo},
         {-1, "ui-demo", BuildUiDemo},
+        {-1, "kit-gallery-effects", BuildKitGalleryEffectsScene},
         {-1, "GameAdd_Fluid", GameAdd_Fluid::BuildScene,
          ToyMenuEntry{"Fluid Paint", false, ToyIcon::PaintDrop}},
         {-1, "Game_63", Game_63::BuildScene, ToyMenuEntry{"Pop-It Sheet", false, ToyIcon::PopSheet}},
