@@ -1,11 +1,13 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/RenderSystem.h"
 
 namespace tb {
@@ -61,14 +63,35 @@ float Camera::Aspect() const {
     return p.height > 0 ? p.width / p.height : 1.0f;
 }
 
+namespace {
+
+// How much taller than set the view is drawn so that its width stays that of `keepWidthBelow`.
+float HeightStretch(float aspect, float keepWidthBelow) {
+    if (!(keepWidthBelow > 0.0f) || !(aspect > 0.0f) || aspect >= keepWidthBelow) return 1.0f;
+    return keepWidthBelow / aspect;
+}
+
+}  // namespace
+
+float Camera::DrawnFieldOfView() const {
+    const float stretch = HeightStretch(Aspect(), keepWidthBelow_);
+    if (stretch == 1.0f) return fieldOfView_;
+    const float halfTan = std::tan(0.5f * fieldOfView_ * Mathf::Deg2Rad) * stretch;
+    return std::min(2.0f * std::atan(halfTan) * Mathf::Rad2Deg, 179.0f);
+}
+
+float Camera::DrawnOrthographicSize() const {
+    return orthographicSize_ * HeightStretch(Aspect(), keepWidthBelow_);
+}
+
 Matrix4x4 Camera::ProjectionMatrix() const {
     if (hasCustomProjection_) return customProjection_;
     const float aspect = Aspect();
     if (orthographic_) {
-        const float h = orthographicSize_, w = h * aspect;
+        const float h = DrawnOrthographicSize(), w = h * aspect;
         return Matrix4x4::Ortho(-w, w, -h, h, near_, far_);
     }
-    return Matrix4x4::Perspective(fieldOfView_, aspect, near_, far_);
+    return Matrix4x4::Perspective(DrawnFieldOfView(), aspect, near_, far_);
 }
 
 Matrix4x4 Camera::CameraToWorldMatrix() const {

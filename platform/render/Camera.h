@@ -40,6 +40,16 @@ public:
     // Half the view's height in world units (orthographic).
     float OrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size) { orthographicSize_ = size; }
+    // A view composed for this width-over-height (a portrait toy's 9/16) keeps its horizontal
+    // extent on narrower screens: below that aspect the drawn height grows instead of the sides
+    // being cut off, so a 20:9 phone shows more backdrop above and below, never less of the toy.
+    // 0 (the default) keeps the vertical extent at every aspect.
+    float KeepWidthBelowAspect() const { return keepWidthBelow_; }
+    void SetKeepWidthBelowAspect(float aspect) { keepWidthBelow_ = aspect; }
+    // The vertical field of view and orthographic size the projection is made with: the set ones,
+    // widened by KeepWidthBelowAspect on narrow screens.
+    float DrawnFieldOfView() const;
+    float DrawnOrthographicSize() const;
     float NearClipPlane() const { return near_; }
     void SetNearClipPlane(float d) { near_ = d; }
     float FarClipPlane() const { return far_; }
@@ -117,6 +127,7 @@ private:
     bool orthographic_ = false;
     float fieldOfView_ = 60.0f;
     float orthographicSize_ = 5.0f;
+    float keepWidthBelow_ = 0.0f;
     float near_ = 0.3f;
     float far_ = 1000.0f;
     CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;

@@ -107,11 +107,11 @@ int WorldText::PixelSizeFor(const Camera& camera, Vector3 position, float emWorl
     float pixelsPerUnit;
     const float height = static_cast<float>(std::max(camera.PixelHeight(), 1));
     if (camera.Orthographic()) {
-        pixelsPerUnit = height / (2.0f * std::max(camera.OrthographicSize(), 1e-6f));
+        pixelsPerUnit = height / (2.0f * std::max(camera.DrawnOrthographicSize(), 1e-6f));
     } else {
         const float depth = camera.WorldToCameraMatrix().MultiplyPoint3x4(position).z;
         const float z = std::max(depth, camera.NearClipPlane());
-        pixelsPerUnit = height / (2.0f * z * std::tan(0.5f * camera.FieldOfView() * Mathf::Deg2Rad));
+        pixelsPerUnit = height / (2.0f * z * std::tan(0.5f * camera.DrawnFieldOfView() * Mathf::Deg2Rad));
     }
     const float pixels = std::max(emWorld * pixelsPerUnit, 1.0f);
     if (!std::isfinite(pixels)) return kMinPixels;

@@ -26,6 +26,7 @@
 #include "toys/Game_PopItDice/HudLayout.h"
 #include "toys/Game_PopItDice/PopItChessHud.h"
 #include "toys/Game_PopItDice/PopItDiceController.h"
+#include "toys/kit/ToyStage.h"
 
 namespace Game_PopItDice {
 
@@ -52,6 +53,7 @@ tb::Camera* BuildStage() {
     o->GetTransform().LookAt({0.0f, 0.0f, 0.02f});
     auto* camera = o->AddComponent<tb::Camera>();
     camera->SetFieldOfView(37.0f);
+    camera->SetKeepWidthBelowAspect(toykit::kToyDesignAspect);
     camera->SetNearClipPlane(2.0f);
     camera->SetFarClipPlane(40.0f);
     camera->SetBackgroundColor(Color(0.96f, 0.86f, 0.90f));

@@ -23,6 +23,7 @@ tb::Camera* BuildToyStage(const ToyStageOptions& options) {
     o->GetTransform().LookAt(options.lookAt);
     auto* camera = o->AddComponent<tb::Camera>();
     camera->SetFieldOfView(options.fieldOfView);
+    camera->SetKeepWidthBelowAspect(kToyDesignAspect);
     camera->SetNearClipPlane(1.0f);
     camera->SetFarClipPlane(60.0f);
     camera->SetBackgroundColor(options.bottom);
@@ -36,10 +37,13 @@ tb::Camera* BuildToyStage(const ToyStageOptions& options) {
     light->SetColor(tb::Color(1.0f, 0.96f, 0.90f));
     light->SetIntensity(0.95f);
 
-    // Large enough to fill the view at its distance, facing the camera, colours from the top down.
+    // Large enough to fill the view at its distance on the narrowest phone, whose view is the
+    // tallest, facing the camera, colours from the top down.
     const tb::Vector3 toTarget = options.lookAt - options.cameraPosition;
     const float distance = toTarget.Magnitude() + options.backdropDistance;
-    const float height = 2.4f * distance * std::tan(0.5f * options.fieldOfView * tb::Mathf::Deg2Rad);
+    const float stretch = kToyDesignAspect / kToyNarrowestAspect;
+    const float height =
+        2.4f * stretch * distance * std::tan(0.5f * options.fieldOfView * tb::Mathf::Deg2Rad);
     auto mesh = tb::ProceduralMesh::Plane(height, height, 1, 8);
     std::vector<tb::Color> colors;
     for (const tb::Vector3& v : mesh->Vertices()) {

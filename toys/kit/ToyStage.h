@@ -14,6 +14,7 @@ namespace toykit {
 struct ToyStageOptions {
     tb::Vector3 cameraPosition{0.0f, 0.9f, -12.0f};
     tb::Vector3 lookAt{0.0f, 0.45f, 0.0f};
+    // Vertical, at the design aspect; narrower screens widen it to keep the toy's sides.
     float fieldOfView = 38.0f;
     tb::Color top{1.00f, 0.93f, 0.88f};
     tb::Color bottom{0.97f, 0.80f, 0.80f};
@@ -22,5 +23,10 @@ struct ToyStageOptions {
 };
 
 tb::Camera* BuildToyStage(const ToyStageOptions& options = {});
+
+// The portrait shape toys are composed for (540 x 960), and the narrowest phone shape the stage's
+// backdrop still covers (about 9:22).
+inline constexpr float kToyDesignAspect = 9.0f / 16.0f;
+inline constexpr float kToyNarrowestAspect = 0.4f;
 
 }  // namespace toykit

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/engine/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/render/tests/RenderTestScene.h"
@@ -76,6 +78,38 @@ TEST(Camera, OrthographicScreenPointsMapToTheViewBox) {
     EXPECT_NEAR(top.z, 0.0f, 1e-4f);
     const Vector3 right = cam->WorldToScreenPoint({1, 0, 0});
     EXPECT_GT(right.x, Screen::Width() * 0.5f);
+}
+
+// A portrait toy composed at 9:16 keeps its sides on a 20:9 phone and on the design shape alike,
+// for both projections; a wider screen keeps the set height.
+TEST(Camera, KeepWidthBelowAspectHoldsTheSidesOnNarrowerScreens) {
+    test::NullRenderFixture f;
+    const int width = Screen::Width(), height = Screen::Height();
+    SceneObject* o = SceneObject::Create("Cam");
+    o->GetTransform().SetPosition({0, 0, -10});
+    auto* cam = o->AddComponent<Camera>();
+    cam->SetFieldOfView(40.0f);
+    cam->SetOrthographicSize(4.0f);
+    cam->SetKeepWidthBelowAspect(9.0f / 16.0f);
+    for (bool ortho : {false, true}) {
+        cam->SetOrthographic(ortho);
+        Screen::SetSize(540, 960);
+        const Vector3 edge = cam->ScreenToWorldPoint({540, 480, 10});
+        const Vector3 top = cam->ScreenToWorldPoint({270, 960, 10});
+        for (auto [w, h] : {std::pair{540, 1200}, std::pair{1080, 2520}}) {
+            Screen::SetSize(w, h);
+            const Vector3 sameEdge = cam->WorldToScreenPoint(edge);
+            EXPECT_NEAR(sameEdge.x, static_cast<float>(w), 0.05f) << ortho << " " << w << "x" << h;
+            EXPECT_NEAR(sameEdge.y, 0.5f * h, 0.05f);
+            // The view grew upwards: the old top edge now lies inside the screen.
+            EXPECT_LT(cam->WorldToScreenPoint(top).y, 0.95f * h);
+        }
+        Screen::SetSize(900, 700);
+        EXPECT_NEAR(cam->WorldToScreenPoint(top).y, 700.0f, 0.05f) << "a wide screen keeps the set height";
+    }
+    EXPECT_FLOAT_EQ(cam->DrawnOrthographicSize(), 4.0f);
+    EXPECT_FLOAT_EQ(cam->DrawnFieldOfView(), 40.0f);
+    Screen::SetSize(width, height);
 }
 
 TEST(Camera, MainPrefersTheTaggedCameraAndForgetsDestroyedOnes) {
