@@ -12,6 +12,7 @@
 #include "toys/Game_63/PoppopController.h"
 #include "toys/kit/ToyFeedback.h"
 #include "toys/kit/ToyServices.h"
+#include "toys/kit/Weak.h"
 
 namespace Game_63 {
 
@@ -79,18 +80,17 @@ void Poppop::OnEnter(std::function<void()> callBack) {
 }
 
 void Poppop::EffectMesh(std::function<void()> callBack) {
-    tb::Ref<Poppop> self(this);
     tb::Tweens::Value(0.0f, 1.0f, kPressSeconds,
-                      [self](float v) {
-                          Poppop& bubble = *self;
-                          bubble.shape_.Blend(v, bubble.IsInteractive);
-                          bubble.meshStale_ = true;
-                      })
+                      toykit::Weak(this,
+                                   [](Poppop& bubble, float v) {
+                                       bubble.shape_.Blend(v, bubble.IsInteractive);
+                                       bubble.meshStale_ = true;
+                                   }))
         .SetTarget(this)
-        .OnComplete([self, callBack = std::move(callBack)] {
-            self->isChange = false;
+        .OnComplete(toykit::Weak(this, [callBack = std::move(callBack)](Poppop& bubble) {
+            bubble.isChange = false;
             if (callBack) callBack();
-        });
+        }));
 }
 
 void Poppop::OnReset() {

@@ -14,13 +14,9 @@
 #include "toys/Game_63/Poppop.h"
 #include "toys/kit/PointerPick.h"
 #include "toys/kit/ToyFeedback.h"
-#include "toys/kit/ToyServices.h"
+#include "toys/kit/Weak.h"
 
 namespace Game_63 {
-
-void PoppopController::Start() {
-    toykit::ToyServices::ShowBanner();
-}
 
 void PoppopController::Update() {
     if (tb::Input::PointerHeld() && canInteractive) {
@@ -44,10 +40,7 @@ void PoppopController::UserInput() {
         tb::LogOnce("Game_63.NoPoppop", tb::LogLevel::Warning, "Game_63: a hit object has no Poppop");
         return;
     }
-    tb::Ref<PoppopController> self(this);
-    poppop->OnEnter([self, name] {
-        if (PoppopController* controller = self.Get()) controller->OnReset(name);
-    });
+    poppop->OnEnter(toykit::Weak(this, [name](PoppopController& controller) { controller.OnReset(name); }));
 }
 
 void PoppopController::SelectColor(const tb::Image* image) {
@@ -73,23 +66,24 @@ void PoppopController::Turn() {
     // Odd turns go from 180° to 0°, even ones back; the sheet starts at 180° facing the camera.
     const bool odd = ++turnsShown_ % 2 == 1;
     turning_ = true;
-    tb::Ref<PoppopController> self(this);
-    tb::Tweens::Value(0.0f, 1.0f, kTurnSeconds,
-                      [self, odd](float v) {
-                          const float t = tb::Mathf::Clamp01(v);
-                          tb::Transform& root = self->GetTransform();
-                          const tb::Vector3 euler = root.EulerAngles();
-                          root.SetEulerAngles({euler.x, odd ? 180.0f - 180.0f * t : 180.0f * t, euler.z});
-                      })
+    tb::Tweens::Value(
+        0.0f, 1.0f, kTurnSeconds,
+        toykit::Weak(this,
+                     [odd](PoppopController& controller, float v) {
+                         const float t = tb::Mathf::Clamp01(v);
+                         tb::Transform& root = controller.GetTransform();
+                         const tb::Vector3 euler = root.EulerAngles();
+                         root.SetEulerAngles({euler.x, odd ? 180.0f - 180.0f * t : 180.0f * t, euler.z});
+                     }))
         .SetTarget(this)
-        .OnComplete([self] {
-            if (self->turnsShown_ < self->number) {
-                self->Turn();
+        .OnComplete(toykit::Weak(this, [](PoppopController& controller) {
+            if (controller.turnsShown_ < controller.number) {
+                controller.Turn();
             } else {
-                self->turning_ = false;
-                self->canInteractive = true;
+                controller.turning_ = false;
+                controller.canInteractive = true;
             }
-        });
+        }));
 }
 
 void PoppopController::PlayAudio() {

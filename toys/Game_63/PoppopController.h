@@ -43,7 +43,6 @@ public:
     // The bubble pressed last during this touch.
     std::string previousName;
 
-    void Start() override;
     void Update() override;
 
     void UserInput();

@@ -19,8 +19,11 @@
 #include "toys/Game_63/Poppop.h"
 #include "toys/Game_63/PoppopController.h"
 #include "toys/kit/BackdropShadow.h"
+#include "toys/kit/ToyChassis.h"
 #include "toys/kit/ToyMaterials.h"
 #include "toys/kit/ToyStage.h"
+#include "toys/kit/Weak.h"
+#include "toys/kit/build/SoundSource.h"
 #include "toys/kit/mesh/Outline2D.h"
 #include "toys/kit/mesh/OutlineShadow.h"
 #include "toys/kit/mesh/PopBubbleMesh.h"
@@ -77,9 +80,9 @@ void BuildSheet(const SheetOptions& options) {
     // Seen from the camera at first, so the first turn goes from 180° to 0°.
     sheet->GetTransform().SetPosition({0.0f, 0.45f, 0.0f});
     sheet->GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+    auto* source = toykit::AddSoundSource(*sheet);
+    toykit::AddToyChassis(*sheet, {source});
     auto* controller = sheet->AddComponent<PoppopController>();
-    auto* source = sheet->AddComponent<tb::AudioSource>();
-    source->SetPlayOnAwake(false);
     controller->audioSource = source;
     controller->clipClick = PopSounds();
     controller->_mainCamera = camera;
@@ -139,11 +142,8 @@ void BuildSheet(const SheetOptions& options) {
 
     if (options.swatches) {
         tb::Canvas* canvas = toykit::ToyUi::MakeCanvas("ToyCanvas");
-        tb::Ref<PoppopController> owner(controller);
         toykit::ToyUi::SwatchTray("Swatches", &canvas->GetTransform(), 230.0f, controller,
-                                  [owner](const tb::Image* image) {
-                                      if (PoppopController* c = owner.Get()) c->SelectColor(image);
-                                  });
+                                  toykit::Weak(controller, &PoppopController::SelectColor));
     }
 }
 

@@ -16,11 +16,11 @@
 #include "toys/kit/PointerPick.h"
 #include "toys/kit/ToyFeedback.h"
 #include "toys/kit/ToyServices.h"
+#include "toys/kit/Weak.h"
 
 namespace Game_64 {
 
 void FidgetPopController::Start() {
-    toykit::ToyServices::ShowBanner();
     if (!_currentActive) _currentActive = &GetTransform();
     CollectBubbles();
 }
@@ -68,10 +68,7 @@ void FidgetPopController::UserInput() {
     if (bubble->Owner().Name() == namePop) return;
     namePop = bubble->Owner().Name();
     if (PopCon* pop = bubble->GetComponent<PopCon>()) {
-        tb::Ref<FidgetPopController> self(this);
-        pop->OnEnter([self] {
-            if (FidgetPopController* controller = self.Get()) controller->Func_AutoRotate();
-        });
+        pop->OnEnter(toykit::Weak(this, &FidgetPopController::Func_AutoRotate));
     }
     isInteractive = true;
 }
@@ -104,7 +101,6 @@ void FidgetPopController::Func_AutoRotate() {
     }
     const float startYaw = shape->EulerAngles().y;
     tb::Ref<tb::Transform> target(shape);
-    tb::Ref<FidgetPopController> self(this);
     tb::Tweens::Value(0.0f, 1.0f, kTurnSeconds,
                       [target, startYaw](float v) {
                           const float t = tb::Mathf::Clamp01(v);
@@ -112,9 +108,8 @@ void FidgetPopController::Func_AutoRotate() {
                           target->SetEulerAngles({euler.x, startYaw + 180.0f * t, euler.z});
                       })
         .SetTarget(shape)
-        .OnComplete([self] {
-            if (FidgetPopController* controller = self.Get()) controller->canInteractive = true;
-        });
+        .OnComplete(
+            toykit::Weak(this, [](FidgetPopController& controller) { controller.canInteractive = true; }));
 }
 
 void FidgetPopController::OnReset() {

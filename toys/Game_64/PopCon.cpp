@@ -11,6 +11,7 @@
 #include "toys/Game_64/FidgetPopController.h"
 #include "toys/kit/ToyFeedback.h"
 #include "toys/kit/ToyServices.h"
+#include "toys/kit/Weak.h"
 
 namespace Game_64 {
 
@@ -56,19 +57,18 @@ void PopCon::OnEnter(std::function<void()> callBack) {
 }
 
 void PopCon::EffectMesh(std::function<void()> callBack) {
-    tb::Ref<PopCon> self(this);
     tb::Tweens::Value(0.0f, 1.0f, kPressSeconds,
-                      [self](float v) {
-                          PopCon& bubble = *self;
-                          bubble.shape_.Blend(v, bubble.IsInteractive);
-                          bubble.meshStale_ = true;
-                      })
+                      toykit::Weak(this,
+                                   [](PopCon& bubble, float v) {
+                                       bubble.shape_.Blend(v, bubble.IsInteractive);
+                                       bubble.meshStale_ = true;
+                                   }))
         .SetTarget(this)
-        .OnComplete([self, callBack = std::move(callBack)] {
-            self->isDone = true;
-            self->isChange = false;
+        .OnComplete(toykit::Weak(this, [callBack = std::move(callBack)](PopCon& bubble) {
+            bubble.isDone = true;
+            bubble.isChange = false;
             if (callBack) callBack();
-        });
+        }));
 }
 
 void PopCon::OnChange(tb::Color color) {

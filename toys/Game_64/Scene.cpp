@@ -22,8 +22,11 @@
 #include "toys/Game_64/PopShapes.h"
 #include "toys/Game_64/ShapeButton.h"
 #include "toys/kit/BackdropShadow.h"
+#include "toys/kit/ToyChassis.h"
 #include "toys/kit/ToyMaterials.h"
 #include "toys/kit/ToyStage.h"
+#include "toys/kit/Weak.h"
+#include "toys/kit/build/SoundSource.h"
 #include "toys/kit/mesh/OutlineShadow.h"
 #include "toys/kit/mesh/PopBubbleMesh.h"
 #include "toys/kit/mesh/PopPlateMesh.h"
@@ -119,7 +122,6 @@ tb::SceneObject* BuildShape(const PopShape& def, tb::Transform* parent,
 void AddControls(FidgetPopController* controller, const std::vector<PopShape>& defs,
                  const std::vector<tb::SceneObject*>& shapes) {
     tb::Canvas* canvas = toykit::ToyUi::MakeCanvas("ToyCanvas");
-    tb::Ref<FidgetPopController> owner(controller);
 
     tb::RectTransform* shapeTray = toykit::ToyUi::Tray("Shapes", &canvas->GetTransform(), 400.0f, 190.0f);
     const std::array<Color, 4> panels = {
@@ -140,15 +142,12 @@ void AddControls(FidgetPopController* controller, const std::vector<PopShape>& d
         dotImage->SetColor(Color(0.55f, 0.45f, 0.70f));
         dotImage->SetRaycastTarget(false);
         marker->mark = &dot->Owner();
-        button->onClick.AddPersistentListener(controller, [owner, target] {
-            if (FidgetPopController* c = owner.Get()) c->OnChange_Fidget(target.Get());
-        });
+        toykit::ToyUi::OnClick(button, controller,
+                               [target](FidgetPopController& c) { c.OnChange_Fidget(target.Get()); });
     }
 
     toykit::ToyUi::SwatchTray("Swatches", &canvas->GetTransform(), 230.0f, controller,
-                              [owner](const tb::Image* image) {
-                                  if (FidgetPopController* c = owner.Get()) c->SelectColor(image);
-                              });
+                              toykit::Weak(controller, &FidgetPopController::SelectColor));
 }
 
 }  // namespace
@@ -159,9 +158,9 @@ void BuildBoard(const BoardOptions& options) {
 
     tb::SceneObject* board = tb::SceneObject::Create("FidgetPop");
     board->GetTransform().SetPosition(kBoardPosition);
+    auto* source = toykit::AddSoundSource(*board);
+    toykit::AddToyChassis(*board, {source});
     auto* controller = board->AddComponent<FidgetPopController>();
-    auto* source = board->AddComponent<tb::AudioSource>();
-    source->SetPlayOnAwake(false);
     controller->audioSource = source;
     controller->clipClick = PopSounds();
     controller->_mainCamera = camera;
