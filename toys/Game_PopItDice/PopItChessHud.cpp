@@ -17,6 +17,8 @@
 #include "toys/Game_PopItDice/BoardScriptObject.h"
 #include "toys/Game_PopItDice/DiceController.h"
 #include "toys/Game_PopItDice/PopItDiceController.h"
+#include "toys/kit/Weak.h"
+#include "toys/kit/ui/ToyUi.h"
 
 namespace Game_PopItDice {
 
@@ -82,40 +84,36 @@ void PopItChessHud::OnInit() {
 }
 
 void PopItChessHud::WireButtons() {
-    tb::Ref<PopItChessHud> self(this);
-    auto wire = [this](const tb::Ref<tb::Button>& button, std::function<void()> fn) {
-        if (tb::Button* b = button.Get()) b->onClick.AddPersistentListener(this, std::move(fn));
+    auto wire = [this](const tb::Ref<tb::Button>& button, auto fn) {
+        toykit::ToyUi::OnClick(button.Get(), this, std::move(fn));
     };
-    wire(btn_backPlay, [self] {
-        PopItChessHud& hud = *self;
+    wire(btn_backPlay, [](PopItChessHud& hud) {
         hud.ShowModePanel();
         hud.HidePlayPanel();
         hud.StopDiceNumber(true);
         if (PopItDiceController* controller = PopItDiceController::Instance()) controller->OnEnd();
     });
-    wire(btn_Dual, [self] {
-        self->OnHide_Hud_GameMode();
-        self->typeCurrentPlay = GameType::Dual;
-        self->OnPlay(GameType::Dual);
+    wire(btn_Dual, [](PopItChessHud& hud) {
+        hud.OnHide_Hud_GameMode();
+        hud.typeCurrentPlay = GameType::Dual;
+        hud.OnPlay(GameType::Dual);
     });
-    wire(btn_Computer, [self] {
-        self->OnHide_Hud_GameMode();
-        self->typeCurrentPlay = GameType::Computer;
-        self->OnPlay(GameType::Computer);
+    wire(btn_Computer, [](PopItChessHud& hud) {
+        hud.OnHide_Hud_GameMode();
+        hud.typeCurrentPlay = GameType::Computer;
+        hud.OnPlay(GameType::Computer);
     });
-    wire(btnNext, [self] { self->StepBoard(1); });
-    wire(btnPrevious, [self] { self->StepBoard(-1); });
-    auto home = [self] {
-        self->ShowModePanel();
-        self->OnHide_HudEnd(nullptr);
+    wire(btnNext, [](PopItChessHud& hud) { hud.StepBoard(1); });
+    wire(btnPrevious, [](PopItChessHud& hud) { hud.StepBoard(-1); });
+    auto home = [](PopItChessHud& hud) {
+        hud.ShowModePanel();
+        hud.OnHide_HudEnd(nullptr);
         if (PopItDiceController* controller = PopItDiceController::Instance()) controller->OnEnd();
     };
     wire(btn_HomeWin, home);
     wire(btn_HomeLose, home);
-    auto replay = [self] {
-        self->OnHide_HudEnd([self] {
-            if (PopItChessHud* hud = self.Get()) hud->OnPlay(hud->typeCurrentPlay);
-        });
+    auto replay = [](PopItChessHud& hud) {
+        hud.OnHide_HudEnd(toykit::Weak(&hud, [](PopItChessHud& h) { h.OnPlay(h.typeCurrentPlay); }));
     };
     wire(btn_ReplayWin, replay);
     wire(btn_ReplayLose, replay);

@@ -17,6 +17,7 @@
 #include "toys/kit/PointerPick.h"
 #include "toys/kit/ToyFeedback.h"
 #include "toys/kit/ToyServices.h"
+#include "toys/kit/Weak.h"
 
 namespace Game_PopItDice {
 
@@ -31,7 +32,7 @@ void PopItDiceController::Awake() {
         tb::Destroy(this);
         return;
     }
-    instance_ = this;
+    instance_.Set(this);
 }
 
 void PopItDiceController::OnEnable() {
@@ -44,7 +45,6 @@ void PopItDiceController::OnEnable() {
 void PopItDiceController::Start() {
     if (duplicate_) return;
     started_ = true;
-    toykit::ToyServices::ShowBanner();
     // The HUD subscribes first, so its end screen is set up before the board goes.
     if (PopItChessHud* hud = _popItChessHud.Get()) hud->OnInit();
     OnCompleteGame.AddOnce(this, &PopItDiceController::OnCompleteGameFunc);
@@ -111,13 +111,10 @@ void PopItDiceController::PopStep() {
         isPlaying = false;
         BoardChess* board = CurrentBoard();
         if (!board) return;
-        tb::Ref<PopItDiceController> self(this);
-        board->OnPlayAI(m_NumberDice, [self] {
-            if (PopItDiceController* controller = self.Get()) {
-                controller->_currentStatePlayer = PlayerState::OnComplete;
-                controller->isPlaying = true;
-            }
-        });
+        board->OnPlayAI(m_NumberDice, toykit::Weak(this, [](PopItDiceController& controller) {
+                            controller._currentStatePlayer = PlayerState::OnComplete;
+                            controller.isPlaying = true;
+                        }));
         // The computer pops alone: the human's steps below must not run on its turn.
         return;
     }
@@ -249,10 +246,7 @@ tb::Routine PopItDiceController::ChangeUpVector(tb::Vector3 target) {
 }
 
 void PopItDiceController::OnPlaySoundDice() {
-    tb::Ref<PopItDiceController> self(this);
-    CallLater("PlaySoundDice", kDiceSoundDelay, [self] {
-        if (PopItDiceController* controller = self.Get()) controller->PlaySoundDice();
-    });
+    CallLater("PlaySoundDice", kDiceSoundDelay, toykit::Weak(this, &PopItDiceController::PlaySoundDice));
 }
 
 void PopItDiceController::PlaySoundDice() {

@@ -12,6 +12,7 @@
 #include "toys/Game_PopItDice/PlayerState.h"
 #include "toys/Game_PopItDice/PlayerTurn.h"
 #include "toys/kit/ClassEvent.h"
+#include "toys/kit/ClassInstance.h"
 
 namespace tb {
 class AudioClip;
@@ -115,7 +116,7 @@ private:
     void StopTilt();
     tb::Routine ChangeUpVector(tb::Vector3 target);
 
-    inline static tb::Ref<PopItDiceController> instance_;
+    inline static toykit::ClassInstance<PopItDiceController> instance_;
     bool duplicate_ = false;
     bool started_ = false;
     // The press being watched began on the board (not on a button) during the throwing step.

@@ -26,7 +26,9 @@
 #include "toys/Game_PopItDice/HudLayout.h"
 #include "toys/Game_PopItDice/PopItChessHud.h"
 #include "toys/Game_PopItDice/PopItDiceController.h"
+#include "toys/kit/ToyChassis.h"
 #include "toys/kit/ToyStage.h"
+#include "toys/kit/build/SoundSource.h"
 
 namespace Game_PopItDice {
 
@@ -142,9 +144,9 @@ void BuildScene(tb::Scene&) {
     tb::Camera* camera = BuildStage();
 
     tb::SceneObject* root = tb::SceneObject::Create("PopItDice");
+    auto* source = toykit::AddSoundSource(*root);
+    toykit::AddToyChassis(*root, {source});
     auto* rules = root->AddComponent<PopItDiceController>();
-    auto* source = root->AddComponent<tb::AudioSource>();
-    source->SetPlayOnAwake(false);
     tb::SceneObject* one = tb::SceneObject::Create("PointPlayer1", &root->GetTransform());
     one->GetTransform().SetPosition(kPointPlayer1);
     tb::SceneObject* two = tb::SceneObject::Create("PointPlayer2", &root->GetTransform());
