@@ -182,7 +182,7 @@ TEST_F(SlimeTest, TextureButtonsChangeTheSlimeAndTheSoundSwitchIsFollowed) {
     EXPECT_EQ(Input().maSlime->GetTexture("_MainTex")->Name(), "Matcha");
     toy.Settings()->SetIsSoundOn(true);
     EXPECT_FALSE(Loop().Mute());
-    Input().SetEnabled(false);
+    toy.Load("next", [](tb::Scene&) {});
     EXPECT_FALSE(static_cast<bool>(toy.Settings()->OnSoundChange));
 }
 

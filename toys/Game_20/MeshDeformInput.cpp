@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/settings/GameSettingMgr.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
@@ -13,34 +12,8 @@
 #include "platform/render/Texture2D.h"
 #include "toys/Game_20/DeformerMesh.h"
 #include "toys/kit/PointerPick.h"
-#include "toys/kit/ToyServices.h"
 
 namespace Game_20 {
-
-void MeshDeformInput::Start() {
-    toykit::ToyServices::ShowBanner();
-    if (tb::AudioSource* loop = _audio.Get()) loop->SetMute(!toykit::ToyServices::IsSoundOn());
-    started_ = true;
-    InstallSoundChange();
-}
-
-void MeshDeformInput::OnEnable() {
-    if (started_) InstallSoundChange();
-}
-
-void MeshDeformInput::InstallSoundChange() {
-    toykit::ToyServices::SetSoundChange(
-        GameSettingMgr::SoundChangeCallback(this, &MeshDeformInput::OnSoundChange));
-}
-
-void MeshDeformInput::OnDisable() {
-    toykit::ToyServices::ReleaseSoundChange(
-        GameSettingMgr::SoundChangeCallback(this, &MeshDeformInput::OnSoundChange));
-}
-
-void MeshDeformInput::OnSoundChange() {
-    if (tb::AudioSource* loop = _audio.Get()) loop->SetMute(toykit::ToyServices::IsSoundOn());
-}
 
 void MeshDeformInput::Update() {
     if (tb::Input::PointerHeld() && !tb::Input::IsPointerOverUI()) HandleFingers();

@@ -27,21 +27,14 @@ public:
 
     // Bound to the texture buttons.
     void ChangeTexture(const std::shared_ptr<tb::Texture2D>& texture2D);
-    // The settings' sound-change callback: it runs while the switch still reads its old value.
-    void OnSoundChange();
 
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
     void DumpFields(nlohmann::json& out) const override;
 
 private:
     void HandleFingers();
-    void InstallSoundChange();
 
     toykit::FingerReader fingers_;
-    bool started_ = false;
 };
 
 }  // namespace Game_20

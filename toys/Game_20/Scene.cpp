@@ -22,7 +22,10 @@
 #include "toys/Game_20/MeshDeformInput.h"
 #include "toys/Game_20/SlabMesh.h"
 #include "toys/kit/PatternTexture.h"
+#include "toys/kit/SoundSwitchFollower.h"
+#include "toys/kit/ToyChassis.h"
 #include "toys/kit/ToyStage.h"
+#include "toys/kit/build/SoundSource.h"
 #include "toys/kit/ui/ToyUi.h"
 
 namespace Game_20 {
@@ -80,7 +83,6 @@ tb::Transform* AddDish() {
 void AddButtons(MeshDeformInput* input, const std::vector<std::shared_ptr<tb::Texture2D>>& textures) {
     tb::Canvas* canvas = toykit::ToyUi::MakeCanvas("ToyCanvas");
     tb::RectTransform* tray = toykit::ToyUi::Tray("Slimes", &canvas->GetTransform(), 230.0f, 190.0f);
-    tb::Ref<MeshDeformInput> owner(input);
     const float step = 200.0f;
     const float first = -1.5f * step;
     for (size_t i = 0; i < textures.size(); ++i) {
@@ -88,9 +90,7 @@ void AddButtons(MeshDeformInput* input, const std::vector<std::shared_ptr<tb::Te
             "Slime_" + kSlimes[i].name, tray, {first + step * static_cast<float>(i), 0.0f}, 160.0f,
             kSlimes[i].base, tb::Sprites::Get(tb::Icon::Circle), kSlimes[i].accent);
         std::shared_ptr<tb::Texture2D> texture = textures[i];
-        button->onClick.AddPersistentListener(input, [owner, texture] {
-            if (MeshDeformInput* c = owner.Get()) c->ChangeTexture(texture);
-        });
+        toykit::ToyUi::OnClick(button, input, [texture](MeshDeformInput& c) { c.ChangeTexture(texture); });
     }
 }
 
@@ -120,6 +120,7 @@ void BuildSlime(const SlimeOptions& options) {
     slab->AddComponent<DeformerMesh>();
 
     tb::SceneObject* root = tb::SceneObject::Create("SlimeInput");
+    const toykit::ToyChassis chassis = toykit::AddToyChassis(*root);
     auto* input = root->AddComponent<MeshDeformInput>();
     input->maSlime = material;
     // Gentler than the default, from further out: the push under the finger then points more
@@ -127,14 +128,14 @@ void BuildSlime(const SlimeOptions& options) {
     // walls, and a held finger sinks about 40% into the slab in a round, wide dent.
     input->force = 11.0f;
     input->forceOffset = 0.3f;
-    auto* loop = root->AddComponent<tb::AudioSource>();
-    loop->SetPlayOnAwake(false);
-    loop->SetLoop(true);
-    loop->SetVolume(0.6f);
     // Thick and sticky: low, very wet.
-    loop->SetClip(tb::Synth::Squish(
-        {.seed = 201, .pitch = 0.7f, .wetness = 0.95f, .seconds = 2.0f, .name = "slime.loop"}));
+    auto* loop = toykit::AddSoundSource(
+        *root,
+        tb::Synth::Squish(
+            {.seed = 201, .pitch = 0.7f, .wetness = 0.95f, .seconds = 2.0f, .name = "slime.loop"}),
+        {.loop = true, .volume = 0.6f});
     input->_audio = loop;
+    chassis.sound->sources = {loop};
 
     if (options.buttons) AddButtons(input, textures);
 }

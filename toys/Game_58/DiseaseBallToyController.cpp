@@ -1,6 +1,5 @@
 #include "toys/Game_58/DiseaseBallToyController.h"
 
-#include "core/settings/GameSettingMgr.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -11,26 +10,10 @@
 #include "platform/render/Texture2D.h"
 #include "platform/tween/TransformTweens.h"
 #include "toys/kit/PointerPick.h"
-#include "toys/kit/ToyServices.h"
 
 namespace Game_58 {
 
 using tb::Vector3;
-
-void DiseaseBallToyController::Start() {
-    if (tb::AudioSource* loop = audioSource.Get()) loop->SetMute(!toykit::ToyServices::IsSoundOn());
-    toykit::ToyServices::SetSoundChange(
-        GameSettingMgr::SoundChangeCallback(this, &DiseaseBallToyController::SoundSwitching));
-}
-
-void DiseaseBallToyController::OnDisable() {
-    toykit::ToyServices::ReleaseSoundChange(
-        GameSettingMgr::SoundChangeCallback(this, &DiseaseBallToyController::SoundSwitching));
-}
-
-void DiseaseBallToyController::SoundSwitching() {
-    if (tb::AudioSource* loop = audioSource.Get()) loop->SetMute(toykit::ToyServices::IsSoundOn());
-}
 
 float DiseaseBallToyController::SwellScale(float distance) {
     return tb::Mathf::Clamp(0.35f / (0.9f * distance), 0.01f, 0.35f);

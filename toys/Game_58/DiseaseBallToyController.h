@@ -19,7 +19,8 @@ namespace Game_58 {
 
 // The plain bead ball, without a deforming skin: the beads near the finger swell (up to 0.35)
 // and those farther off stay small, then shrink back when the finger lifts. It raises no stress
-// event and asks for no banner. Its loop does follow the sound switch, as every toy's sound does.
+// event and asks for no banner. Its loop follows the sound switch, as every toy's sound does,
+// through the toy kit's SoundSwitchFollower that its scene puts beside it.
 class DiseaseBallToyController : public tb::Component {
 public:
     static constexpr float kMovePixels = 10.0f;
@@ -41,12 +42,7 @@ public:
     // clamp(0.35 / (0.9·d), 0.01, 0.35) on each axis, d the bead's distance to the finger.
     static float SwellScale(float distance);
 
-    void Start() override;
-    void OnDisable() override;
     void Update() override;
-
-private:
-    void SoundSwitching();
 };
 
 }  // namespace Game_58

@@ -199,7 +199,7 @@ TEST_F(BallTest, SoundSwitchFollowsAndTheCallbackGoesWithTheToy) {
     EXPECT_TRUE(Loop().Mute());
     toy.Settings()->SetIsSoundOn(true);
     EXPECT_FALSE(Loop().Mute());
-    Ball().SetEnabled(false);
+    toy.Load("next", [](tb::Scene&) {});
     EXPECT_FALSE(static_cast<bool>(toy.Settings()->OnSoundChange));
 }
 

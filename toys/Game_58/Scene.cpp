@@ -24,7 +24,10 @@
 #include "toys/Game_58/StressBallMesh.h"
 #include "toys/Game_82/SquishyDeformer.h"
 #include "toys/kit/PatternTexture.h"
+#include "toys/kit/SoundSwitchFollower.h"
+#include "toys/kit/ToyChassis.h"
 #include "toys/kit/ToyStage.h"
+#include "toys/kit/build/SoundSource.h"
 #include "toys/kit/mesh/Outline2D.h"
 #include "toys/kit/mesh/OutlineShadow.h"
 #include "toys/kit/ui/ToyUi.h"
@@ -67,24 +70,21 @@ tb::Image* PictureOf(tb::Button* button) {
 void AddButtons(SquishyBallController* controller, const std::vector<std::shared_ptr<tb::Texture2D>>& skins) {
     tb::Canvas* canvas = toykit::ToyUi::MakeCanvas("ToyCanvas");
     tb::RectTransform* tray = toykit::ToyUi::Tray("Buttons", &canvas->GetTransform(), 230.0f, 190.0f);
-    tb::Ref<SquishyBallController> owner(controller);
     const float step = 180.0f;
     const float first = -2.0f * step;
     tb::Button* spin = toykit::ToyUi::PictureButton(
         "Spin", tray, {first, 0.0f}, 150.0f, Color(0.55f, 0.62f, 0.95f), tb::Sprites::Get(tb::Icon::Retry));
     tb::Ref<tb::Image> icon(PictureOf(spin));
-    spin->onClick.AddPersistentListener(controller, [owner, icon] {
-        if (SquishyBallController* c = owner.Get()) c->OnClick_Rotate(icon.Get());
-    });
+    toykit::ToyUi::OnClick(spin, controller,
+                           [icon](SquishyBallController& c) { c.OnClick_Rotate(icon.Get()); });
     for (size_t i = 0; i < skins.size(); ++i) {
         const toykit::PatternStyle& style = kSkins[i];
         tb::Button* button = toykit::ToyUi::PictureButton(
             "Skin_" + style.name, tray, {first + step * static_cast<float>(i + 1), 0.0f}, 150.0f, style.base,
             tb::Sprites::Get(tb::Icon::Circle), style.accent);
         std::shared_ptr<tb::Texture2D> texture = skins[i];
-        button->onClick.AddPersistentListener(controller, [owner, texture] {
-            if (SquishyBallController* c = owner.Get()) c->ChangeMa(texture);
-        });
+        toykit::ToyUi::OnClick(button, controller,
+                               [texture](SquishyBallController& c) { c.ChangeMa(texture); });
     }
 }
 
@@ -101,6 +101,7 @@ void BuildBall(const BallOptions& options) {
 
     tb::SceneObject* ball = tb::SceneObject::Create("Ball");
     ball->GetTransform().SetPosition({0.0f, 0.55f, 0.0f});
+    const toykit::ToyChassis chassis = toykit::AddToyChassis(*ball);
     auto* controller = ball->AddComponent<SquishyBallController>();
 
     // The skin comes first: the controller finds it as the ball's first child.
@@ -144,13 +145,11 @@ void BuildBall(const BallOptions& options) {
     controller->extendChange = 0.8f;
     controller->speedRotate = 0.6f;
     controller->materialSquezzyBalls = beadMaterial;
-    auto* loop = ball->AddComponent<tb::AudioSource>();
-    loop->SetPlayOnAwake(false);
-    loop->SetLoop(true);
-    loop->SetVolume(0.6f);
-    loop->SetClip(
-        tb::Synth::Squish({.seed = 581, .pitch = 1.05f, .wetness = 0.85f, .name = "stressball.loop"}));
+    auto* loop = toykit::AddSoundSource(
+        *ball, tb::Synth::Squish({.seed = 581, .pitch = 1.05f, .wetness = 0.85f, .name = "stressball.loop"}),
+        {.loop = true, .volume = 0.6f});
     controller->audioSource = loop;
+    chassis.sound->sources = {loop};
 
     if (options.buttons) AddButtons(controller, skins);
 }

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/pattern/Observer.h"
-#include "core/settings/GameSettingMgr.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Random.h"
 #include "platform/engine/SceneObject.h"
@@ -57,30 +56,10 @@ void SquishyBallController::Start() {
                 nearest, nearest >= 0 ? p - vertices[static_cast<size_t>(nearest)] : Vector3::zero());
         }
     }
-
-    if (tb::AudioSource* loop = audioSource.Get()) loop->SetMute(!toykit::ToyServices::IsSoundOn());
-    started_ = true;
-    InstallSoundChange();
-    toykit::ToyServices::ShowBanner();
-}
-
-void SquishyBallController::OnEnable() {
-    if (started_) InstallSoundChange();
-}
-
-void SquishyBallController::InstallSoundChange() {
-    toykit::ToyServices::SetSoundChange(
-        GameSettingMgr::SoundChangeCallback(this, &SquishyBallController::OnSoundChange));
 }
 
 void SquishyBallController::OnDisable() {
-    toykit::ToyServices::ReleaseSoundChange(
-        GameSettingMgr::SoundChangeCallback(this, &SquishyBallController::OnSoundChange));
     CancelTimedCalls();
-}
-
-void SquishyBallController::OnSoundChange() {
-    if (tb::AudioSource* loop = audioSource.Get()) loop->SetMute(toykit::ToyServices::IsSoundOn());
 }
 
 void SquishyBallController::Update() {

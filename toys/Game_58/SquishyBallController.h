@@ -67,14 +67,11 @@ public:
     void OnClick_Rotate(tb::Image* icon);
     // Bound to the skin buttons.
     void ChangeMa(const std::shared_ptr<tb::Texture2D>& texture2D);
-    // The settings' sound-change callback: it runs while the switch still reads its old value.
-    void OnSoundChange();
 
     // The local scale of a bead at distance `distance` from the finger.
     tb::Vector3 SwellScale(float distance) const;
 
     void Start() override;
-    void OnEnable() override;
     void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
@@ -84,10 +81,8 @@ private:
     void PressHandling();
     void ResetBeads();
     void PauseLoop();
-    void InstallSoundChange();
     void KillBeadTweens();
 
-    bool started_ = false;
     // The beads are on their way back to rest, or there: nothing more to start.
     bool resetting_ = true;
 };

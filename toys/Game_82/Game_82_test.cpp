@@ -535,10 +535,8 @@ TEST_F(SquishySceneTest, SoundSwitchMutesTheLoopAndEffectsAndTheCallbackGoesWith
     toy.Settings()->SetIsSoundOn(false);
     EXPECT_TRUE(Loop().Mute());
     // Leaving the toy gives the settings' slot back.
-    Controller().SetEnabled(false);
+    toy.Load("next", [](tb::Scene&) {});
     EXPECT_FALSE(static_cast<bool>(toy.Settings()->OnSoundChange));
-    Controller().SetEnabled(true);
-    EXPECT_TRUE(static_cast<bool>(toy.Settings()->OnSoundChange));
 }
 
 TEST_F(SquishySceneTest, RunsAloneWithoutTheShell) {

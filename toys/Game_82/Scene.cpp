@@ -24,7 +24,10 @@
 #include "toys/Game_82/SquishyModels.h"
 #include "toys/Game_82/SquishyToysController.h"
 #include "toys/kit/BackdropShadow.h"
+#include "toys/kit/SoundSwitchFollower.h"
+#include "toys/kit/ToyChassis.h"
 #include "toys/kit/ToyStage.h"
+#include "toys/kit/build/SoundSource.h"
 #include "toys/kit/mesh/BlobMesh.h"
 #include "toys/kit/mesh/OutlineShadow.h"
 #include "toys/kit/ui/ToyUi.h"
@@ -122,15 +125,13 @@ void AddButtons(SquishyToysController* controller, const std::vector<tb::SceneOb
     tb::RectTransform* tray = toykit::ToyUi::Tray("Squishies", &canvas->GetTransform(), 230.0f, 190.0f);
     const float step = 200.0f;
     const float first = -0.5f * step * static_cast<float>(squishies.size() - 1);
-    tb::Ref<SquishyToysController> owner(controller);
     for (size_t i = 0; i < squishies.size(); ++i) {
         tb::Button* button = toykit::ToyUi::PictureButton(
             "Button_" + models[i].name, tray, {first + step * static_cast<float>(i), 0.0f}, 160.0f,
             models[i].buttonColor, toykit::ToyUi::OutlineIcon(models[i].name, models[i].outline));
         tb::Ref<tb::SceneObject> target(squishies[i]);
-        button->onClick.AddPersistentListener(controller, [owner, target] {
-            if (SquishyToysController* c = owner.Get()) c->OnClickChangeSquishy(target.Get());
-        });
+        toykit::ToyUi::OnClick(button, controller,
+                               [target](SquishyToysController& c) { c.OnClickChangeSquishy(target.Get()); });
     }
 }
 
@@ -152,6 +153,7 @@ void BuildSquishies(const SquishyOptions& options) {
     }
 
     tb::SceneObject* root = tb::SceneObject::Create("SquishyToys");
+    const toykit::ToyChassis chassis = toykit::AddToyChassis(*root);
     auto* controller = root->AddComponent<SquishyToysController>();
     controller->_currentObj = squishies.front();
     controller->_rangeCheck = 40.0f;
@@ -163,17 +165,14 @@ void BuildSquishies(const SquishyOptions& options) {
     controller->forceOffset = 0.3f;
     controller->force = 12.0f;
 
-    auto* loop = root->AddComponent<tb::AudioSource>();
-    loop->SetPlayOnAwake(false);
-    loop->SetLoop(true);
-    loop->SetVolume(0.55f);
-    loop->SetClip(tb::Synth::Squish({.seed = 821, .pitch = 0.85f, .wetness = 0.75f, .name = "squish.loop"}));
+    auto* loop = toykit::AddSoundSource(
+        *root, tb::Synth::Squish({.seed = 821, .pitch = 0.85f, .wetness = 0.75f, .name = "squish.loop"}),
+        {.loop = true, .volume = 0.55f});
     controller->_audio = loop;
     tb::SceneObject* effects = tb::SceneObject::Create("Effects", &root->GetTransform());
-    auto* effect = effects->AddComponent<tb::AudioSource>();
-    effect->SetPlayOnAwake(false);
-    effect->SetVolume(0.8f);
+    auto* effect = toykit::AddSoundSource(*effects, nullptr, {.volume = 0.8f});
     controller->_audioEffect = effect;
+    chassis.sound->sources = {loop, effect};
     // Wet and soft: a low pop as the finger sinks in, a quick slurp as it slides off, and a
     // gentle click as the foam lets go.
     controller->_auFingerIn =

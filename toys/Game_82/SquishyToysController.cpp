@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/pattern/Observer.h"
-#include "core/settings/GameSettingMgr.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -20,32 +19,6 @@
 namespace Game_82 {
 
 using tb::Vector3;
-
-void SquishyToysController::Start() {
-    if (tb::AudioSource* loop = _audio.Get()) loop->SetMute(!toykit::ToyServices::IsSoundOn());
-    started_ = true;
-    InstallSoundChange();
-    toykit::ToyServices::ShowBanner();
-}
-
-void SquishyToysController::OnEnable() {
-    // The first install waits for Start, as the scene expects; later enables take the slot back.
-    if (started_) InstallSoundChange();
-}
-
-void SquishyToysController::InstallSoundChange() {
-    toykit::ToyServices::SetSoundChange(
-        GameSettingMgr::SoundChangeCallback(this, &SquishyToysController::OnSoundChange));
-}
-
-void SquishyToysController::OnDisable() {
-    toykit::ToyServices::ReleaseSoundChange(
-        GameSettingMgr::SoundChangeCallback(this, &SquishyToysController::OnSoundChange));
-}
-
-void SquishyToysController::OnSoundChange() {
-    if (tb::AudioSource* loop = _audio.Get()) loop->SetMute(toykit::ToyServices::IsSoundOn());
-}
 
 void SquishyToysController::Update() {
     if (tb::Input::PointerHeld() && !tb::Input::IsPointerOverUI()) HandleInput();

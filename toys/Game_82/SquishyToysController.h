@@ -50,20 +50,12 @@ public:
     void OnController(tb::Vector3 delta);
     // Plays the clip once on _audioEffect when sound is on.
     void PlayAudioEffect(const std::shared_ptr<tb::AudioClip>& audioClip);
-    // The settings' sound-change callback: it runs while the switch still reads its old value.
-    void OnSoundChange();
 
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
     void DumpFields(nlohmann::json& out) const override;
 
 private:
-    void InstallSoundChange();
-
     toykit::FingerReader fingers_;
-    bool started_ = false;
 };
 
 }  // namespace Game_82
