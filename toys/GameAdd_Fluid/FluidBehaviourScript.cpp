@@ -11,7 +11,7 @@
 #include "platform/render/Texture2D.h"
 #include "toys/GameAdd_Fluid/FluidResources.h"
 #include "toys/GameAdd_Fluid/ShaderBuildinHelper.h"
-#include "toys/kit/ToyServices.h"
+#include "toys/kit/Weak.h"
 
 namespace GameAdd_Fluid {
 
@@ -25,16 +25,10 @@ void FluidBehaviourScript::Awake() {
     InitProgram(shaderBuildinHelper.Get());
 }
 
-void FluidBehaviourScript::Start() {
-    toykit::ToyServices::ShowBanner();
-}
-
 void FluidBehaviourScript::OnEnable() {
     if (!camera_ || postRenderToken_) return;
-    tb::Ref<FluidBehaviourScript> self(this);
-    postRenderToken_ = camera_->AddPostRender([self](tb::Camera&) {
-        if (self) self->OnCameraRendered();
-    });
+    postRenderToken_ = camera_->AddPostRender(
+        toykit::Weak(this, [](FluidBehaviourScript& fluid, tb::Camera&) { fluid.OnCameraRendered(); }));
 }
 
 void FluidBehaviourScript::OnDisable() {

@@ -24,7 +24,6 @@ public:
     FluidBehaviourScript();
 
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -16,6 +16,8 @@
 #include "toys/GameAdd_Fluid/ShaderBuildinHelper.h"
 #include "toys/GameAdd_Fluid/SwitchIndicator.h"
 #include "toys/GameAdd_Fluid/TestUIClick.h"
+#include "toys/kit/Weak.h"
+#include "toys/kit/ui/ToyUi.h"
 
 namespace GameAdd_Fluid {
 
@@ -73,7 +75,8 @@ tb::Button* Row(tb::Transform* rows, int index, const std::string& name, const s
     label->SetAlignment(tb::TextAnchor::MiddleLeft);
 
     if (state) {
-        RectTransform* lampRect = MakeRect("Lamp", row, {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-48, 0}, {34, 34});
+        RectTransform* lampRect =
+            MakeRect("Lamp", row, {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-48, 0}, {34, 34});
         auto* lamp = lampRect->Owner().AddComponent<tb::Image>();
         lamp->SetSprite(tb::Sprites::Get(tb::Icon::Circle));
         lamp->SetRaycastTarget(false);
@@ -97,7 +100,8 @@ TestUIClick* BuildFluidPanel(ShaderBuildinHelper* helper, FluidBehaviourScript* 
     ui->shaderBuildinHelper = helper;
 
     // Folded away by default, so the fluid has the whole screen; clear of a bottom banner.
-    RectTransform* menu = MakeRect("ButtonMenu", panel, {1, 0}, {1, 0}, {0.5f, 0.5f}, {-104, 300}, {124, 124});
+    RectTransform* menu =
+        MakeRect("ButtonMenu", panel, {1, 0}, {1, 0}, {0.5f, 0.5f}, {-104, 300}, {124, 124});
     auto* menuBack = Rounded(menu, Color(1, 1, 1, 0.16f), 62);
     RectTransform* gear = MakeRect("Icon", menu, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {68, 68});
     auto* gearImage = gear->Owner().AddComponent<tb::Image>();
@@ -114,21 +118,21 @@ TestUIClick* BuildFluidPanel(ShaderBuildinHelper* helper, FluidBehaviourScript* 
         std::function<void(TestUIClick&)> click;
         std::function<bool()> state;
     };
-    tb::Ref<FluidBehaviourScript> fluidRef(fluid);
     const Entry entries[] = {
         {"ButtonBloom", "Glow", &TestUIClick::Click_Switch_Bloom, [] { return FluidCtrl::bloom_enabled; }},
-        {"ButtonShading", "Relief", &TestUIClick::Click_Switch_Shading, [] { return FluidCtrl::shading_enable; }},
+        {"ButtonShading", "Relief", &TestUIClick::Click_Switch_Shading,
+         [] { return FluidCtrl::shading_enable; }},
         {"ButtonColorfull", "Rainbow ink", &TestUIClick::Click_Switch_Colorfull,
          [] { return FluidCtrl::colorful_enable; }},
         {"ButtonPaused", "Freeze", &TestUIClick::Click_Switch_Paused, [] { return FluidCtrl::paused_check; }},
         {"ButtonTransparent", "See-through", &TestUIClick::Click_Switch_Transparent,
          [] { return FluidCtrl::transparent_enable; }},
-        {"ButtonAutoHit", "Auto splash", &TestUIClick::Click_Switch_AutoHit, [] { return FluidCtrl::autohit_enable; }},
+        {"ButtonAutoHit", "Auto splash", &TestUIClick::Click_Switch_AutoHit,
+         [] { return FluidCtrl::autohit_enable; }},
         {"ButtonColor", "New backdrop", &TestUIClick::Click_Switch_Color, {}},
-        {"ButtonBurst", "Splash!",
-         [fluidRef](TestUIClick&) {
-             if (fluidRef) fluidRef->HitMany();
-         },
+        {"ButtonBurst",
+         "Splash!",
+         toykit::Weak(fluid, [](FluidBehaviourScript& f, TestUIClick&) { f.HitMany(); }),
          {}},
         {"ButtonStart", "Mini view", &TestUIClick::On_My_click, {}},
         {"ButtonMore", "+100 frames", &TestUIClick::Set100Draw, {}},
@@ -137,27 +141,27 @@ TestUIClick* BuildFluidPanel(ShaderBuildinHelper* helper, FluidBehaviourScript* 
     const float listHeight = rows * kRowHeight + (rows - 1) * kRowGap;
     const float cardHeight = kPadding * 3 + kViewHeight + listHeight;
 
-    RectTransform* card = MakeRect("Card", panel, {1, 0}, {1, 0}, {1, 0}, {-40, 390}, {kCardWidth + 2 * kPadding, cardHeight});
+    RectTransform* card =
+        MakeRect("Card", panel, {1, 0}, {1, 0}, {1, 0}, {-40, 390}, {kCardWidth + 2 * kPadding, cardHeight});
     Rounded(card, kGlass, 40);
 
-    RectTransform* view = MakeRect("RawImage", card, {0, 1}, {1, 1}, {0.5f, 1}, {0, -kPadding}, {-2 * kPadding, kViewHeight});
+    RectTransform* view =
+        MakeRect("RawImage", card, {0, 1}, {1, 1}, {0.5f, 1}, {0, -kPadding}, {-2 * kPadding, kViewHeight});
     auto* raw = view->Owner().AddComponent<tb::RawImage>();
     raw->SetRaycastTarget(false);
     ui->rawimage = raw;
     view->Owner().SetActive(false);
 
-    RectTransform* list = MakeRect("Rows", card, {0, 1}, {1, 1}, {0.5f, 1}, {0, -(2 * kPadding + kViewHeight)},
-                                   {-2 * kPadding, listHeight});
+    RectTransform* list = MakeRect("Rows", card, {0, 1}, {1, 1}, {0.5f, 1},
+                                   {0, -(2 * kPadding + kViewHeight)}, {-2 * kPadding, listHeight});
     for (int i = 0; i < rows; ++i) {
         const Entry& e = entries[i];
         tb::Button* button = Row(list, i, e.name, e.caption, e.state);
-        tb::Ref<TestUIClick> target(ui);
         auto click = e.click;
         tb::Ref<tb::SceneObject> viewObject(&view->Owner());
         const bool showsView = std::string(e.name) == "ButtonStart";
-        button->onClick.AddPersistentListener(ui, [target, click, viewObject, showsView] {
-            if (!target) return;
-            click(*target);
+        toykit::ToyUi::OnClick(button, ui, [click, viewObject, showsView](TestUIClick& target) {
+            click(target);
             if (showsView && viewObject) viewObject->SetActive(true);
         });
     }

@@ -7,6 +7,7 @@
 #include "toys/GameAdd_Fluid/FluidPanel.h"
 #include "toys/GameAdd_Fluid/FluidShaders.h"
 #include "toys/GameAdd_Fluid/ShaderBuildinHelper.h"
+#include "toys/kit/ToyChassis.h"
 
 namespace GameAdd_Fluid {
 
@@ -27,6 +28,7 @@ void BuildScene(tb::Scene&) {
     // full-screen pass for nothing.
     camera->SetClearFlags(tb::CameraClearFlags::Nothing);
     camera->SetBackgroundColor(tb::Color::black());
+    toykit::AddToyChassis(*cameraObject);
     auto* fluid = cameraObject->AddComponent<FluidBehaviourScript>();
     fluid->shaderBuildinHelper = helper;
     // Splats a little larger than the default: on a phone the finger covers more than a mouse.
