@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/BodyLink.h"
@@ -19,6 +20,7 @@
 #include "platform/physics/detail/Dispatcher.h"
 #include "platform/physics/detail/DynamicsWorld.h"
 #include "platform/physics/detail/HitTextureCoord.h"
+#include "platform/physics/detail/JointLink.h"
 #include "platform/physics/detail/LayerFilter.h"
 #include "platform/physics/detail/RayCaster.h"
 
@@ -95,6 +97,10 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    for (Joint* j : joints_) {
+        DestroyJoint(*j);
+        j->link_.reset();
+    }
     for (Rigidbody* b : bodies_) {
         BodyLink& link = *b->link_;
         if (link.inWorld) world_->removeRigidBody(link.rb.get());
@@ -112,6 +118,104 @@ btDiscreteDynamicsWorld& PhysicsWorld::Bt() {
 }
 
 // ---- components ------------------------------------------------------------------------------
+
+int PhysicsWorld::ConstraintCount() const {
+    return world_->getNumConstraints();
+}
+
+void PhysicsWorld::Add(Joint& joint) {
+    if (joint.link_) return;
+    joint.link_ = std::make_unique<JointLink>();
+    joint.link_->world = this;
+    joints_.push_back(&joint);
+    MarkDirty();
+}
+
+void PhysicsWorld::Remove(Joint& joint) {
+    if (!joint.link_) return;
+    DestroyJoint(joint);
+    std::erase(joints_, &joint);
+    joint.link_.reset();
+}
+
+void PhysicsWorld::RebuildJoint(Joint& joint) {
+    if (!joint.link_) return;
+    DestroyJoint(joint);
+    MarkDirty();
+}
+
+void PhysicsWorld::DestroyJoint(Joint& joint) {
+    JointLink& link = *joint.link_;
+    if (!link.constraint) return;
+    world_->removeConstraint(link.constraint.get());
+    link.constraint->getRigidBodyA().activate(true);
+    link.constraint->getRigidBodyB().activate(true);
+    link.constraint.reset();
+    link.bodyA = link.bodyB = nullptr;
+}
+
+void PhysicsWorld::DestroyJointsOf(const btRigidBody* body) {
+    for (Joint* j : joints_) {
+        const JointLink& link = *j->link_;
+        if (link.constraint && (link.bodyA == body || link.bodyB == body)) DestroyJoint(*j);
+    }
+    MarkDirty();
+}
+
+void PhysicsWorld::CreateJoint(Joint& joint) {
+    if (joint.broken_) return;
+    Rigidbody* own = joint.GetComponent<Rigidbody>();
+    if (!own) {
+        LogOnce(
+            Str("Joint.noBody:", joint.Owner().Name()), LogLevel::Warning,
+            Str("joint on '", joint.Owner().Name(), "' needs a Rigidbody on its object; it holds nothing"));
+        return;
+    }
+    if (!own->link_ || !own->link_->inWorld) return;
+    Rigidbody* other = joint.connected_.Get();
+    if (joint.hadConnected_ && !other) {
+        joint.broken_ = true;
+        return;
+    }
+    if (other == own) {
+        LogOnce(Str("Joint.self:", joint.Owner().Name()), LogLevel::Warning,
+                Str("joint on '", joint.Owner().Name(), "' is connected to its own body; it holds nothing"));
+        return;
+    }
+    if (other && (!other->link_ || !other->link_->inWorld)) return;  // back when the other body is
+    const Transform& t = joint.GetTransform();
+    const Quaternion frame = t.Rotation() * Quaternion::FromToRotation(Vector3::forward(), joint.axis_);
+    const btTransform world = ToBt(t.TransformPoint(joint.anchor_), frame);
+    if (!joint.configured_) {
+        if (other) {
+            const Transform& ot = other->GetTransform();
+            joint.connectedPosition_ = ot.InverseTransformPoint(t.TransformPoint(joint.anchor_));
+            joint.connectedRotation_ = Quaternion::Inverse(ot.Rotation()) * frame;
+        } else {
+            joint.connectedPosition_ = t.TransformPoint(joint.anchor_);
+            joint.connectedRotation_ = frame;
+        }
+        joint.configured_ = true;
+    }
+    btTransform connected = ToBt(joint.connectedPosition_, joint.connectedRotation_);
+    if (other) {
+        const Transform& ot = other->GetTransform();
+        connected =
+            ToBt(ot.TransformPoint(joint.connectedPosition_), ot.Rotation() * joint.connectedRotation_);
+    }
+    btRigidBody& a = other ? *other->link_->rb : btTypedConstraint::getFixedBody();
+    btRigidBody& b = *own->link_->rb;
+    const btTransform inA = a.getCenterOfMassTransform().inverse() * connected;
+    const btTransform inB = b.getCenterOfMassTransform().inverse() * world;
+    JointLink& link = *joint.link_;
+    link.constraint = joint.Make(a, b, inA, inB);
+    if (!link.constraint) return;
+    link.bodyA = &a;
+    link.bodyB = &b;
+    world_->addConstraint(link.constraint.get(), !joint.enableCollision_);
+    a.activate(true);
+    b.activate(true);
+}
 
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.link_) return;
@@ -155,6 +259,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
 void PhysicsWorld::Remove(Rigidbody& body) {
     if (!body.link_) return;
     BodyLink& link = *body.link_;
+    if (link.rb) DestroyJointsOf(link.rb.get());
     if (link.inWorld) {
         body.velocity_ = body.Velocity();
         body.angularVelocity_ = body.AngularVelocity();
@@ -332,6 +437,7 @@ void PhysicsWorld::CheckStatic(Collider& collider) {
 
 void PhysicsWorld::Rebuild(Rigidbody& body) {
     BodyLink& link = *body.link_;
+    if (link.rb) DestroyJointsOf(link.rb.get());
     if (link.inWorld) {
         body.velocity_ = body.Velocity();
         body.angularVelocity_ = body.AngularVelocity();
@@ -680,6 +786,10 @@ void PhysicsWorld::Sync() {
     for (Rigidbody* b : bodies_) {
         if (b->link_->needsRebuild) Rebuild(*b);
     }
+    // Joints go in once both their bodies are there (and come back when a body does).
+    for (Joint* j : joints_) {
+        if (!j->link_->constraint) CreateJoint(*j);
+    }
     WakeTouching();
     OptimizeStaticTree();
     lastSyncFrame_ = Time::frameCount();
@@ -698,6 +808,9 @@ void PhysicsWorld::Step(float dt) {
         link.prevRotation = link.rotation;
     }
     world_->stepSimulation(dt, 0, dt);
+    for (Joint* j : joints_) {
+        if (j->link_->constraint) j->AfterStep();
+    }
     for (Rigidbody* b : bodies_) {
         if (b->link_->inWorld) WriteBack(*b);
     }

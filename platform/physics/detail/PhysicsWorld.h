@@ -19,10 +19,12 @@ class btCollisionShape;
 class btConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
+class btRigidBody;
 class btTransform;
 
 namespace tb {
 class Collider;
+class Joint;
 class Rigidbody;
 struct RaycastHit;
 }  // namespace tb
@@ -66,6 +68,10 @@ public:
     void CenterChanged(Rigidbody& body);
     // Places the body where its transform now is (Rigidbody::SetPosition), without a full Sync.
     void FollowTransform(Rigidbody& body);
+    void Add(Joint& joint);
+    void Remove(Joint& joint);
+    // Takes the joint's constraint out; the next Sync makes it again from its settings.
+    void RebuildJoint(Joint& joint);
 
     // ---- stepping ----------------------------------------------------------------------------
     // Places new colliders and bodies and follows transforms that game code moved.
@@ -103,6 +109,9 @@ public:
     static btTransform ShapePose(const Collider& collider);
     size_t ColliderCount() const { return colliders_.size(); }
     size_t BodyCount() const { return bodies_.size(); }
+    size_t JointCount() const { return joints_.size(); }
+    // Joints in Bullet's world now.
+    int ConstraintCount() const;
 
 private:
     // The nearest enabled Rigidbody on the collider's object or above it.
@@ -129,6 +138,11 @@ private:
     // grown one insert at a time makes every ray cast slower.
     void OptimizeStaticTree();
     void MarkDirty() { dirty_ = true; }
+    void CreateJoint(Joint& joint);
+    void DestroyJoint(Joint& joint);
+    // Before a body leaves the world or is rebuilt (its centre of mass may move), its joints go;
+    // Sync makes them again once it is back.
+    void DestroyJointsOf(const btRigidBody* body);
 
     std::unique_ptr<btCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -140,6 +154,7 @@ private:
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
+    std::vector<Joint*> joints_;
     std::vector<Ref<Collider>> pendingAttach_;
     std::vector<btCollisionObject*> movedStatics_;
     std::vector<RayStackEntry> rayStack_;
