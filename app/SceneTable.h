@@ -1,27 +1,29 @@
 #pragma once
 
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/SceneManager.h"
 #include "shell/home/ToyEntry.h"
-#include "shell/home/ToyMenuEntry.h"
+#include "toys/kit/ToyManifest.h"
 
 namespace tamblo {
 
 // One row per scene of the game: build index (-1 for scenes reached by name only), name, builder,
-// and for toys their home-menu entry. Adding a toy touches its folder and one row here.
+// and for toys the manifest their folder exports.
 struct SceneRow {
     int buildIndex;
     std::string name;
     tb::SceneBuilder build;
-    // Toys only: the toy's line in the home menu, e.g. ToyMenuEntry{"Pop It", true, ToyIcon::PopSheet}.
-    // A toy with a menu line also gets a block in scripts/tour.script (app_test checks it).
-    std::optional<ToyMenuEntry> menu = std::nullopt;
+    // Toys only: what the menu, the tour, the soak and the benchmarks read of the toy.
+    const toykit::ToyManifest* toy = nullptr;
 };
 
+// The toys of the home menu, in menu order: the catalogue in SceneTable.cpp, one line a toy.
+std::span<const toykit::ToyManifest* const> Catalogue();
+// The shell's scenes, the developers' demos, then one row per toy of the catalogue.
 const std::vector<SceneRow>& SceneTable();
 // The row `--scene` names: a build index (0 or more) or a scene name; null when there is none.
 const SceneRow* FindSceneRow(std::string_view nameOrIndex);

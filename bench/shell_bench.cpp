@@ -47,6 +47,9 @@ struct ShellRig {
         tb::RenderSystem::Install(engine, tb::RenderSystem::Backend::Null);
         tb::TweenSystem::Install(engine);
         tb::UiSystem::Install(engine);
+        // The catalogue's own pictures, over and over.
+        std::vector<tb::SdfPicture> pictures;
+        for (const toykit::ToyManifest* toy : tamblo::Catalogue()) pictures.push_back(toy->tile);
         std::vector<ToyEntry> entries;
         for (int i = 0; i < toys; ++i) {
             ToyEntry toy;
@@ -55,7 +58,7 @@ struct ShellRig {
             toy.buildIndex = kToyIndex;
             toy.feedsCalmMeter = i % 3 == 0;
             if (ToyCatalogue::LockedAt(static_cast<size_t>(i))) toy.lockName = "unlock_" + std::to_string(i);
-            toy.icon = ToyIcons::All[static_cast<size_t>(i) % ToyIcons::All.size()];
+            toy.picture = pictures[static_cast<size_t>(i) % pictures.size()];
             entries.push_back(toy);
         }
         ToyCatalogue::Set(entries);

@@ -62,8 +62,8 @@ TEST(SceneTable, TheSceneListNamesEachSceneWithItsTitleAndMarksTheDevelopersOnes
         ASSERT_LT(rows, SceneTable().size()) << line;
         const SceneRow& row = SceneTable()[rows];
         EXPECT_NE(line.find("  " + row.name + " "), std::string::npos) << line;
-        if (row.menu) {
-            EXPECT_NE(line.find(row.menu->displayName), std::string::npos) << line;
+        if (row.toy) {
+            EXPECT_NE(line.find(std::string(row.toy->title)), std::string::npos) << line;
         }
         EXPECT_EQ(line.find("developer") != std::string::npos, IsDeveloperScene(row)) << line;
         if (row.buildIndex >= 0) {

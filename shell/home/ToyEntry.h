@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/home/ToyIcons.h"
+#include "platform/ui/sprites/SdfPicture.h"
 
 // One toy of the home menu: what its tile shows and what its launch button does.
 struct ToyEntry {
@@ -14,7 +14,8 @@ struct ToyEntry {
     bool feedsCalmMeter = false;
     // The stored-preference key of its rewarded unlock; empty when the toy is open to all.
     std::string lockName;
-    ToyIcon icon = ToyIcon::Star;
+    // The picture on its tile, drawn by the toy; the shell frames it (ToyIcons).
+    tb::SdfPicture picture;
 
     bool Locked() const { return !lockName.empty(); }
 };

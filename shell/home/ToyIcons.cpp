@@ -6,61 +6,68 @@
 #include <string>
 
 #include "platform/math/Color.h"
+#include "platform/ui/sprites/Sdf.h"
 #include "platform/ui/sprites/SdfPainter.h"
 #include "shell/common/ShellPalette.h"
-#include "shell/home/ToyIconArt.h"
 
 namespace ToyIcons {
 
 namespace {
 
+using tb::Color;
+using tb::Vector2;
+namespace Sdf = tb::Sdf;
+
 // The bitmap spans a little more than the art's [-1, 1], for the sticker edge and the shadow.
 constexpr float kHalfWidth = 1.12f;
 constexpr float kEdge = 0.065f;
 
-}  // namespace
-
-std::string_view Name(ToyIcon icon) {
-    switch (icon) {
-        case ToyIcon::Star:
-            return "toy star";
-        case ToyIcon::PopSheet:
-            return "toy pop sheet";
-        case ToyIcon::PopHeart:
-            return "toy pop heart";
-        case ToyIcon::PaintDrop:
-            return "toy paint drop";
-        case ToyIcon::CatFace:
-            return "toy cat face";
-        case ToyIcon::BeadBall:
-            return "toy bead ball";
-        case ToyIcon::SlimeBlob:
-            return "toy slime blob";
-        case ToyIcon::TwoDice:
-            return "toy two dice";
-    }
-    return "toy icon";
+float GoldStar(Vector2 p) {
+    return Sdf::Round(Sdf::Star5(p - Vector2(0, -0.06f), 0.86f, 0.5f), 0.1f);
 }
 
-std::shared_ptr<tb::Bitmap> Paint(ToyIcon icon, int pixels) {
+void PaintStar(tb::SdfPainter& painter) {
+    painter.FillShaded(GoldStar, [](Vector2 p) {
+        const float t = std::clamp(0.5f + p.y * 0.5f, 0.0f, 1.0f);
+        return Color::LerpUnclamped(Color(0.98f, 0.56f, 0.12f), Color(1.0f, 0.86f, 0.30f), t);
+    });
+    painter.Fill([](Vector2 p) { return Sdf::Round(Sdf::Star5(p - Vector2(0, -0.02f), 0.52f, 0.5f), 0.07f); },
+                 Color(1.0f, 0.93f, 0.6f, 0.55f));
+}
+
+const tb::SdfPicture& Drawn(const tb::SdfPicture& picture) {
+    return picture.Drawable() ? picture : Fallback();
+}
+
+}  // namespace
+
+const tb::SdfPicture& Fallback() {
+    static constexpr tb::SdfPicture star{"toy star", GoldStar, PaintStar};
+    return star;
+}
+
+std::shared_ptr<tb::Bitmap> Paint(const tb::SdfPicture& wanted, int pixels) {
+    const tb::SdfPicture& picture = Drawn(wanted);
     tb::SdfPainter painter(pixels, pixels, kHalfWidth);
     // A white sticker edge keeps the picture's own colours clear of whichever tile colour it
     // lands on.
-    auto sticker = [icon](tb::Vector2 p) { return ToyIconArt::Silhouette(icon, p) - kEdge; };
-    const tb::Color shadow = ShellPalette::Shadow;
-    painter.Shadow(sticker, {0, -0.07f}, 0.09f, tb::Color(shadow.r, shadow.g, shadow.b, 0.35f));
-    painter.Fill(sticker, tb::Color::white());
-    ToyIconArt::Paint(icon, painter);
-    return painter.Finish(std::string(Name(icon)));
+    auto sticker = [outline = picture.silhouette](Vector2 p) { return outline(p) - kEdge; };
+    const Color shadow = ShellPalette::Shadow;
+    painter.Shadow(sticker, {0, -0.07f}, 0.09f, Color(shadow.r, shadow.g, shadow.b, 0.35f));
+    painter.Fill(sticker, Color::white());
+    picture.paint(painter);
+    return painter.Finish(std::string(picture.name));
 }
 
-std::shared_ptr<tb::UiSprite> Get(ToyIcon icon) {
-    static std::map<ToyIcon, std::shared_ptr<tb::UiSprite>> cache;
-    if (auto it = cache.find(icon); it != cache.end()) return it->second;
-    auto sprite = tb::UiSprite::Procedural(std::string(Name(icon)), {1, 1}, {}, [icon](float ppu) {
-        return Paint(icon, std::max(8, static_cast<int>(std::lround(ppu))));
+std::shared_ptr<tb::UiSprite> Get(const tb::SdfPicture& wanted) {
+    const tb::SdfPicture& picture = Drawn(wanted);
+    static std::map<std::string, std::shared_ptr<tb::UiSprite>, std::less<>> cache;
+    if (auto it = cache.find(picture.name); it != cache.end()) return it->second;
+    const std::string name(picture.name);
+    auto sprite = tb::UiSprite::Procedural(name, {1, 1}, {}, [picture](float ppu) {
+        return Paint(picture, std::max(8, static_cast<int>(std::lround(ppu))));
     });
-    cache.emplace(icon, sprite);
+    cache.emplace(name, sprite);
     return sprite;
 }
 

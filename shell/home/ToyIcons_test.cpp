@@ -2,74 +2,62 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <set>
 #include <string>
+
+#include "platform/ui/sprites/Sdf.h"
+#include "platform/ui/sprites/SdfPainter.h"
+#include "shell/testing/PictureCoverage.h"
 
 namespace {
 
-struct Coverage {
-    double opaque = 0;  // share of pixels at least half covered
-    int edgeAlpha = 0;  // the most alpha on the bitmap's outermost ring of pixels
-    int hues = 0;       // distinct coarse hues among the well-saturated opaque pixels
-};
+// As large as the toys draw theirs (the bead ball reaches 0.86): the frame's sticker edge and
+// shadow must still stay off the bitmap's edges.
+float FullDisc(tb::Vector2 p) {
+    return tb::Sdf::Circle(p, 0.86f);
+}
+void PaintRed(tb::SdfPainter& painter) {
+    painter.Fill(FullDisc, tb::Color(1, 0, 0));
+}
+void PaintBlue(tb::SdfPainter& painter) {
+    painter.Fill(FullDisc, tb::Color(0, 0, 1));
+}
+constexpr tb::SdfPicture kRedDisc{"test red disc", FullDisc, PaintRed};
 
-Coverage Measure(const tb::Bitmap& bitmap) {
-    Coverage c;
-    std::set<int> hues;
-    const int w = bitmap.Width(), h = bitmap.Height();
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const uint8_t* px = bitmap.Pixel(x, y);
-            if (x == 0 || y == 0 || x == w - 1 || y == h - 1) c.edgeAlpha = std::max(c.edgeAlpha, int(px[3]));
-            if (px[3] < 128) continue;
-            c.opaque += 1;
-            const int hi = std::max({px[0], px[1], px[2]}), lo = std::min({px[0], px[1], px[2]});
-            if (hi - lo < 90) continue;
-            // Twelve hue sectors are enough to tell a red dome from a yellow one.
-            const float r = px[0], g = px[1], b = px[2];
-            const float hue = std::atan2(1.7320508f * (g - b), 2 * r - g - b);
-            hues.insert(static_cast<int>(std::floor((hue + 3.1415927f) / 6.2831853f * 12.0f)) % 12);
-        }
-    }
-    c.opaque /= double(w) * h;
-    c.hues = static_cast<int>(hues.size());
-    return c;
+std::string Bytes(const tb::Bitmap& bitmap) {
+    return std::string(reinterpret_cast<const char*>(bitmap.Pixels()),
+                       size_t(bitmap.Width()) * bitmap.Height() * 4);
 }
 
-TEST(ToyIcons, EveryPictureFillsItsSquareWithoutTouchingTheEdgesAtAnySize) {
-    for (ToyIcon icon : ToyIcons::All) {
-        const std::string name(ToyIcons::Name(icon));
-        const Coverage small = Measure(*ToyIcons::Paint(icon, 40));
-        const Coverage large = Measure(*ToyIcons::Paint(icon, 240));
-        EXPECT_GT(large.opaque, 0.3) << name << " is a picture, not a speck";
+TEST(ToyIcons, TheFrameKeepsAPictureOffTheEdgesAtAnySize) {
+    for (const tb::SdfPicture& picture : {kRedDisc, ToyIcons::Fallback()}) {
+        const std::string name(picture.name);
+        const PictureCoverage small = PictureCoverage::Of(*ToyIcons::Paint(picture, 40));
+        const PictureCoverage large = PictureCoverage::Of(*ToyIcons::Paint(picture, 240));
+        EXPECT_GT(large.opaque, 0.3) << name;
         EXPECT_EQ(large.edgeAlpha, 0) << name << " is cut off at the bitmap's edge";
         EXPECT_EQ(small.edgeAlpha, 0) << name;
         // Drawn in drawing units, a picture covers the same share of its square at every size.
         EXPECT_NEAR(small.opaque, large.opaque, 0.04) << name;
     }
+    // The sticker edge is white around the art: just outside the disc, on the middle row.
+    auto bitmap = ToyIcons::Paint(kRedDisc, 224);
+    const uint8_t* rim = bitmap->Pixel(224 / 2 + 89, 112);
+    EXPECT_EQ(rim[3], 255);
+    EXPECT_GT(std::min({rim[0], rim[1], rim[2]}), 240) << "white";
 }
 
-TEST(ToyIcons, ThePicturesAreDistinctAndCarryTheirOwnColours) {
-    std::set<std::string> names;
-    std::set<std::string> pictures;
-    for (ToyIcon icon : ToyIcons::All) {
-        const std::string name(ToyIcons::Name(icon));
-        EXPECT_TRUE(names.insert(name).second) << name;
-        auto bitmap = ToyIcons::Paint(icon, 64);
-        const auto* bytes = reinterpret_cast<const char*>(bitmap->Pixels());
-        EXPECT_TRUE(pictures.insert(std::string(bytes, size_t(64) * 64 * 4)).second)
-            << name << " repeats a picture";
-        // Every picture but the gold star mixes at least two colours.
-        EXPECT_GE(Measure(*bitmap).hues, icon == ToyIcon::Star ? 1 : 2) << name;
-    }
+TEST(ToyIcons, APictureThatCannotBeDrawnShowsTheGoldStar) {
+    const std::string star = Bytes(*ToyIcons::Paint(ToyIcons::Fallback(), 64));
+    EXPECT_EQ(Bytes(*ToyIcons::Paint(tb::SdfPicture{}, 64)), star);
+    EXPECT_EQ(Bytes(*ToyIcons::Paint(tb::SdfPicture{"no paint", FullDisc, nullptr}, 64)), star);
+    EXPECT_EQ(ToyIcons::Get(tb::SdfPicture{}), ToyIcons::Get(ToyIcons::Fallback()));
 }
 
 TEST(ToyIcons, OneSpritePerPictureRasterisedAtTheDensityItIsShownAt) {
-    auto sprite = ToyIcons::Get(ToyIcon::CatFace);
-    EXPECT_EQ(sprite, ToyIcons::Get(ToyIcon::CatFace));
-    EXPECT_NE(sprite, ToyIcons::Get(ToyIcon::TwoDice));
+    auto sprite = ToyIcons::Get(kRedDisc);
+    EXPECT_EQ(sprite, ToyIcons::Get(kRedDisc));
+    EXPECT_NE(sprite, ToyIcons::Get(tb::SdfPicture{"test blue disc", FullDisc, PaintBlue}));
     const tb::UiSpriteFrame& frame = sprite->Frame(300);
     ASSERT_NE(frame.bitmap, nullptr);
     EXPECT_GE(frame.bitmap->Width(), 300) << "never an upscaled smaller rendering";

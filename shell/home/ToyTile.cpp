@@ -39,7 +39,7 @@ ButtonUI* BuildToyTile(const ToyEntry& toy, size_t position, tb::Transform* pare
     RectTransform* face = ShellUi::Stretch("Face", body);
     tb::Image* panel = ShellUi::Panel(face, colour, kRadius, 18);
 
-    ShellUi::Picture("Picture", face, ToyIcons::Get(toy.icon), {0, 46}, {240, 240});
+    ShellUi::Picture("Picture", face, ToyIcons::Get(toy.picture), {0, 46}, {240, 240});
     RectTransform* name = ShellUi::Rect("Name", face, {0, 0}, {1, 0}, {0, 36}, {-40, 110}, {0.5f, 0});
     tb::Text* label = ShellUi::ShadowedLabel("Label", name, toy.displayName, 50);
     label->SetBestFit(true, 30, 50);

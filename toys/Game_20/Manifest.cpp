@@ -1,0 +1,15 @@
+#include "toys/Game_20/Manifest.h"
+
+#include "toys/Game_20/Scene.h"
+#include "toys/Game_20/TilePicture.h"
+
+namespace Game_20 {
+
+constinit const toykit::ToyManifest kManifest{
+    .scene = "Game_20",
+    .title = "Slime",
+    .build = BuildScene,
+    .tile = kTilePicture,
+};
+
+}  // namespace Game_20

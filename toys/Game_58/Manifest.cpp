@@ -1,0 +1,16 @@
+#include "toys/Game_58/Manifest.h"
+
+#include "toys/Game_58/Scene.h"
+#include "toys/Game_58/TilePicture.h"
+
+namespace Game_58 {
+
+constinit const toykit::ToyManifest kManifest{
+    .scene = "Game_58",
+    .title = "Stress Ball",
+    .feedsCalmMeter = true,
+    .build = BuildScene,
+    .tile = kTilePicture,
+};
+
+}  // namespace Game_58

@@ -1,0 +1,15 @@
+#include "toys/Game_63/Manifest.h"
+
+#include "toys/Game_63/Scene.h"
+#include "toys/Game_63/TilePicture.h"
+
+namespace Game_63 {
+
+constinit const toykit::ToyManifest kManifest{
+    .scene = "Game_63",
+    .title = "Pop-It Sheet",
+    .build = BuildScene,
+    .tile = kTilePicture,
+};
+
+}  // namespace Game_63

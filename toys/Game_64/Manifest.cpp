@@ -1,0 +1,15 @@
+#include "toys/Game_64/Manifest.h"
+
+#include "toys/Game_64/Scene.h"
+#include "toys/Game_64/TilePicture.h"
+
+namespace Game_64 {
+
+constinit const toykit::ToyManifest kManifest{
+    .scene = "Game_64",
+    .title = "Pop Board",
+    .build = BuildScene,
+    .tile = kTilePicture,
+};
+
+}  // namespace Game_64

@@ -1,0 +1,16 @@
+#include "toys/Game_82/Manifest.h"
+
+#include "toys/Game_82/Scene.h"
+#include "toys/Game_82/TilePicture.h"
+
+namespace Game_82 {
+
+constinit const toykit::ToyManifest kManifest{
+    .scene = "Game_82",
+    .title = "Squishies",
+    .feedsCalmMeter = true,
+    .build = BuildScene,
+    .tile = kTilePicture,
+};
+
+}  // namespace Game_82

@@ -1,0 +1,15 @@
+#include "toys/Game_PopItDice/Manifest.h"
+
+#include "toys/Game_PopItDice/Scene.h"
+#include "toys/Game_PopItDice/TilePicture.h"
+
+namespace Game_PopItDice {
+
+constinit const toykit::ToyManifest kManifest{
+    .scene = "Game_PopItDice",
+    .title = "Dice Duel",
+    .build = BuildScene,
+    .tile = kTilePicture,
+};
+
+}  // namespace Game_PopItDice
