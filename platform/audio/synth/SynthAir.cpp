@@ -173,11 +173,15 @@ std::shared_ptr<AudioClip> Breath(const BreathParams& p) {
         high((out ? 1500.0f : 2600.0f) * open, 2.2f);
     Biquad hiss = Biquad::HighPass(3000);
     Wander gust(rng, 0.15f, 0.4f);
+    float env = 0;
     for (size_t i = 0; i < s.size(); ++i) {
-        const float u = static_cast<float>(i) / static_cast<float>(s.size());
-        // Breathing in swells to its peak past the middle; breathing out peaks early and lets go.
-        const float env = out ? std::pow(std::sin(kPi * std::pow(u, 0.55f)), 1.2f)
-                              : std::pow(std::sin(kPi * std::pow(u, 1.4f)), 1.5f);
+        if ((i & 15) == 0) {
+            // Breathing in swells to its peak past the middle; breathing out peaks early and lets
+            // go. A swell over seconds: read every 16 frames.
+            const float u = std::min(static_cast<float>(i + 8) / static_cast<float>(s.size()), 1.0f);
+            const float arch = std::max(0.0f, std::sin(kPi * std::pow(u, out ? 0.55f : 1.4f)));
+            env = std::pow(arch, out ? 1.2f : 1.5f);
+        }
         const float x = Noise(rng);
         const float y = 0.6f * low.Process(x).band + 0.4f * high.Process(x).band +
                         (out ? 0.05f : 0.15f) * hiss.Process(x);

@@ -264,6 +264,13 @@ TEST(SynthParamsTest, BreathsSwellTheirOwnWay) {
         EXPECT_GT(loudestAt(Synth::Breath({.seed = seed})->Samples()), 0.5f);
         EXPECT_LT(loudestAt(Synth::Breath({.seed = seed, .exhale = true})->Samples()), 0.5f);
     }
+    // Lengths that end part way through the envelope's 16-frame steps end at silence too.
+    for (float seconds : {1.0001f, 1.00015f}) {
+        for (bool exhale : {false, true}) {
+            const auto clip = Synth::Breath({.exhale = exhale, .seconds = seconds});
+            for (float v : clip->Samples()) ASSERT_TRUE(std::isfinite(v));
+        }
+    }
 }
 
 // A toy's own mix comes out at the catalogue's levels.
