@@ -29,7 +29,8 @@ struct Corner {
     Vector2 normalIn, normalOut;  // of the edges arriving and leaving
     Vector2 miter;                // where the corner moves as the profile goes in, per unit of inset
     bool hard = false;
-    float u = 0;  // length along the loop from its first point
+    float u = 0;      // length along the loop from its first point
+    float inset = 0;  // how far the face's edge comes in here: the bevel, or less where it is tight
 };
 
 std::vector<Corner> MakeCorners(const std::vector<Vector2>& loop, float creaseCos) {
@@ -54,45 +55,120 @@ std::vector<Corner> MakeCorners(const std::vector<Vector2>& loop, float creaseCo
     return corners;
 }
 
-std::vector<Vector2> Inset(const std::vector<Corner>& corners, float inset) {
+// Lets a narrowed bevel widen again only gradually along the outline, so its width never jumps.
+void EaseInsets(std::vector<Corner>& corners) {
+    const size_t n = corners.size();
+    for (int round = 0; round < 2; ++round) {
+        for (size_t k = 0; k < 2 * n; ++k) {
+            const size_t i = k % n, j = (k + 1) % n;
+            const float step = 0.6f * (corners[j].point - corners[i].point).Magnitude();
+            corners[j].inset = std::min(corners[j].inset, corners[i].inset + step);
+        }
+        for (size_t k = 2 * n; k > 0; --k) {
+            const size_t i = k % n, j = (k - 1) % n;
+            const float step = 0.6f * (corners[j].point - corners[i].point).Magnitude();
+            corners[j].inset = std::min(corners[j].inset, corners[i].inset + step);
+        }
+    }
+}
+
+// Where the bevel may come in at each point. Moving in, the points of a convex stretch slide
+// towards each other along their edges; an edge shorter than the slide (a tight curve, a sharp
+// tip) would turn round, so the points at its ends come in less, keeping a fifth of the edge.
+// The narrowing then eases off along the outline, so the bevel's width changes gently.
+void FitInsets(std::vector<Corner>& corners, float radius) {
+    const size_t n = corners.size();
+    for (Corner& c : corners) c.inset = radius;
+    if (radius <= 0.0f) return;
+    for (int pass = 0; pass < 8; ++pass) {
+        bool changed = false;
+        for (size_t i = 0; i < n; ++i) {
+            Corner& a = corners[i];
+            Corner& b = corners[(i + 1) % n];
+            const Vector2 edge = b.point - a.point;
+            const float length = edge.Magnitude();
+            const Vector2 e = edge / std::max(length, 1e-30f);
+            const float slide = a.inset * std::max(Vector2::Dot(a.miter, e), 0.0f) +
+                                b.inset * std::max(-Vector2::Dot(b.miter, e), 0.0f);
+            if (slide > 0.8f * length) {
+                const float f = 0.8f * length / slide;
+                a.inset *= f;
+                b.inset *= f;
+                changed = true;
+            }
+        }
+        if (!changed) break;
+    }
+    EaseInsets(corners);
+}
+
+// The loop's points moved in by `share` of their insets.
+std::vector<Vector2> Inset(const std::vector<Corner>& corners, float share) {
     std::vector<Vector2> out;
     out.reserve(corners.size());
-    for (const Corner& c : corners) out.push_back(c.point + c.miter * inset);
+    for (const Corner& c : corners) out.push_back(c.point + c.miter * (c.inset * share));
     return out;
 }
 
-// The loops moved in by `inset` still make a valid face: no edge turned round, nothing crossing.
-bool InsetHolds(const std::vector<std::vector<Corner>>& loops, float inset) {
+// The points at the ends of the faces' edges that fold (an edge turned round, or crossing
+// another), as (loop, point); empty when the faces are valid.
+std::vector<std::pair<size_t, size_t>> FoldingPoints(const std::vector<std::vector<Corner>>& loops) {
+    std::vector<std::pair<size_t, size_t>> out;
     std::vector<std::vector<Vector2>> moved;
-    for (const std::vector<Corner>& corners : loops) {
-        moved.push_back(Inset(corners, inset));
+    for (size_t l = 0; l < loops.size(); ++l) {
+        const std::vector<Corner>& corners = loops[l];
+        moved.push_back(Inset(corners, 1.0f));
         const std::vector<Vector2>& m = moved.back();
         for (size_t i = 0; i < m.size(); ++i) {
             const size_t j = (i + 1) % m.size();
-            if (Vector2::Dot(m[j] - m[i], corners[j].point - corners[i].point) <= 0) return false;
+            if (Vector2::Dot(m[j] - m[i], corners[j].point - corners[i].point) <= 0) {
+                out.push_back({l, i});
+                out.push_back({l, j});
+            }
         }
     }
-    return detail::LoopsAreSimple(moved);
+    for (const auto& [e, f] : detail::FindCrossings(moved, 256)) {
+        for (const detail::EdgeRef& r : {e, f}) {
+            const size_t n = moved[static_cast<size_t>(r.loop)].size();
+            out.push_back({static_cast<size_t>(r.loop), static_cast<size_t>(r.index)});
+            out.push_back({static_cast<size_t>(r.loop), (static_cast<size_t>(r.index) + 1) % n});
+        }
+    }
+    return out;
 }
 
-// A step of the profile from the front face round to the back: how far in from the outline, the
-// depth, the normal (outwards, along z) and the length along the profile so far.
+// Takes the bevel in where the faces would fold (a wedge of the outline thinner than two bevels
+// near its tip), a little at a time, until they fit or it has tried long enough.
+bool NarrowWhereFolding(std::vector<std::vector<Corner>>& loops) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const std::vector<std::pair<size_t, size_t>> folding = FoldingPoints(loops);
+        if (folding.empty()) return true;
+        for (const auto& [l, i] : folding) loops[l][i].inset *= 0.7f;
+        for (std::vector<Corner>& loop : loops) EaseInsets(loop);
+    }
+    return FoldingPoints(loops).empty();
+}
+
+// A step of the profile from the front face round to the back: how far in from the outline as
+// a share of the point's inset, the depth, the normal of a round bevel (outwards, along z) and
+// the length along the profile so far.
 struct Ring {
-    float inset, z, normalOut, normalZ, v;
+    float insetShare, z, normalOut, normalZ, v;
 };
 
 std::vector<Ring> MakeProfile(float depth, float radius, int segments) {
     std::vector<Ring> rings;
     const float h = depth * 0.5f;
-    auto push = [&](float inset, float z, float nOut, float nZ) {
-        if (!rings.empty() && std::fabs(rings.back().inset - inset) < 1e-7f &&
+    auto push = [&](float share, float z, float nOut, float nZ) {
+        if (!rings.empty() && std::fabs(rings.back().insetShare - share) < 1e-7f &&
             std::fabs(rings.back().z - z) < 1e-7f)
             return;
         const float v =
             rings.empty()
                 ? 0.0f
-                : rings.back().v + Vector2(inset - rings.back().inset, z - rings.back().z).Magnitude();
-        rings.push_back({inset, z, nOut, nZ, v});
+                : rings.back().v +
+                      Vector2((share - rings.back().insetShare) * radius, z - rings.back().z).Magnitude();
+        rings.push_back({share, z, nOut, nZ, v});
     };
     if (radius <= 0.0f) {
         push(0, -h, 1, 0);
@@ -101,13 +177,11 @@ std::vector<Ring> MakeProfile(float depth, float radius, int segments) {
     }
     for (int k = 0; k <= segments; ++k) {
         const float phi = 0.5f * Mathf::PI * static_cast<float>(k) / static_cast<float>(segments);
-        push(radius * (1.0f - std::sin(phi)), -h + radius * (1.0f - std::cos(phi)), std::sin(phi),
-             -std::cos(phi));
+        push(1.0f - std::sin(phi), -h + radius * (1.0f - std::cos(phi)), std::sin(phi), -std::cos(phi));
     }
     for (int k = segments; k >= 0; --k) {
         const float phi = 0.5f * Mathf::PI * static_cast<float>(k) / static_cast<float>(segments);
-        push(radius * (1.0f - std::sin(phi)), h - radius * (1.0f - std::cos(phi)), std::sin(phi),
-             std::cos(phi));
+        push(1.0f - std::sin(phi), h - radius * (1.0f - std::cos(phi)), std::sin(phi), std::cos(phi));
     }
     return rings;
 }
@@ -119,7 +193,7 @@ struct Column {
 };
 
 void AddSides(detail::MeshBuilder& b, const std::vector<Corner>& corners, const std::vector<Ring>& rings,
-              float uvScale) {
+              float radius, float uvScale) {
     std::vector<Column> columns;
     for (size_t i = 0; i < corners.size(); ++i) {
         const Corner& c = corners[i];
@@ -141,9 +215,15 @@ void AddSides(detail::MeshBuilder& b, const std::vector<Corner>& corners, const 
     for (const Column& col : columns) {
         const Corner& c = corners[col.corner];
         for (const Ring& r : rings) {
-            const Vector2 p = c.point + c.miter * r.inset;
-            b.Add({p.x, p.y, r.z}, Vector3(col.normal.x * r.normalOut, col.normal.y * r.normalOut, r.normalZ),
-                  {col.u / uvScale, r.v / uvScale});
+            const Vector2 p = c.point + c.miter * (c.inset * r.insetShare);
+            // Where the bevel came in less it is a quarter ellipse, as deep as the others.
+            const float out = radius > 0.0f ? r.normalOut * radius : r.normalOut;
+            const float along = radius > 0.0f ? r.normalZ * c.inset : r.normalZ;
+            Vector3 n(col.normal.x * out, col.normal.y * out, along);
+            n = n.SqrMagnitude() > 1e-20f
+                    ? n.Normalized()
+                    : Vector3(col.normal.x * r.normalOut, col.normal.y * r.normalOut, r.normalZ);
+            b.Add({p.x, p.y, r.z}, n, {col.u / uvScale, r.v / uvScale});
         }
     }
     for (size_t k = 0; k + 1 < columns.size(); ++k) {
@@ -216,21 +296,32 @@ std::shared_ptr<Mesh> Extrude(std::span<const Vector2> outline, std::span<const 
     float radius =
         Mathf::Clamp(std::isfinite(options.bevelRadius) ? options.bevelRadius : 0.0f, 0.0f, depth * 0.5f);
     const int segments = std::max(1, options.bevelSegments);
-    if (radius > 0.0f && !InsetHolds(corners, radius)) {
-        // Halve until the faces fit inside the outline: a notch narrower than the bevel would fold.
-        while (radius > tolerance * 100.0f && !InsetHolds(corners, radius)) radius *= 0.5f;
-        if (radius <= tolerance * 100.0f) radius = 0.0f;
+    for (std::vector<Corner>& loop : corners) FitInsets(loop, radius);
+    if (radius > 0.0f && !NarrowWhereFolding(corners)) {
+        // Long parts of the outline nearer each other than two bevels (a thin arm, a narrow neck)
+        // would fold the faces: halve the whole bevel until they fit.
+        for (std::vector<Corner>& loop : corners) FitInsets(loop, radius);
+        while (radius > tolerance * 100.0f && !FoldingPoints(corners).empty()) {
+            radius *= 0.5f;
+            for (std::vector<Corner>& loop : corners) {
+                for (Corner& c : loop) c.inset *= 0.5f;
+            }
+        }
+        if (radius <= tolerance * 100.0f) {
+            radius = 0.0f;
+            for (std::vector<Corner>& loop : corners) FitInsets(loop, 0.0f);
+        }
         LogOnce("Extrude.narrowed", LogLevel::Warning,
-                "Extrude: the bevel was narrowed to fit the outline's tightest part");
+                "Extrude: the bevel was narrowed to fit the outline's thinnest part");
     }
     const std::vector<Ring> rings = MakeProfile(depth, radius, segments);
     const float uvScale = options.uvScale > 0.0f ? options.uvScale : extent;
 
-    for (const std::vector<Corner>& loop : corners) AddSides(b, loop, rings, uvScale);
+    for (const std::vector<Corner>& loop : corners) AddSides(b, loop, rings, radius, uvScale);
 
     // The faces: the profile's first and last rings, one vertex per point, triangulated together.
     std::vector<std::vector<Vector2>> face;
-    for (const std::vector<Corner>& loop : corners) face.push_back(Inset(loop, rings.front().inset));
+    for (const std::vector<Corner>& loop : corners) face.push_back(Inset(loop, rings.front().insetShare));
     const std::vector<uint32_t> triangles = TriangulatePolygon(face);
     std::vector<SubMeshDescriptor> subMeshes = {{0, static_cast<uint32_t>(b.indices.size())}};
     // A fitted picture spans the flat face itself, inside the bevel, so none of it bends away.

@@ -46,6 +46,12 @@ std::vector<Vector2> CleanLoop(std::span<const Vector2> loop, float tolerance) {
 }
 
 bool LoopsAreSimple(std::span<const std::vector<Vector2>> loops) {
+    return FindCrossings(loops, 1).empty();
+}
+
+std::vector<std::pair<EdgeRef, EdgeRef>> FindCrossings(std::span<const std::vector<Vector2>> loops,
+                                                       size_t limit) {
+    std::vector<std::pair<EdgeRef, EdgeRef>> found;
     std::vector<Edge> edges;
     for (size_t l = 0; l < loops.size(); ++l) {
         const std::vector<Vector2>& loop = loops[l];
@@ -72,15 +78,20 @@ bool LoopsAreSimple(std::span<const std::vector<Vector2>> loops) {
                     const Vector2 p = gap == 1 ? e.a : e.b;
                     const Vector2 q = gap == 1 ? f.b : f.a;
                     if (Orient(p, shared, q) == 0 &&
-                        Vector2::Dot(p - shared, q - shared) > 0)  // folds back along itself
-                        return false;
+                        Vector2::Dot(p - shared, q - shared) > 0) {  // folds back along itself
+                        found.push_back({{e.loop, e.index}, {f.loop, f.index}});
+                        if (found.size() >= limit) return found;
+                    }
                     continue;
                 }
             }
-            if (SegmentsMeet(e.a, e.b, f.a, f.b)) return false;
+            if (SegmentsMeet(e.a, e.b, f.a, f.b)) {
+                found.push_back({{e.loop, e.index}, {f.loop, f.index}});
+                if (found.size() >= limit) return found;
+            }
         }
     }
-    return true;
+    return found;
 }
 
 bool PointInLoop(std::span<const Vector2> loop, Vector2 p) {

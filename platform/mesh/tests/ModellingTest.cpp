@@ -319,6 +319,29 @@ TEST(Extrude, SeparateFacesCarryAFittedPicture) {
               mesh->GetSubMesh(1).indexStart);
 }
 
+// A needle-sharp point (a heart's dip, its points bunched at the cusp) takes the bevel only as
+// far as it can: there alone the face's edge comes in less, and nowhere does the bevel fold.
+TEST(Extrude, ASharpPointNarrowsTheBevelThereAlone) {
+    std::vector<Vector2> heart;
+    for (int i = 0; i < 48; ++i) {
+        const float t = 2.0f * Mathf::PI * static_cast<float>(i) / 48.0f;
+        const float x = 16 * std::pow(std::sin(t), 3.0f);
+        const float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+        heart.emplace_back(x * 0.02f, y * 0.02f);
+    }
+    ScopedLogCapture log;
+    const auto mesh = ExtrudeLoop(CircleLoop({0, 0}, 1.0f, 96), 0.3f, 0.1f, 4, {heart});
+    EXPECT_TRUE(InspectMesh(*mesh).IsSolid()) << InspectMesh(*mesh).Describe();
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Extrude"), 0u) << "no thin part: nothing to narrow as a whole";
+    // The outer rim's face edge is a full bevel in.
+    float rim = 0;
+    for (size_t i = 0; i < mesh->Vertices().size(); ++i) {
+        const Vector3 p = mesh->Vertices()[i];
+        if (mesh->Normals()[i].z < -0.999f) rim = std::max(rim, std::hypot(p.x, p.y));
+    }
+    EXPECT_NEAR(rim, 0.9f * std::cos(Mathf::PI / 96), 2e-3f);
+}
+
 TEST(Extrude, AThinArmNarrowsTheBevelInsteadOfFolding) {
     // The fork's arms are 0.1 wide: a 0.4 bevel from both sides would turn their faces inside out.
     const auto mesh = ExtrudeLoop(Fork(1.8f), 0.8f, 0.4f, 4);
