@@ -6,6 +6,7 @@
 #include "app/demos/PhysicsDemo.h"
 #include "app/demos/RenderDemo.h"
 #include "app/demos/UiDemo.h"
+#include "app/demos/gallery/KitGallery.h"
 #include "platform/base/Str.h"
 #include "platform/base/StringUtil.h"
 #include "platform/engine/Engine.h"
@@ -43,6 +44,7 @@ const std::vector<SceneRow>& SceneTable() {
             {-1, "render-demo", BuildRenderDemo},
             {-1, "physics-demo", BuildPhysicsDemo},
             {-1, "ui-demo", BuildUiDemo},
+            {-1, "kit-gallery", BuildKitGallery},
             {-1, "kit-gallery-effects", BuildKitGalleryEffectsScene},
         };
         // clang-format on

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/demos/gallery/GalleryPages.h"
 #include "app/demos/gallery/KitGallery.h"
 #include "app/demos/gallery/KitGalleryTour.h"
 #include "platform/base/ScopedLogCapture.h"
@@ -37,7 +38,10 @@ TEST_F(KitGalleryTest, EveryPageIsBuiltAndTheBarWalksThroughThem) {
     for (const GalleryPage& page : pages) {
         const tb::SceneObject* root = tb::FindObject(std::string("Page_") + page.title);
         ASSERT_NE(root, nullptr) << page.title;
-        EXPECT_GT(root->GetTransform().ChildCount(), 3) << page.title;
+        // The shelf pages hang their props on their roots (the effects stand in the world).
+        if (page.build != gallery::BuildEffectsPage) {
+            EXPECT_GT(root->GetTransform().ChildCount(), 3) << page.title;
+        }
     }
     EXPECT_NEAR(CameraX(), tour->pageX[0], 1e-4f);
     ASSERT_TRUE(gallery.Click("KitGalleryUi/Bar/Next"));

@@ -11,5 +11,7 @@ void BuildModellingPage(tb::Transform& page);
 void BuildPicturesPage(tb::Transform& page);
 void BuildTextPage(tb::Transform& page);
 void BuildPaintingPage(tb::Transform& page);
+// The effects gallery's exhibits (app/demos/KitGalleryEffects.h), standing round the page.
+void BuildEffectsPage(tb::Transform& page);
 
 }  // namespace tamblo::gallery

@@ -16,10 +16,12 @@ class WorldText;
 }  // namespace tb
 
 // What every page of the kit gallery builds with: shelves to stand props on, props, captions.
-// A page's root is its middle; the camera looks at it from 12 units in front (-Z), so the page
-// spans about x -2.2..2.2 and y -2.6..4.4 (the lowest units are under the page bar).
+// The camera looks at a point kLookAtHeight above a page's root from 14 units in front (-Z) and
+// a little above, so the page spans about x -2.1..2.1 and y -2.4..4.2 around its root.
 namespace tamblo::gallery {
 
+// How high above a page's root the camera looks.
+inline constexpr float kLookAtHeight = 0.8f;
 // The heights of the page's three shelves' top faces.
 inline constexpr float kShelfTop[3] = {2.75f, 0.65f, -1.45f};
 

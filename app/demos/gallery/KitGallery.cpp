@@ -1,6 +1,7 @@
 #include "app/demos/gallery/KitGallery.h"
 
 #include "app/demos/gallery/GalleryPages.h"
+#include "app/demos/gallery/GalleryStage.h"
 #include "app/demos/gallery/KitGalleryTour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
@@ -32,16 +33,18 @@ const std::vector<GalleryPage>& GalleryPages() {
         {"Pictures", gallery::BuildPicturesPage},
         {"Text in the world", gallery::BuildTextPage},
         {"Painting", gallery::BuildPaintingPage},
+        // Lines, particles, hinges and the kit's sounds, on a wider stage of their own.
+        {"Effects, joints, sounds", gallery::BuildEffectsPage, 46.0f},
     };
     return pages;
 }
 
 void BuildKitGallery(tb::Scene&) {
     toykit::ToyStageOptions stage;
+    stage.fieldOfView = GalleryPages().front().fieldOfView;
     // A little above the top shelf, so every shelf shows its top.
     stage.cameraPosition = {0.0f, 4.6f, -13.5f};
-    stage.lookAt = {0.0f, 0.8f, 0.0f};
-    stage.fieldOfView = 34.0f;
+    stage.lookAt = {0.0f, gallery::kLookAtHeight, 0.0f};
     tb::Camera* camera = toykit::BuildToyStage(stage);
     // Contact shadows set the props on their shelves.
     if (tb::SceneObject* sun = tb::FindObject("Sun")) {
@@ -63,6 +66,7 @@ void BuildKitGallery(tb::Scene&) {
         pages[i].build(page->GetTransform());
         tour->pageX.push_back(x);
         tour->pageTitles.push_back(pages[i].title);
+        tour->pageFieldOfView.push_back(pages[i].fieldOfView);
     }
 
     // The page bar: the arrows, and the page's name between them. It takes the touches it covers.
@@ -83,9 +87,10 @@ void BuildKitGallery(tb::Scene&) {
         if (ref) ref->Next();
     });
     tb::RectTransform* label =
-        toykit::ToyUi::Rect("Title", bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {620, 100});
+        toykit::ToyUi::Rect("Title", bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {660, 100});
     auto* text = label->Owner().AddComponent<tb::Text>();
-    text->SetFontSize(44);
+    text->SetHorizontalOverflow(tb::Text::HorizontalOverflow::Overflow);
+    text->SetBestFit(true, 28, 44);
     text->SetFontStyle(tb::Text::FontStyle::Bold);
     text->SetColor(toykit::ToyPalette::Ink);
     tour->title = text;

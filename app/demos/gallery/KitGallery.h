@@ -14,11 +14,12 @@ namespace tamblo {
 struct GalleryPage {
     const char* title;
     void (*build)(tb::Transform& page);
+    // How wide the camera looks on this page (degrees, vertical); it turns to this as it arrives.
+    float fieldOfView = 34.0f;
 };
 
 // The pages in order, side by side along +X; the bar's arrows (and the arrow keys) move the
-// camera from one to the next. Pieces still to come (lines and particles, joints, sounds) add
-// their page here.
+// camera from one to the next. A new piece of the kit adds its page here.
 const std::vector<GalleryPage>& GalleryPages();
 
 // The `kit-gallery` scene: the art kit's pieces as toy props under the toys' stage light, for

@@ -30,6 +30,14 @@ void KitGalleryTour::GoTo(int page) {
     tb::Tweens::Kill(&t);
     const tb::Vector3 at = t.Position();
     tb::Tweens::Move(t, {pageX[static_cast<size_t>(page_)], at.y, at.z}, 0.6f).SetEase(tb::Ease::OutCubic);
+    if (static_cast<size_t>(page_) < pageFieldOfView.size()) {
+        tb::Camera* cam = camera.Get();
+        tb::Tweens::Kill(cam);
+        tb::Tweens::To([cam] { return cam->FieldOfView(); }, [cam](float f) { cam->SetFieldOfView(f); },
+                       pageFieldOfView[static_cast<size_t>(page_)], 0.6f)
+            .SetEase(tb::Ease::OutCubic)
+            .SetTarget(cam);
+    }
 }
 
 void KitGalleryTour::Update() {

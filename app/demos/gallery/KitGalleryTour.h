@@ -19,6 +19,7 @@ public:
     tb::Ref<tb::Text> title;
     std::vector<float> pageX;
     std::vector<const char*> pageTitles;
+    std::vector<float> pageFieldOfView;
 
     int Page() const { return page_; }
     void GoTo(int page);
