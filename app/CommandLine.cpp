@@ -56,6 +56,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!p.Value(a, o.dataDir)) break;
         } else if (a == "--script") {
             if (!p.Value(a, o.script)) break;
+        } else if (a == "--print-script") {
+            if (!p.Value(a, o.printScript)) break;
         } else if (a == "--seed") {
             if (!p.Value(a, v)) break;
             auto n = tb::ParseInt(v);
@@ -124,6 +126,8 @@ std::string UsageText() {
   --data-dir DIR         where the save, the event log and crash reports go
                          (default: $TAMBLO_DATA_DIR, else $XDG_DATA_HOME/tamblo)
   --script FILE          run an automation script (see docs/architecture.md)
+  --print-script FILE    print FILE as it would run, the toys' tour blocks filled in
+                         for its `tour` lines, and exit
   --shots-dir DIR        folder for a script's relative screenshot and dump paths
                          (default: the current folder)
   --screenshot FILE      write a PNG of the last frame at exit (a relative FILE is

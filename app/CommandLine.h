@@ -16,6 +16,7 @@ struct CommandLine {
     bool listScenes = false;
     std::string dataDir;
     std::string script;
+    std::string printScript;  // print this script as it would run (its tour filled in) and exit
     std::optional<unsigned> seed;
     std::string screenshot;  // a PNG of the last frame, written at exit
     int width = 540;

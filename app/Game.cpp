@@ -1,11 +1,11 @@
 #include "app/Game.h"
 
 #include "app/SceneTable.h"
+#include "app/TourScript.h"
 #include "core/settings/BuildSettings.h"
 #include "core/settings/GameSettingMgr.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/automation/AutomationDriver.h"
-#include "platform/automation/ScriptParser.h"
 #include "platform/base/DataDir.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -87,7 +87,8 @@ Game::Game(const CommandLine& options) : options_(options) {
     // it lays out for run from its design frame, the default window's 540 x 960 (9:16), to the
     // tallest phones (9:21), so `--size 1080x2400` still shows a 20:9 phone.
     const CommandLine defaults;
-    windowOptions.widestFrameAspect = static_cast<float>(defaults.width) / static_cast<float>(defaults.height);
+    windowOptions.widestFrameAspect =
+        static_cast<float>(defaults.width) / static_cast<float>(defaults.height);
     windowOptions.tallestFrameAspect = kTallestPhoneAspect;
     auto& window = engine_->AddSubsystem(std::make_unique<tb::WindowSubsystem>(*engine_, windowOptions));
     tb::RenderSystem::Install(
@@ -138,13 +139,8 @@ bool Game::CheckStart() {
         return false;
     }
     if (options_.script.empty()) return true;
-    tb::ScriptParseResult parsed = tb::LoadScriptFile(options_.script);
-    if (!parsed.Ok()) {
-        for (const auto& e : parsed.errors) startError_ += e.ToString() + "\n";
-        return false;
-    }
-    script_ = parsed.ToScript();
-    return true;
+    script_ = LoadGameScript(options_.script, startError_);
+    return script_.has_value();
 }
 
 Game::~Game() {

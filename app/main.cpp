@@ -1,10 +1,13 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/SceneTable.h"
+#include "app/TourScript.h"
+#include "platform/automation/ScriptWriter.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +23,16 @@ int main(int argc, char** argv) {
     }
     if (options.listScenes) {
         std::fputs(tamblo::SceneListText().c_str(), stdout);
+        return 0;
+    }
+    if (!options.printScript.empty()) {
+        std::string errors;
+        const std::optional<tb::Script> script = tamblo::LoadGameScript(options.printScript, errors);
+        if (!script) {
+            std::fputs(errors.c_str(), stderr);
+            return 2;
+        }
+        std::fputs(tb::FormatScript(*script).c_str(), stdout);
         return 0;
     }
     tamblo::Game game(options);

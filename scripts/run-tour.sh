@@ -7,17 +7,23 @@ out=$2
 shift 2
 tour=${TAMBLO_TOUR_SCRIPT:-"$(dirname "$0")/tour.script"}
 mkdir -p "$out"
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
 # Only the pictures the tour names are replaced: the folder may be one the user keeps other
-# files in. A step's argument is the rest of its line, up to a comment.
-mapfile -t shots < <(sed -nE 's/^[[:space:]]*screenshot[[:space:]]+([^#]*[^#[:space:]])[[:space:]]*(#.*)?$/\1/ip' "$tour")
+# files in. The game prints the tour as it will run, the toys' blocks filled in for its `tour`
+# line, one step a line with nothing after a screenshot's name.
+if ! "$exe" --print-script "$tour" > "$data/tour.script"; then
+  echo "The tour does not load: $tour" >&2
+  exit 2
+fi
+mapfile -t shots < <(sed -nE 's/^screenshot (.*)$/\1/p' "$data/tour.script")
 for shot in "${shots[@]}"; do rm -f -- "$out/$shot"; done
 # A fresh save each time, so every tour starts as a first launch; the tour turns the ads off
 # itself. A fixed seed makes two tours draw the same pictures; a --seed among the options still
 # wins, since the last value of an option is the one taken.
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+mkdir "$data/save"
 status=0
-"$exe" --headless --data-dir "$data" --script "$tour" --shots-dir "$out" --seed 1 "$@" || status=$?
+"$exe" --headless --data-dir "$data/save" --script "$tour" --shots-dir "$out" --seed 1 "$@" || status=$?
 echo "Screenshots in $(cd "$out" && pwd):"
 written=0
 for shot in "${shots[@]}"; do

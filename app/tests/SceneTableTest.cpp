@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -10,24 +9,6 @@
 
 namespace tamblo {
 namespace {
-
-// The `launch` lines of the demo tour.
-std::set<std::string> TourLaunches() {
-    std::ifstream in(TAMBLO_TOUR_SCRIPT);
-    std::set<std::string> names;
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string step, name;
-        if (words >> step >> name && step == "launch") names.insert(name);
-    }
-    return names;
-}
-
-TEST(SceneTable, TheDemoTourLaunchesEveryToyOfTheMenuAndNothingElse) {
-    std::set<std::string> toys;
-    for (const ToyEntry& toy : ToyEntries()) toys.insert(toy.sceneName);
-    EXPECT_EQ(TourLaunches(), toys) << "scripts/tour.script needs a block per toy of the scene table";
-}
 
 TEST(SceneTable, TheFirstFourToysAreOpenAndEveryFifthWaitsBehindARewardedAd) {
     const std::vector<ToyEntry> toys = ToyEntries();

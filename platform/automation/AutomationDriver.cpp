@@ -174,6 +174,11 @@ bool AutomationDriver::Start(const ScriptStep& step) {
                 if (host_.Dump(step.text, error)) return true;
                 Fail(step, OrDefault(std::move(error), "dump", step.text));
                 return false;
+            case ScriptCommand::Tour:
+                Fail(step,
+                     "tour: the toys' tour blocks were not filled in (the game does that when it "
+                     "loads a script)");
+                return false;
             case ScriptCommand::Quit:
                 quit_ = true;
                 done_ = true;
@@ -199,7 +204,7 @@ void AutomationDriver::Fail(const ScriptStep& step, const std::string& message) 
     failed_ = true;
     done_ = true;
     failedLine_ = step.line;
-    error_ = ScriptError{script_.fileName, step.line, message}.ToString();
+    error_ = ScriptError{step.file.empty() ? script_.fileName : step.file, step.line, message}.ToString();
 }
 
 }  // namespace tb

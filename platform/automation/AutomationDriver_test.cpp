@@ -255,6 +255,28 @@ TEST(AutomationDriver, HostFailuresWithoutWordsAndThrowsAreReportedToo) {
     }
 }
 
+// A toy's tour block is spliced into the tour: its failures point into the block, not the tour.
+TEST(AutomationDriver, AStepFromAToysTourBlockIsReportedWhereTheBlockSaysIt) {
+    FakeHost host;
+    host.failClick = "ToyCanvas/Gone";
+    Script script = Parse("launch Game_63\nclick ToyCanvas/Gone\n");
+    script.steps[1].file = "Game_63 tour block";
+    script.steps[1].line = 4;
+    AutomationDriver driver(std::move(script), host);
+    host.Run(driver);
+    EXPECT_EQ(driver.Error(), "Game_63 tour block:4: no UI button at 'ToyCanvas/Gone'");
+}
+
+TEST(AutomationDriver, ATourNotFilledInFailsRatherThanPassingOverTheToys) {
+    FakeHost host;
+    AutomationDriver driver(Parse("frames 1\ntour\nquit"), host);
+    host.Run(driver);
+    EXPECT_TRUE(driver.Failed());
+    EXPECT_FALSE(host.quit);
+    EXPECT_EQ(driver.CurrentLine(), 2);
+    EXPECT_NE(driver.Error().find("not filled in"), std::string::npos) << driver.Error();
+}
+
 TEST(AutomationDriver, CurrentLineFollowsTheRunningStep) {
     FakeHost host;
     AutomationDriver driver(Parse("\n\nframes 2\n# gap\ntap 1 1\n"), host);

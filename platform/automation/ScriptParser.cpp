@@ -78,6 +78,7 @@ public:
     }
 
     std::string_view Arg(std::size_t i) const { return args_[i]; }
+    std::size_t Size() const { return args_.size(); }
     bool Ok() const { return ok_; }
     const std::string& Hint() const { return hint_; }
     void Fail(std::string hint) {
@@ -127,6 +128,7 @@ constexpr CommandShape kCommands[] = {
     {"key", ScriptCommand::Key, "key <name> <down|up>"},
     {"accel", ScriptCommand::Accel, "accel <x> <y> <z>"},
     {"ads", ScriptCommand::Ads, "ads <on|off>"},
+    {"tour", ScriptCommand::Tour, "tour [toy scene name]"},
 };
 
 void ReadArguments(ScriptStep& step, LineReader& in) {
@@ -186,6 +188,13 @@ void ReadArguments(ScriptStep& step, LineReader& in) {
         }
         case ScriptCommand::Accel:
             if (in.Count(3)) step.acceleration = Vector3{in.Float(0), in.Float(1), in.Float(2)};
+            return;
+        case ScriptCommand::Tour:
+            // One name or none: a scene name holds no spaces.
+            if (in.Size() == 1)
+                step.text = std::string(in.Arg(0));
+            else
+                in.Count(0);
             return;
     }
 }

@@ -17,9 +17,11 @@ namespace tb {
 //   touch <id> <began|moved|stationary|ended|cancelled> <x> <y>
 //   click <object path>       launch <toy scene name>   screenshot <file>       dump <file>
 //   focus <on|off>            pause <on|off>            key <name> <down|up>    accel <x> <y> <z>
-//   ads <on|off>              quit
+//   ads <on|off>              quit                      tour [toy scene name]
 // Commands and keywords ignore case. The argument of click, launch, screenshot and dump is the rest
-// of the line, trimmed, so it may hold spaces.
+// of the line, trimmed, so it may hold spaces. `tour` stands for the toys' own tour blocks (every
+// toy's, or one toy's), which the game fills in before the script runs; a driver that meets one
+// unfilled fails it.
 struct ScriptParseResult {
     std::string fileName;
     // Every line that parsed, even when others did not.

@@ -73,6 +73,9 @@ TEST(ScriptParser, GoodLines) {
     EXPECT_EQ(step.command, ScriptCommand::Pause);
     EXPECT_TRUE(step.on);
     EXPECT_EQ(ParseOne("quit").command, ScriptCommand::Quit);
+    EXPECT_EQ(ParseOne("tour").command, ScriptCommand::Tour);
+    EXPECT_EQ(ParseOne("tour").text, "");
+    EXPECT_EQ(ParseOne("TOUR Game_63").text, "Game_63");
     step = ParseOne("ads off");
     EXPECT_EQ(step.command, ScriptCommand::Ads);
     EXPECT_FALSE(step.on);
@@ -144,6 +147,8 @@ TEST(ScriptParser, BadLinesNameFileLineAndWhatWasExpected) {
         {"click", "tour.script:1: expected 'click <object path>', got 'click'"},
         {"click   # nothing but a comment", "tour.script:1: expected 'click <object path>', got 'click'"},
         {"launch", "tour.script:1: expected 'launch <toy scene name>', got 'launch'"},
+        {"tour Game_63 Game_64",
+         "tour.script:1: expected 'tour [toy scene name]', got 'tour Game_63 Game_64'"},
         {"screenshot", "tour.script:1: expected 'screenshot <file>', got 'screenshot'"},
         {"focus maybe",
          "tour.script:1: expected 'focus <on|off>', got 'focus maybe' ('maybe' is not on or off)"},

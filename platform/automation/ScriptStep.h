@@ -26,7 +26,8 @@ enum class ScriptCommand {
     Quit,        // no arguments
     Key,         // key, on (true: down)
     Accel,       // acceleration
-    Ads          // on
+    Ads,         // on
+    Tour         // text: a toy's scene name, or empty for every toy; filled in before the run
 };
 
 // One parsed line of an automation script. Only the fields its command names are meaningful.
@@ -34,6 +35,9 @@ struct ScriptStep {
     ScriptCommand command = ScriptCommand::Frames;
     // 1-based line in the script file; 0 for steps made in code.
     int line = 0;
+    // Where the step was read from when that is not the script's own file (a toy's tour block);
+    // messages about the step name it.
+    std::string file;
     double seconds = 0.0;
     int frames = 0;
     Vector2 position{};

@@ -2,6 +2,7 @@
 
 #include "toys/GameAdd_Fluid/Scene.h"
 #include "toys/GameAdd_Fluid/TilePicture.h"
+#include "toys/GameAdd_Fluid/Tour.h"
 
 namespace GameAdd_Fluid {
 
@@ -10,6 +11,7 @@ constinit const toykit::ToyManifest kManifest{
     .title = "Fluid Paint",
     .build = BuildScene,
     .tile = kTilePicture,
+    .tour = kTour,
 };
 
 }  // namespace GameAdd_Fluid

@@ -2,6 +2,7 @@
 
 #include "toys/Game_20/Scene.h"
 #include "toys/Game_20/TilePicture.h"
+#include "toys/Game_20/Tour.h"
 
 namespace Game_20 {
 
@@ -10,6 +11,7 @@ constinit const toykit::ToyManifest kManifest{
     .title = "Slime",
     .build = BuildScene,
     .tile = kTilePicture,
+    .tour = kTour,
 };
 
 }  // namespace Game_20

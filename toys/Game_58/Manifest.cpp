@@ -2,6 +2,7 @@
 
 #include "toys/Game_58/Scene.h"
 #include "toys/Game_58/TilePicture.h"
+#include "toys/Game_58/Tour.h"
 
 namespace Game_58 {
 
@@ -11,6 +12,7 @@ constinit const toykit::ToyManifest kManifest{
     .feedsCalmMeter = true,
     .build = BuildScene,
     .tile = kTilePicture,
+    .tour = kTour,
 };
 
 }  // namespace Game_58

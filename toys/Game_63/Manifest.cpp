@@ -2,6 +2,7 @@
 
 #include "toys/Game_63/Scene.h"
 #include "toys/Game_63/TilePicture.h"
+#include "toys/Game_63/Tour.h"
 
 namespace Game_63 {
 
@@ -10,6 +11,7 @@ constinit const toykit::ToyManifest kManifest{
     .title = "Pop-It Sheet",
     .build = BuildScene,
     .tile = kTilePicture,
+    .tour = kTour,
 };
 
 }  // namespace Game_63

@@ -2,6 +2,7 @@
 
 #include "toys/Game_64/Scene.h"
 #include "toys/Game_64/TilePicture.h"
+#include "toys/Game_64/Tour.h"
 
 namespace Game_64 {
 
@@ -10,6 +11,7 @@ constinit const toykit::ToyManifest kManifest{
     .title = "Pop Board",
     .build = BuildScene,
     .tile = kTilePicture,
+    .tour = kTour,
 };
 
 }  // namespace Game_64

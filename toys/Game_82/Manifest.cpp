@@ -2,6 +2,7 @@
 
 #include "toys/Game_82/Scene.h"
 #include "toys/Game_82/TilePicture.h"
+#include "toys/Game_82/Tour.h"
 
 namespace Game_82 {
 
@@ -11,6 +12,7 @@ constinit const toykit::ToyManifest kManifest{
     .feedsCalmMeter = true,
     .build = BuildScene,
     .tile = kTilePicture,
+    .tour = kTour,
 };
 
 }  // namespace Game_82

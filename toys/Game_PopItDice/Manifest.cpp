@@ -2,6 +2,7 @@
 
 #include "toys/Game_PopItDice/Scene.h"
 #include "toys/Game_PopItDice/TilePicture.h"
+#include "toys/Game_PopItDice/Tour.h"
 
 namespace Game_PopItDice {
 
@@ -10,6 +11,7 @@ constinit const toykit::ToyManifest kManifest{
     .title = "Dice Duel",
     .build = BuildScene,
     .tile = kTilePicture,
+    .tour = kTour,
 };
 
 }  // namespace Game_PopItDice

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/automation/Script.h"
+#include "platform/automation/ScriptStep.h"
+
+namespace tb {
+
+// Script text from steps, in the grammar ScriptParser reads: parsing a written step gives the
+// same step back (numbers in their shortest round-trip form, keywords in lower case).
+std::string FormatStep(const ScriptStep& step);
+// One step a line. Where the steps' source changes (a toy's tour block), a comment line names it.
+std::string FormatScript(const Script& script);
+
+}  // namespace tb
