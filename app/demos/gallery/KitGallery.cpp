@@ -69,10 +69,9 @@ void BuildKitGallery(tb::Scene&) {
         tour->pageFieldOfView.push_back(pages[i].fieldOfView);
     }
 
-    // The page bar: the arrows, and the page's name between them. It takes the touches it covers.
+    // The page bar: the arrows, and the page's name between them.
     tb::Canvas* canvas = toykit::ToyUi::MakeCanvas("KitGalleryUi", 10);
     tb::RectTransform* bar = toykit::ToyUi::Tray("Bar", &canvas->GetTransform(), 30.0f, 140.0f);
-    if (tb::Transform* panel = bar->Find("Panel")) panel->GetComponent<tb::Image>()->SetRaycastTarget(true);
     tb::Button* previous =
         toykit::ToyUi::PictureButton("Previous", bar, {-400, 0}, 104, toykit::ToyPalette::Lilac,
                                      tb::Sprites::Get(tb::Icon::ArrowLeft), toykit::ToyPalette::Ink);

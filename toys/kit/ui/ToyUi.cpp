@@ -70,9 +70,11 @@ RectTransform* Rect(const std::string& name, tb::Transform* parent, Vector2 anch
 RectTransform* Tray(const std::string& name, tb::Transform* parent, float bottom, float height) {
     RectTransform* tray = Rect(name, parent, {0, 0}, {1, 0}, {0, bottom + 0.5f * height}, {-80, height});
     Shadow(tray, 60, 18, 8, 0.18f);
+    // The panel takes presses, so a finger that lands between two buttons is over the UI and never
+    // reaches the toy behind the tray.
     Fill(Rect("Panel", tray, {0, 0}, {1, 1}, {}, {}), tb::Sprites::RoundedPanel(60), Color(1, 1, 1, 0.82f),
          true)
-        ->SetRaycastTarget(false);
+        ->SetRaycastTarget(true);
     return tray;
 }
 

@@ -35,7 +35,8 @@ namespace ToyUi {
 tb::Canvas* MakeCanvas(const std::string& name, int sortOrder = 0);
 tb::RectTransform* Rect(const std::string& name, tb::Transform* parent, tb::Vector2 anchorMin,
                         tb::Vector2 anchorMax, tb::Vector2 position, tb::Vector2 size);
-// A soft rounded bar across the screen, `bottom` units above its lower edge.
+// A soft rounded bar across the screen, `bottom` units above its lower edge. The whole bar counts as
+// UI: a press on it, between its buttons too, never reaches the scene.
 tb::RectTransform* Tray(const std::string& name, tb::Transform* parent, float bottom, float height);
 
 // A round swatch of `color` at `position` in its parent: a white rim around a coloured disc.
