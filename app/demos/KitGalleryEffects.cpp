@@ -173,6 +173,8 @@ public:
     tb::Ref<tb::Rigidbody2D> ball, rider;
     Vector2 ballStart, riderStart;
     float seesawMiddle = 0;
+    // Below this a dropped ball is put back (the exhibits' origin less 5.6).
+    float floorY = -5.6f;
     tb::Ref<tb::AudioSource> speaker;
     tb::Ref<tb::WorldText> nowPlaying;
     std::vector<std::shared_ptr<tb::AudioClip>> sounds;
@@ -196,7 +198,7 @@ public:
             ++launch_;
         }
         Flip(t);
-        Return(ball, ballStart);
+        Return(ball, ballStart, floorY);
         if (t >= nextDrop_) {
             // The block is dropped again over the seesaw's other end, which tips it the other way.
             nextDrop_ = t + 2.4f;
@@ -240,9 +242,9 @@ private:
         }
     }
 
-    static void Return(tb::Ref<tb::Rigidbody2D>& body, Vector2 start) {
+    static void Return(tb::Ref<tb::Rigidbody2D>& body, Vector2 start, float floorY) {
         tb::Rigidbody2D* b = body.Get();
-        if (!b || b->Position().y > -5.6f) return;
+        if (!b || b->Position().y > floorY) return;
         b->SetPosition(start);
         b->SetVelocity(Vector2::zero());
         b->SetAngularVelocity(0);
@@ -505,6 +507,7 @@ void BuildKitGalleryEffects(const KitGalleryEffectsOptions& options) {
     const Vector3 o = options.origin;
     tb::SceneObject* root = tb::SceneObject::Create("KitGalleryEffects");
     auto* driver = root->AddComponent<GalleryDriver>();
+    driver->floorY = o.y - 5.6f;
     BuildLines(o, *driver);
     BuildParticles(o, *driver);
 
