@@ -5,6 +5,7 @@
 
 #include "platform/automation/ScriptError.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/ShakeMotion.h"
 
 namespace tb {
 namespace {
@@ -61,8 +62,47 @@ void AutomationDriver::BeforeFrame() {
             input.FeedMouseMove(step.position);
             input.FeedMouseButton(0, false, step.position);
         }
+        if (IsGesture(step.command)) ContinueGesture(step);
     }
     Advance(Moment::BeforeFrame);
+}
+
+bool AutomationDriver::IsGesture(ScriptCommand command) {
+    return command == ScriptCommand::Swipe || command == ScriptCommand::Shake;
+}
+
+void AutomationDriver::StartGesture(const ScriptStep& step) {
+    InputSystem& input = host_.Input();
+    gestureStart_ = host_.GameTime();
+    gestureLast_ = false;
+    if (step.command == ScriptCommand::Swipe) {
+        input.FeedTouch(step.fingerId, TouchPhase::Began, step.position);
+    } else {
+        shakeRest_ = input.Acceleration();
+        input.FeedAcceleration(ShakeMotion::Reading(shakeRest_, 0.0));
+    }
+}
+
+void AutomationDriver::ContinueGesture(const ScriptStep& step) {
+    InputSystem& input = host_.Input();
+    framesLeft_ = 1;
+    const double elapsed = host_.GameTime() - gestureStart_;
+    const bool due = elapsed + kTimeTolerance >= step.seconds;
+    if (step.command == ScriptCommand::Shake) {
+        input.FeedAcceleration(due ? shakeRest_ : ShakeMotion::Reading(shakeRest_, elapsed));
+        gestureLast_ = due;
+        return;
+    }
+    // The finger lifts in a frame of its own after the last move, as a real one does, so that a
+    // toy reading moves sees the whole way.
+    if (gestureReached_) {
+        input.FeedTouch(step.fingerId, TouchPhase::Ended, step.to);
+        gestureLast_ = true;
+        return;
+    }
+    const float t = due ? 1.0f : static_cast<float>(elapsed / step.seconds);
+    input.FeedTouch(step.fingerId, TouchPhase::Moved, Vector2::Lerp(step.position, step.to, t));
+    gestureReached_ = due;
 }
 
 void AutomationDriver::AfterFrame() {
@@ -77,13 +117,18 @@ void AutomationDriver::Advance(Moment moment) {
             done_ = true;
             return;
         }
-        const ScriptStep& step = script_.steps[index_];
         if (!started_) {
-            if (!CanStartAt(step, moment)) return;
+            if (!CanStartAt(script_.steps[index_], moment)) return;
             started_ = true;
-            if (!Start(step) || done_) return;
+            if (!Start(script_.steps[index_]) || done_) return;
+            // Steps joined to this one act before the same frame; the last of them stands for
+            // the group from here on.
+            while (index_ + 1 < script_.steps.size() && script_.steps[index_ + 1].sameFrame) {
+                ++index_;
+                if (!Start(script_.steps[index_]) || done_) return;
+            }
         }
-        if (!IsFinished(step)) return;
+        if (!IsFinished(script_.steps[index_])) return;
         ++index_;
         started_ = false;
     }
@@ -142,11 +187,27 @@ bool AutomationDriver::Start(const ScriptStep& step) {
             case ScriptCommand::Key:
                 input.FeedKey(step.key, step.on);
                 return true;
-            case ScriptCommand::Accel:
+            case ScriptCommand::Tilt:
                 input.FeedAcceleration(step.acceleration);
                 return true;
+            case ScriptCommand::Wheel:
+                input.FeedMouseWheel(step.position);
+                return true;
+            case ScriptCommand::Button:
+                input.FeedMouseButton(step.button, step.on, step.position);
+                return true;
+            case ScriptCommand::Swipe:
+            case ScriptCommand::Shake:
+                if (scriptFocusOff_ || scriptPaused_) {
+                    Fail(step, std::string(step.command == ScriptCommand::Swipe ? "swipe" : "shake") +
+                                   ": the game is in the background (focus off or pause on), where "
+                                   "game time stands still; bring it back first");
+                    return false;
+                }
+                gestureReached_ = false;
+                StartGesture(step);
+                return true;
             case ScriptCommand::Focus:
-                if (!step.on) input.FeedFocusLost();
                 host_.SetFocus(step.on);
                 scriptFocusOff_ = !step.on;
                 return true;
@@ -197,6 +258,7 @@ bool AutomationDriver::Start(const ScriptStep& step) {
 
 bool AutomationDriver::IsFinished(const ScriptStep& step) const {
     if (step.command == ScriptCommand::Wait) return host_.GameTime() + kTimeTolerance >= waitUntil_;
+    if (IsGesture(step.command)) return gestureLast_ && framesLeft_ <= 0;
     return framesLeft_ <= 0;
 }
 

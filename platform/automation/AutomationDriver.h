@@ -13,10 +13,18 @@ namespace tb {
 //
 // The engine calls BeforeFrame() at the start of every frame, before InputSystem::BeginFrame, and
 // AfterFrame() once the frame has been presented. Steps and the frames they take:
-//   down, move, up, touch, key, accel     feed input in BeforeFrame; one frame (down and up move the
-//                                         mouse first, then press or release button 0)
+//   down, move, up, touch, key, tilt,     feed input in BeforeFrame; one frame (down and up move the
+//   wheel, button                         mouse first, then press or release button 0)
 //   tap                                   down in its first frame, up in its second; two frames
+//   swipe                                 a finger: Began at the start point, then Moved before
+//                                         every frame along the line by the game time gone, until
+//                                         it reaches the end point when its seconds are up; it is
+//                                         lifted there (Ended) before the next frame
+//   shake                                 the acceleration read before it, shaken (ShakeMotion)
+//                                         before every frame until its seconds are up, then that
+//                                         reading again before one last frame
 //   click, launch, focus, pause, ads      act in BeforeFrame; one frame
+//   a ';' group                           its steps act in order in BeforeFrame; one frame in all
 //   frames n                              n frames (none for 0)
 //   wait s                                until GameTime() >= its start + s, checked when it starts
 //                                         and after each frame; no frame when already due
@@ -24,9 +32,9 @@ namespace tb {
 //                                         of their own
 //   quit                                  calls Quit() as soon as it is reached; nothing runs after
 // A step that needs BeforeFrame and is reached in AfterFrame starts at the next BeforeFrame, so a
-// frame-taking step always starts with a fresh frame. `focus off` also feeds the input a focus loss,
-// as the real window's does. `focus off` and `pause on` send the game to the background, where
-// game time stands still: a `wait` there fails at once instead of waiting for ever.
+// frame-taking step always starts with a fresh frame. The host's focus loss lets go of every
+// finger, button and key, as the window's does. `focus off` and `pause on` send the game to the background,
+// where game time stands still: a `wait`, `swipe` or `shake` there fails at once instead of running for ever.
 //
 // A host call that fails stops the script: Failed() is then true and Error() reads
 // "file:line: <what the host said>". The driver does not log it: whoever runs the script reports
@@ -62,6 +70,10 @@ private:
     bool Start(const ScriptStep& step);
     bool IsFinished(const ScriptStep& step) const;
     void Fail(const ScriptStep& step, const std::string& message);
+    // Swipes and shakes feed a sample before every frame until their time is up.
+    static bool IsGesture(ScriptCommand command);
+    void StartGesture(const ScriptStep& step);
+    void ContinueGesture(const ScriptStep& step);
 
     Script script_;
     IAutomationHost& host_;
@@ -76,6 +88,10 @@ private:
     bool scriptPaused_ = false;
     int failedLine_ = 0;
     std::string error_;
+    double gestureStart_ = 0.0;
+    bool gestureReached_ = false;  // a swipe's finger is at its end point and lifts next
+    bool gestureLast_ = false;     // the gesture fed its last sample
+    Vector3 shakeRest_{};
 };
 
 }  // namespace tb

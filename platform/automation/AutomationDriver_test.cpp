@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,7 +51,10 @@ public:
         Note("dump(" + std::string(file) + ")");
         return true;
     }
-    void SetFocus(bool on) override { Note(on ? "focus(on)" : "focus(off)"); }
+    void SetFocus(bool on) override {
+        if (!on) input.FeedFocusLost();
+        Note(on ? "focus(on)" : "focus(off)");
+    }
     void SetPause(bool on) override { Note(on ? "pause(on)" : "pause(off)"); }
     bool SetAds(bool on, std::string&) override {
         Note(on ? "ads(on)" : "ads(off)");
@@ -82,7 +86,7 @@ public:
             }
         }
         if (input.GetKeyDown(KeyCode::Space)) Note("space-down");
-        if (input.Acceleration().y != lastAcceleration_.y) Note("accel");
+        if (!(input.Acceleration() == lastAcceleration_)) Note("tilt");
         lastAcceleration_ = input.Acceleration();
         ++presentedFrames;
         driver.AfterFrame();
@@ -103,7 +107,7 @@ private:
 
     std::vector<std::string> notes_;
     Vector3 lastMouse_{};
-    Vector3 lastAcceleration_{};
+    Vector3 lastAcceleration_ = InputSystem::RestAcceleration;
 };
 
 Script Parse(const char* text) {
@@ -127,7 +131,13 @@ TEST(AutomationDriver, FramesEachStepTakes) {
         {"click Canvas/StartView/ButtonPlay\nlaunch Game_63",
          {"click(Canvas/StartView/ButtonPlay)", "launch(Game_63)"}},
         {"pause on\npause off\nfocus on", {"pause(on)", "pause(off)", "focus(on)"}},
-        {"key space down\naccel 0 -1 0", {"space-down", "accel"}},
+        {"key space down\ntilt 0.5 -0.8 0\naccel 0 -1 0", {"space-down", "tilt", "tilt"}},
+        {"wheel 0 -2", {""}},
+        // Steps joined by ';' act before one frame, in their order.
+        {"touch 0 began 1 1; touch 1 began 9 9; key space down\nframes 1",
+         {"down at(1,1) touch0(0) touch1(0) space-down", ""}},
+        {"down 2 2; click A/B\nup 2 2; tilt 1 0 0", {"click(A/B) down at(2,2)", "up tilt"}},
+        {"button 0 down 4 5\nbutton 1 down 4 5\nbutton 0 up 6 7", {"down at(4,5)", "", "up at(6,7)"}},
         // Screenshots and dumps run after the frame that was just drawn, taking no frame of their own.
         {"tap 5 5\nscreenshot a.png\ndump tree.json\nmove 1 1",
          {"down at(5,5)", "up shot(a.png of frame 2) dump(tree.json)", "at(1,1)"}},
@@ -146,6 +156,61 @@ TEST(AutomationDriver, FramesEachStepTakes) {
         // Nothing more happens once done.
         EXPECT_EQ(host.Frame(driver), "") << testCase.script;
     }
+}
+
+// Finger 0 of a swipe, frame by frame: where it is and in which phase.
+std::vector<std::string> FingerTrack(FakeHost& host, AutomationDriver& driver) {
+    std::vector<std::string> track;
+    while (!driver.Done() && track.size() < 100) {
+        host.Frame(driver);
+        std::string frame;
+        for (const Touch& touch : host.input.Touches()) {
+            frame += std::to_string(touch.fingerId) + ":" + std::to_string(static_cast<int>(touch.phase)) +
+                     "@" + std::to_string(static_cast<int>(std::lround(touch.position.x))) + "," +
+                     std::to_string(static_cast<int>(std::lround(touch.position.y))) + " ";
+        }
+        track.push_back(frame);
+    }
+    return track;
+}
+
+TEST(AutomationDriver, SwipeMovesAFingerAlongTheLineByGameTimeThenLiftsIt) {
+    FakeHost host;  // 0.1 s frames
+    AutomationDriver driver(Parse("swipe 0 10 300 40 0.3\nswipe 5 5 5 50 0.05 2"), host);
+    // Began, Moved at 0.1, 0.2 and 0.3 s (the end point, when its time is up), then Ended there.
+    EXPECT_EQ(
+        FingerTrack(host, driver),
+        (std::vector<std::string>{"0:0@0,10 ", "0:1@100,20 ", "0:1@200,30 ", "0:1@300,40 ", "0:3@300,40 ",
+                                  // a swipe shorter than a frame still moves once
+                                  "2:0@5,5 ", "2:1@5,50 ", "2:3@5,50 "}));
+    EXPECT_FALSE(driver.Failed()) << driver.Error();
+
+    FakeHost slow;
+    slow.timeScale = 0.5;
+    AutomationDriver slowDriver(Parse("swipe 0 0 100 0 0.1"), slow);
+    EXPECT_EQ(FingerTrack(slow, slowDriver),
+              (std::vector<std::string>{"0:0@0,0 ", "0:1@50,0 ", "0:1@100,0 ", "0:3@100,0 "}));
+}
+
+TEST(AutomationDriver, ShakeShakesFromTheLastReadingAndPutsItBack) {
+    FakeHost host;
+    host.frameTime = 0.05f;
+    AutomationDriver driver(Parse("tilt 0.25 -0.9 0.1\nshake 0.3\nframes 1"), host);
+    std::vector<Vector3> readings;
+    while (!driver.Done()) {
+        host.Frame(driver);
+        readings.push_back(host.input.Acceleration());
+    }
+    const Vector3 rest{0.25f, -0.9f, 0.1f};
+    ASSERT_EQ(readings.size(), 1u + 7u + 1u);
+    for (std::size_t i = 1; i <= 6; ++i) {
+        EXPECT_GE(readings[i].Magnitude(), 4.5f) << "every frame of a shake reads as one, frame " << i;
+        EXPECT_FLOAT_EQ(readings[i].y, rest.y);
+        // Back and forth, one way per half cycle (0.05 s).
+        EXPECT_EQ(readings[i].x > rest.x, i % 2 == 1) << i;
+    }
+    EXPECT_EQ(readings[7], rest);
+    EXPECT_EQ(readings[8], rest);
 }
 
 TEST(AutomationDriver, TapPressesAndReleasesOnConsecutiveFrames) {
@@ -209,12 +274,14 @@ TEST(AutomationDriver, FocusOffReleasesWhatIsHeld) {
 // Game time stands still in the background: a wait the script put there would never end.
 TEST(AutomationDriver, AWaitWhileTheScriptHoldsTheGameInTheBackgroundFailsInsteadOfHanging) {
     for (const char* away : {"focus off", "pause on"}) {
-        FakeHost host;
-        AutomationDriver driver(Parse((std::string(away) + "\nframes 2\nwait 1\n").c_str()), host);
-        host.Run(driver);
-        EXPECT_TRUE(driver.Failed()) << away;
-        EXPECT_EQ(driver.CurrentLine(), 3);
-        EXPECT_NE(driver.Error().find("background"), std::string::npos) << driver.Error();
+        for (const char* timed : {"wait 1", "swipe 1 1 5 5 0.5", "shake 1"}) {
+            FakeHost host;
+            AutomationDriver driver(Parse((std::string(away) + "\nframes 2\n" + timed + "\n").c_str()), host);
+            host.Run(driver);
+            EXPECT_TRUE(driver.Failed()) << away << ", " << timed;
+            EXPECT_EQ(driver.CurrentLine(), 3);
+            EXPECT_NE(driver.Error().find("background"), std::string::npos) << driver.Error();
+        }
     }
     FakeHost host;
     host.frameTime = 1.0f / 60.0f;

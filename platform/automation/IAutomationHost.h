@@ -20,6 +20,7 @@ struct IAutomationHost {
     // Of the last presented frame.
     virtual bool Screenshot(std::string_view file, std::string& error) = 0;
     virtual bool Dump(std::string_view file, std::string& error) = 0;
+    // A focus loss also lets go of all input (InputSystem::FeedFocusLost), as the window's does.
     virtual void SetFocus(bool on) = 0;
     virtual void SetPause(bool on) = 0;
     // `ads off`: the ad network fills nothing from then on (as `--ads off`); `ads on` undoes it.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/base/StringUtil.h"
+#include "platform/input/InputSystem.h"
 
 namespace tb {
 namespace {
@@ -39,8 +40,9 @@ public:
     LineReader(std::string_view rest, std::vector<std::string_view> args)
         : rest_(rest), args_(std::move(args)) {}
 
-    bool Count(std::size_t n) {
-        if (args_.size() != n) Fail("");
+    bool Count(std::size_t n) { return CountBetween(n, n); }
+    bool CountBetween(std::size_t least, std::size_t most) {
+        if (args_.size() < least || args_.size() > most) Fail("");
         return ok_;
     }
 
@@ -126,10 +128,40 @@ constexpr CommandShape kCommands[] = {
     {"dump", ScriptCommand::Dump, "dump <file>"},
     {"quit", ScriptCommand::Quit, "quit"},
     {"key", ScriptCommand::Key, "key <name> <down|up>"},
-    {"accel", ScriptCommand::Accel, "accel <x> <y> <z>"},
+    {"tilt", ScriptCommand::Tilt, "tilt <x> <y> <z>"},
+    // The first name of `tilt`, kept so that older scripts still run.
+    {"accel", ScriptCommand::Tilt, "accel <x> <y> <z>"},
     {"ads", ScriptCommand::Ads, "ads <on|off>"},
+    {"swipe", ScriptCommand::Swipe, "swipe <x1> <y1> <x2> <y2> <seconds> [<id>]"},
+    {"shake", ScriptCommand::Shake, "shake <seconds>"},
+    {"wheel", ScriptCommand::Wheel, "wheel <x> <y>"},
+    {"button", ScriptCommand::Button, "button <n> <down|up> <x> <y>"},
     {"tour", ScriptCommand::Tour, "tour [toy scene name]"},
 };
+
+// The argument of these is the rest of the line, so nothing can follow them after a `;`.
+bool TakesRestOfLine(ScriptCommand command) {
+    return command == ScriptCommand::Click || command == ScriptCommand::Launch ||
+           command == ScriptCommand::Screenshot || command == ScriptCommand::Dump;
+}
+
+// Steps that act once, in the frame before which they are fed, may share that frame.
+bool CanShareFrame(ScriptCommand command) {
+    switch (command) {
+        case ScriptCommand::Wait:
+        case ScriptCommand::Frames:
+        case ScriptCommand::Tap:
+        case ScriptCommand::Swipe:
+        case ScriptCommand::Shake:
+        case ScriptCommand::Screenshot:
+        case ScriptCommand::Dump:
+        case ScriptCommand::Quit:
+        case ScriptCommand::Tour:
+            return false;
+        default:
+            return true;
+    }
+}
 
 void ReadArguments(ScriptStep& step, LineReader& in) {
     switch (step.command) {
@@ -146,7 +178,22 @@ void ReadArguments(ScriptStep& step, LineReader& in) {
         case ScriptCommand::Move:
         case ScriptCommand::Up:
         case ScriptCommand::Tap:
+        case ScriptCommand::Wheel:
             if (in.Count(2)) step.position = Vector2{in.Float(0), in.Float(1)};
+            return;
+        case ScriptCommand::Swipe:
+            if (!in.CountBetween(5, 6)) return;
+            step.position = Vector2{in.Float(0), in.Float(1)};
+            step.to = Vector2{in.Float(2), in.Float(3)};
+            step.seconds = in.Float(4);
+            if (in.Ok() && !(step.seconds > 0.0)) in.Fail("seconds must be above 0");
+            if (in.Size() == 6) step.fingerId = in.NonNegativeInt(5, "id");
+            return;
+        case ScriptCommand::Shake:
+            if (in.Count(1)) {
+                step.seconds = in.Float(0);
+                if (in.Ok() && !(step.seconds > 0.0)) in.Fail("seconds must be above 0");
+            }
             return;
         case ScriptCommand::Touch: {
             if (!in.Count(4)) return;
@@ -186,7 +233,15 @@ void ReadArguments(ScriptStep& step, LineReader& in) {
             step.on = in.Choice(1, "down", "up");
             return;
         }
-        case ScriptCommand::Accel:
+        case ScriptCommand::Button:
+            if (!in.Count(4)) return;
+            step.button = in.NonNegativeInt(0, "n");
+            if (in.Ok() && step.button >= InputSystem::MouseButtonCount)
+                in.Fail("n must be below " + std::to_string(InputSystem::MouseButtonCount));
+            step.on = in.Choice(1, "down", "up");
+            step.position = Vector2{in.Float(2), in.Float(3)};
+            return;
+        case ScriptCommand::Tilt:
             if (in.Count(3)) step.acceleration = Vector3{in.Float(0), in.Float(1), in.Float(2)};
             return;
         case ScriptCommand::Tour:
@@ -197,6 +252,74 @@ void ReadArguments(ScriptStep& step, LineReader& in) {
                 in.Count(0);
             return;
     }
+}
+
+}  // namespace
+
+namespace {
+
+const CommandShape* FindCommand(std::string_view word) {
+    const std::string lower = ToLower(word);
+    for (const CommandShape& candidate : kCommands) {
+        if (candidate.name == lower) return &candidate;
+    }
+    return nullptr;
+}
+
+// One line: one step, or several joined by `;` that share a frame. Appends the steps only when
+// every one of them parsed, so that a bad line never runs in part.
+void ParseLine(std::string_view line, int lineNumber, ScriptParseResult& result) {
+    std::vector<ScriptStep> steps;
+    std::string_view rest = line;
+    while (true) {
+        std::size_t wordEnd = 0;
+        while (wordEnd < rest.size() && !IsSpace(rest[wordEnd]) && rest[wordEnd] != ';') ++wordEnd;
+        const std::string_view word = rest.substr(0, wordEnd);
+        const CommandShape* shape = FindCommand(word);
+        if (!shape) {
+            result.errors.push_back({result.fileName, lineNumber,
+                                     word.empty() ? "an empty step beside a ';'"
+                                                  : "unknown command '" + std::string(word) + "'"});
+            return;
+        }
+        // Everything up to the next `;`, or the rest of the line for the commands that take it.
+        std::string_view segment = rest;
+        std::string_view next;
+        bool more = false;
+        if (!TakesRestOfLine(shape->command)) {
+            if (const std::size_t semicolon = rest.find(';'); semicolon != std::string_view::npos) {
+                segment = rest.substr(0, semicolon);
+                next = Trim(rest.substr(semicolon + 1));
+                more = true;
+            }
+        }
+        const std::string_view arguments = Trim(segment.substr(wordEnd));
+
+        ScriptStep step;
+        step.command = shape->command;
+        step.line = lineNumber;
+        step.sameFrame = !steps.empty();
+        LineReader reader(arguments, Tokens(arguments));
+        ReadArguments(step, reader);
+        if (!reader.Ok()) {
+            std::string message =
+                "expected '" + std::string(shape->usage) + "', got '" + std::string(Trim(segment)) + "'";
+            if (!reader.Hint().empty()) message += " (" + reader.Hint() + ")";
+            result.errors.push_back({result.fileName, lineNumber, std::move(message)});
+            return;
+        }
+        if ((more || step.sameFrame) && !CanShareFrame(step.command)) {
+            result.errors.push_back(
+                {result.fileName, lineNumber,
+                 "'" + std::string(shape->name) +
+                     "' cannot share a frame with other steps; give it a line of its own"});
+            return;
+        }
+        steps.push_back(std::move(step));
+        if (!more) break;
+        rest = next;
+    }
+    for (ScriptStep& step : steps) result.steps.push_back(std::move(step));
 }
 
 }  // namespace
@@ -216,36 +339,7 @@ ScriptParseResult ParseScript(std::string_view text, std::string_view fileName) 
         if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
             line = line.substr(0, hash);
         line = Trim(line);
-        if (line.empty()) continue;
-
-        std::size_t wordEnd = 0;
-        while (wordEnd < line.size() && !IsSpace(line[wordEnd])) ++wordEnd;
-        const std::string word = ToLower(line.substr(0, wordEnd));
-        const std::string_view rest = Trim(line.substr(wordEnd));
-
-        const CommandShape* shape = nullptr;
-        for (const CommandShape& candidate : kCommands) {
-            if (candidate.name == word) shape = &candidate;
-        }
-        if (!shape) {
-            result.errors.push_back({result.fileName, lineNumber,
-                                     "unknown command '" + std::string(line.substr(0, wordEnd)) + "'"});
-            continue;
-        }
-
-        ScriptStep step;
-        step.command = shape->command;
-        step.line = lineNumber;
-        LineReader reader(rest, Tokens(rest));
-        ReadArguments(step, reader);
-        if (!reader.Ok()) {
-            std::string message =
-                "expected '" + std::string(shape->usage) + "', got '" + std::string(line) + "'";
-            if (!reader.Hint().empty()) message += " (" + reader.Hint() + ")";
-            result.errors.push_back({result.fileName, lineNumber, std::move(message)});
-            continue;
-        }
-        result.steps.push_back(std::move(step));
+        if (!line.empty()) ParseLine(line, lineNumber, result);
     }
     return result;
 }

@@ -86,10 +86,60 @@ TEST(ScriptParser, GoodLines) {
     EXPECT_TRUE(step.on);
     EXPECT_FALSE(ParseOne("key Space up").on);
 
-    step = ParseOne("accel 0 -1 0.25");
-    EXPECT_EQ(step.command, ScriptCommand::Accel);
-    EXPECT_FLOAT_EQ(step.acceleration.y, -1.0f);
-    EXPECT_FLOAT_EQ(step.acceleration.z, 0.25f);
+    for (const char* line : {"tilt 0.5 -1 0.25", "accel 0.5 -1 0.25"}) {
+        step = ParseOne(line);
+        EXPECT_EQ(step.command, ScriptCommand::Tilt) << line;
+        EXPECT_EQ(step.acceleration, Vector3(0.5f, -1.0f, 0.25f)) << line;
+    }
+
+    step = ParseOne("swipe 10 20 300 40.5 0.25");
+    EXPECT_EQ(step.command, ScriptCommand::Swipe);
+    EXPECT_EQ(step.position, Vector2(10.0f, 20.0f));
+    EXPECT_EQ(step.to, Vector2(300.0f, 40.5f));
+    EXPECT_DOUBLE_EQ(step.seconds, 0.25);
+    EXPECT_EQ(step.fingerId, 0);
+    EXPECT_EQ(ParseOne("swipe 1 2 3 4 1 2").fingerId, 2);
+    step = ParseOne("shake 0.5");
+    EXPECT_EQ(step.command, ScriptCommand::Shake);
+    EXPECT_DOUBLE_EQ(step.seconds, 0.5);
+    step = ParseOne("wheel 0 -3");
+    EXPECT_EQ(step.command, ScriptCommand::Wheel);
+    EXPECT_EQ(step.position, Vector2(0.0f, -3.0f));
+}
+
+TEST(ScriptParser, StepsJoinedBySemicolonsShareAFrame) {
+    ScriptParseResult result =
+        ParseScript("touch 0 began 1 2;touch 1 began 3 4 ;  key a down\ntap 5 5\nmove 1 1; click A/B;C", "t");
+    ASSERT_TRUE(result.Ok()) << result.errors[0].ToString();
+    ASSERT_EQ(result.steps.size(), 6u);
+    const bool joined[] = {false, true, true, false, false, true};
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(result.steps[i].sameFrame, joined[i]) << i;
+    EXPECT_EQ(result.steps[1].fingerId, 1);
+    EXPECT_EQ(result.steps[2].key, KeyCode::A);
+    EXPECT_EQ(result.steps[4].line, 3);
+    // The path of a click is the rest of the line, semicolons and all.
+    EXPECT_EQ(result.steps[5].text, "A/B;C");
+
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"tap 1 1; move 2 2", "t:1: 'tap' cannot share a frame with other steps; give it a line of its own"},
+        {"move 2 2; wait 1", "t:1: 'wait' cannot share a frame with other steps; give it a line of its own"},
+        {"touch 0 began 1 1; swipe 1 1 2 2 1",
+         "t:1: 'swipe' cannot share a frame with other steps; give it a line of its own"},
+        {"move 2 2;", "t:1: an empty step beside a ';'"},
+        {"; move 2 2", "t:1: an empty step beside a ';'"},
+        {"move 2 2; hop", "t:1: unknown command 'hop'"},
+        {"move 1 1; move 2", "t:1: expected 'move <x> <y>', got 'move 2'"},
+    };
+    for (const auto& testCase : cases) {
+        result = ParseScript(testCase.line, "t");
+        ASSERT_EQ(result.errors.size(), 1u) << testCase.line;
+        EXPECT_EQ(result.errors[0].ToString(), testCase.message);
+        // A bad line never runs in part.
+        EXPECT_TRUE(result.steps.empty()) << testCase.line;
+    }
 }
 
 TEST(ScriptParser, CommentsBlankLinesAndLineNumbers) {
@@ -161,6 +211,20 @@ TEST(ScriptParser, BadLinesNameFileLineAndWhatWasExpected) {
          "tour.script:1: expected 'key <name> <down|up>', got 'key Space pressed' ('pressed' is not down or "
          "up)"},
         {"accel 0 1", "tour.script:1: expected 'accel <x> <y> <z>', got 'accel 0 1'"},
+        {"tilt 0 1 x", "tour.script:1: expected 'tilt <x> <y> <z>', got 'tilt 0 1 x' ('x' is not a number)"},
+        {"swipe 1 2 3 4",
+         "tour.script:1: expected 'swipe <x1> <y1> <x2> <y2> <seconds> [<id>]', got 'swipe 1 2 3 4'"},
+        {"swipe 1 2 3 4 0",
+         "tour.script:1: expected 'swipe <x1> <y1> <x2> <y2> <seconds> [<id>]', got 'swipe 1 2 3 4 0' "
+         "(seconds must be above 0)"},
+        {"swipe 1 2 3 4 1 -1",
+         "tour.script:1: expected 'swipe <x1> <y1> <x2> <y2> <seconds> [<id>]', got 'swipe 1 2 3 4 1 -1' "
+         "(id must not be negative)"},
+        {"shake -1", "tour.script:1: expected 'shake <seconds>', got 'shake -1' (seconds must be above 0)"},
+        {"wheel 1", "tour.script:1: expected 'wheel <x> <y>', got 'wheel 1'"},
+        {"button 8 down 1 1",
+         "tour.script:1: expected 'button <n> <down|up> <x> <y>', got 'button 8 down 1 1' (n must be below "
+         "8)"},
     };
     for (const auto& testCase : cases) {
         const ScriptParseResult result = ParseScript(testCase.line, "tour.script");

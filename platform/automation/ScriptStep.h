@@ -25,8 +25,12 @@ enum class ScriptCommand {
     Dump,        // text: file
     Quit,        // no arguments
     Key,         // key, on (true: down)
-    Accel,       // acceleration
+    Tilt,        // acceleration (g)
     Ads,         // on
+    Swipe,       // position (from), to, seconds; finger fingerId
+    Shake,       // seconds
+    Wheel,       // position: the scroll amount (x, y)
+    Button,      // button, on (true: down), position
     Tour         // text: a toy's scene name, or empty for every toy; filled in before the run
 };
 
@@ -47,6 +51,11 @@ struct ScriptStep {
     bool on = false;
     KeyCode key = KeyCode::None;
     Vector3 acceleration{};
+    Vector2 to{};
+    // A mouse button: 0 left, 1 right, 2 middle, then extra buttons.
+    int button = 0;
+    // Acts in the same frame as the step before it (written after a `;` on that step's line).
+    bool sameFrame = false;
 };
 
 }  // namespace tb

@@ -61,12 +61,21 @@ std::string FormatStep(const ScriptStep& step) {
             return "quit";
         case ScriptCommand::Key:
             return Str("key ", KeyCodeName(step.key), " ", step.on ? "down" : "up");
-        case ScriptCommand::Accel:
-            return Str("accel ", step.acceleration.x, " ", step.acceleration.y, " ", step.acceleration.z);
+        case ScriptCommand::Tilt:
+            return Str("tilt ", step.acceleration.x, " ", step.acceleration.y, " ", step.acceleration.z);
         case ScriptCommand::Ads:
             return Str("ads ", OnOff(step.on));
         case ScriptCommand::Tour:
             return step.text.empty() ? std::string("tour") : Str("tour ", step.text);
+        case ScriptCommand::Swipe:
+            return Str("swipe ", p.x, " ", p.y, " ", step.to.x, " ", step.to.y, " ",
+                       static_cast<float>(step.seconds), " ", step.fingerId);
+        case ScriptCommand::Shake:
+            return Str("shake ", static_cast<float>(step.seconds));
+        case ScriptCommand::Wheel:
+            return Str("wheel ", p.x, " ", p.y);
+        case ScriptCommand::Button:
+            return Str("button ", step.button, " ", step.on ? "down" : "up", " ", p.x, " ", p.y);
     }
     return "";
 }

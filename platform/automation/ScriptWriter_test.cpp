@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/automation/ScriptParser.h"
@@ -29,6 +30,9 @@ void ExpectSameStep(const ScriptStep& a, const ScriptStep& b, const std::string&
     EXPECT_EQ(a.acceleration.x, b.acceleration.x) << line;
     EXPECT_EQ(a.acceleration.y, b.acceleration.y) << line;
     EXPECT_EQ(a.acceleration.z, b.acceleration.z) << line;
+    EXPECT_EQ(a.to.x, b.to.x) << line;
+    EXPECT_EQ(a.to.y, b.to.y) << line;
+    EXPECT_EQ(a.button, b.button) << line;
 }
 
 // Every command, written as the parser's own canonical line: written back, it reads the same.
@@ -57,7 +61,11 @@ TEST(ScriptWriter, EveryStepIsWrittenAsALineThatParsesBackToIt) {
         "screenshot 41-Game_82-star.png",
         "dump out/scene tree.json",
         "quit",
-        "accel 0.1 -1 0",
+        "tilt 0.1 -1 1e-05",
+        "swipe 1 2 3 4 0.25 1",
+        "shake 1.5",
+        "wheel 0 -3",
+        "button 2 up 5 6",
         "ads off",
         "ads on",
         "tour",
@@ -71,6 +79,14 @@ TEST(ScriptWriter, EveryStepIsWrittenAsALineThatParsesBackToIt) {
     // Keys print under the names the parser takes, whatever case they were typed in.
     const ScriptStep key = ParseLine("KEY LeftControl DOWN");
     ExpectSameStep(ParseLine(FormatStep(key)), key, FormatStep(key));
+    EXPECT_EQ(FormatStep(ParseLine("accel 0 -1 0")), "tilt 0 -1 0");
+
+    // Floats keep every bit, so a recorded position replays exactly.
+    for (float value : {0.1f, 1.0f / 3.0f, -0.0f, 539.999f, 1e-38f, 3.4e38f, 7.0e-45f}) {
+        const ScriptStep tilt{.command = ScriptCommand::Tilt, .acceleration = {value, -value, value * 0.5f}};
+        ExpectSameStep(ParseLine(FormatStep(tilt)), tilt, FormatStep(tilt));
+        EXPECT_EQ(std::signbit(ParseLine(FormatStep(tilt)).acceleration.x), std::signbit(value));
+    }
 }
 
 TEST(ScriptWriter, AScriptNamesTheSourceOfEachRunOfSteps) {

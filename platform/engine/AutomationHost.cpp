@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/automation/ScriptStep.h"
 #include "platform/base/AtomicWrite.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneDump.h"
@@ -23,6 +24,8 @@ double AutomationHost::GameTime() const {
 }
 
 bool AutomationHost::Click(std::string_view path, std::string& error) {
+    // Recorded whether or not it works, so that a replay fails where the run did.
+    engine_.RecordStep(ScriptStep{.command = ScriptCommand::Click, .text = std::string(path)});
     if (!click_) {
         error = "no UI layer to click '" + std::string(path) + "'";
         return false;
@@ -31,6 +34,7 @@ bool AutomationHost::Click(std::string_view path, std::string& error) {
 }
 
 bool AutomationHost::Launch(std::string_view toyScene, std::string& error) {
+    engine_.RecordStep(ScriptStep{.command = ScriptCommand::Launch, .text = std::string(toyScene)});
     if (launch_) return launch_(toyScene, error);
     if (!engine_.Scenes().Find(toyScene)) {
         error = "no scene named '" + std::string(toyScene) + "'";
@@ -64,6 +68,7 @@ void AutomationHost::SetPause(bool on) {
 }
 
 bool AutomationHost::SetAds(bool on, std::string& error) {
+    engine_.RecordStep(ScriptStep{.command = ScriptCommand::Ads, .on = on});
     if (ads_) {
         ads_(on);
         return true;

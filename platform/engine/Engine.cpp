@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/automation/AutomationDriver.h"
+#include "platform/automation/ScriptRecorder.h"
 #include "platform/base/Log.h"
 #include "platform/engine/AutomationHost.h"
 #include "platform/input/Input.h"
@@ -40,6 +41,7 @@ Engine::~Engine() {
         scenes_->UnloadAll();
         shutDown_ = true;
     }
+    StopRecording();
     routines_.Clear();
     calls_.Clear();
     automation_.reset();
@@ -68,6 +70,29 @@ void Engine::RunScript(Script script) {
     automation_ = std::make_unique<AutomationDriver>(std::move(script), *automationHost_);
 }
 
+void Engine::RecordInput(std::unique_ptr<ScriptRecorder> recorder) {
+    StopRecording();
+    if (!recorder) return;
+    recorder_ = std::move(recorder);
+    recordingFrameZero_ = time_.frameCount;
+    recorder_->SetStartingTilt(input_->Acceleration());
+    input_->SetFeedListener([this](const InputEvent& event) {
+        // The input system takes up what was fed at its next BeginFrame.
+        recorder_->AddInput(time_.frameCount + (inputTaken_ ? 1 : 0) - recordingFrameZero_, event);
+    });
+}
+
+void Engine::StopRecording() {
+    if (!recorder_) return;
+    input_->SetFeedListener(nullptr);
+    recorder_->Finish(time_.frameCount - recordingFrameZero_);
+    recorder_.reset();
+}
+
+void Engine::RecordStep(const ScriptStep& step) {
+    if (recorder_) recorder_->Add(time_.frameCount + (inputTaken_ ? 1 : 0) - recordingFrameZero_, step);
+}
+
 // ---- the frame ------------------------------------------------------------------------------
 
 void Engine::ForEachSubsystem(const std::function<void(EngineSubsystem&)>& fn) {
@@ -85,11 +110,15 @@ void Engine::MergePendingSubsystems() {
 void Engine::Frame() {
     if (shutDown_) return;
     AdvanceClock();
+    inputTaken_ = false;
+    focusDelivered_ = false;
     if (automation_) automation_->BeforeFrame();
     ForEachSubsystem([&](EngineSubsystem& s) { s.PumpEvents(*this); });
     input_->BeginFrame(time_.unscaledDeltaTime);
+    inputTaken_ = true;
     ForEachSubsystem([&](EngineSubsystem& s) { s.ProcessInput(*this); });
     DeliverFocusAndPause();
+    focusDelivered_ = true;
     RunFixedSteps();
     RunStarts();
     RunHook(update_, &Component::updateSlot_, &Component::noUpdate_, &Component::Update);
@@ -112,7 +141,7 @@ void Engine::Frame() {
 void Engine::AdvanceClock() {
     ++time_.frameCount;
     double raw;
-    if (options_.headless) {
+    if (options_.headless || options_.fixedFrames) {
         raw = options_.frameDelta;
         time_.realtime += raw;
     } else {
@@ -140,7 +169,6 @@ void Engine::DeliverFocusAndPause() {
         const bool on = (e & 1) != 0;
         if (e < 2) {
             focused_ = on;
-            if (!on) input_->FeedFocusLost();
             ForEachLiveComponent([on](Component& c) { c.OnApplicationFocus(on); });
         } else {
             paused_ = on;
@@ -150,10 +178,21 @@ void Engine::DeliverFocusAndPause() {
 }
 
 void Engine::NotifyFocus(bool focused) {
+    // Whatever was held is let go where the loss falls among the events, so a finger lifted
+    // while the game was away never stays down.
+    if (!focused) input_->FeedFocusLost();
     focusEvents_.push_back(focused ? 1 : 0);
+    if (recorder_) {
+        recorder_->Add(time_.frameCount + (focusDelivered_ ? 1 : 0) - recordingFrameZero_,
+                       ScriptStep{.command = ScriptCommand::Focus, .on = focused});
+    }
 }
 void Engine::NotifyPause(bool paused) {
     focusEvents_.push_back(paused ? 3 : 2);
+    if (recorder_) {
+        recorder_->Add(time_.frameCount + (focusDelivered_ ? 1 : 0) - recordingFrameZero_,
+                       ScriptStep{.command = ScriptCommand::Pause, .on = paused});
+    }
 }
 
 void Engine::RunFixedSteps() {
@@ -487,6 +526,8 @@ int Engine::Run(int maxFrames, double maxSeconds) {
 void Engine::Shutdown() {
     if (shutDown_) return;
     ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+    // The run is over: what the quit and the teardown feed is not the player's.
+    StopRecording();
     for (auto& handler : quitHandlers_) handler();
     ForEachSubsystem([&](EngineSubsystem& s) { s.Shutdown(*this); });
     scenes_->UnloadAll();

@@ -24,12 +24,17 @@ namespace tb {
 class InputSystem;
 class AutomationDriver;
 class AutomationHost;
+class ScriptRecorder;
 struct Script;
+struct ScriptStep;
 
 struct EngineOptions {
     // Headless runs advance every frame by exactly `frameDelta`, so they are deterministic.
     bool headless = true;
     double frameDelta = 1.0 / 60.0;
+    // A windowed run on the headless clock (every frame `frameDelta`, the loop still paced to the
+    // target frame rate), so that a recording of it replays exactly.
+    bool fixedFrames = false;
     int screenWidth = 540;
     int screenHeight = 960;
 };
@@ -87,7 +92,8 @@ public:
     // Runs after OnApplicationQuit, in registration order (the save store saves here).
     void AddQuitHandler(std::function<void()> handler) { quitHandlers_.push_back(std::move(handler)); }
 
-    // Focus and pause changes, delivered at the start of the next frame.
+    // Focus and pause changes, delivered at the start of the next frame. A focus loss also lets go
+    // of all input at once (InputSystem::FeedFocusLost).
     void NotifyFocus(bool focused);
     void NotifyPause(bool paused);
     bool Focused() const { return focused_; }
@@ -101,6 +107,16 @@ public:
     void RunScript(Script script);
     AutomationDriver* Automation() const { return automation_.get(); }
     AutomationHost& Automator() { return *automationHost_; }
+
+    // Writes from the next frame on what drives the run (every input event as it is fed, focus
+    // and pause changes, the automation host's clicks, launches and ad switches), each at the
+    // frame that takes it up, as a script that replays it. It ends at Shutdown (or StopRecording)
+    // with the frames up to the last one, so the replay runs as long.
+    void RecordInput(std::unique_ptr<ScriptRecorder> recorder);
+    void StopRecording();
+    ScriptRecorder* Recording() const { return recorder_.get(); }
+    // A step that acts at once (the host's clicks): recorded before the frame that sees it.
+    void RecordStep(const ScriptStep& step);
 
     // Deferred destruction; a delay counts game time.
     void Destroy(Object* object, float delay = 0);
@@ -163,6 +179,12 @@ private:
     int subsystemLoops_ = 0;
     std::unique_ptr<AutomationHost> automationHost_;
     std::unique_ptr<AutomationDriver> automation_;
+    std::unique_ptr<ScriptRecorder> recorder_;
+    int recordingFrameZero_ = 0;
+    // Where the frame stands, for stamping what is recorded: fed before the input is taken up (or
+    // a focus change before it is delivered) belongs to this frame, later to the next.
+    bool inputTaken_ = true;
+    bool focusDelivered_ = true;
     std::vector<std::function<void()>> quitHandlers_;
 
     HookList update_, lateUpdate_, fixedUpdate_;

@@ -58,7 +58,7 @@ bool Input::AnyKeyDown() {
 }
 
 Vector3 Input::Acceleration() {
-    return gCurrent ? gCurrent->Acceleration() : Vector3{0.0f, 0.0f, 0.0f};
+    return gCurrent ? gCurrent->Acceleration() : InputSystem::RestAcceleration;
 }
 
 bool Input::PointerDown() {

@@ -26,6 +26,11 @@ InputSystem::~InputSystem() {
     if (Input::Current() == this) Input::SetCurrent(nullptr);
 }
 
+void InputSystem::Queue(InputEvent event) {
+    queue_.push_back(event);
+    if (feedListener_) feedListener_(queue_.back());
+}
+
 void InputSystem::FeedMouseButton(int button, bool down, Vector2 position) {
     if (!mouseButtons_.IsValid(button)) {
         LogWarning("Input: ignoring mouse button " + std::to_string(button) + " (expected 0.." +
@@ -36,7 +41,7 @@ void InputSystem::FeedMouseButton(int button, bool down, Vector2 position) {
         LogWarning("Input: ignoring mouse button event at a non-finite position");
         return;
     }
-    queue_.push_back(MouseButtonEvent{button, down, position});
+    Queue(MouseButtonEvent{button, down, position});
 }
 
 void InputSystem::FeedMouseMove(Vector2 position) {
@@ -44,7 +49,7 @@ void InputSystem::FeedMouseMove(Vector2 position) {
         LogWarning("Input: ignoring mouse move to a non-finite position");
         return;
     }
-    queue_.push_back(MouseMoveEvent{position});
+    Queue(MouseMoveEvent{position});
 }
 
 void InputSystem::FeedMouseWheel(Vector2 delta) {
@@ -52,7 +57,7 @@ void InputSystem::FeedMouseWheel(Vector2 delta) {
         LogWarning("Input: ignoring non-finite mouse wheel delta");
         return;
     }
-    queue_.push_back(MouseWheelEvent{delta});
+    Queue(MouseWheelEvent{delta});
 }
 
 void InputSystem::FeedKey(KeyCode key, bool down) {
@@ -61,7 +66,7 @@ void InputSystem::FeedKey(KeyCode key, bool down) {
         LogWarning("Input: ignoring unknown key code " + std::to_string(static_cast<int>(key)));
         return;
     }
-    queue_.push_back(KeyEvent{key, down});
+    Queue(KeyEvent{key, down});
 }
 
 void InputSystem::FeedTouch(int fingerId, TouchPhase phase, Vector2 position) {
@@ -73,7 +78,7 @@ void InputSystem::FeedTouch(int fingerId, TouchPhase phase, Vector2 position) {
         LogWarning("Input: ignoring touch " + std::to_string(fingerId) + " at a non-finite position");
         return;
     }
-    queue_.push_back(TouchEvent{fingerId, phase, position});
+    Queue(TouchEvent{fingerId, phase, position});
 }
 
 void InputSystem::FeedAcceleration(Vector3 acceleration) {
@@ -81,11 +86,11 @@ void InputSystem::FeedAcceleration(Vector3 acceleration) {
         LogWarning("Input: ignoring non-finite acceleration");
         return;
     }
-    queue_.push_back(AccelerationEvent{acceleration});
+    Queue(AccelerationEvent{acceleration});
 }
 
 void InputSystem::FeedFocusLost() {
-    queue_.push_back(FocusLostEvent{});
+    Queue(FocusLostEvent{});
 }
 
 void InputSystem::BeginFrame(float unscaledDeltaTime) {

@@ -2,10 +2,10 @@
 
 #include <functional>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "platform/input/ButtonStates.h"
+#include "platform/input/InputEvent.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
 #include "platform/input/TouchPhase.h"
@@ -58,6 +58,12 @@ public:
     // Applies the queued events and computes this frame's edges and touch list.
     void BeginFrame(float unscaledDeltaTime);
 
+    // Hears every event the moment it is queued (after its checks), in feed order; a recorder
+    // writes the run's input from here. One listener; nullptr removes it.
+    void SetFeedListener(std::function<void(const InputEvent&)> listener) {
+        feedListener_ = std::move(listener);
+    }
+
     // --- Settings ---
     // Off by default; windowed runs turn it on so that touch-only toys work with a mouse.
     void SetMouseAsTouch(bool on) { mouseAsTouch_ = on; }
@@ -93,7 +99,10 @@ public:
     // Any key or mouse button went down this frame.
     bool AnyKeyDown() const { return keys_.AnyDown() || mouseButtons_.AnyDown(); }
 
-    // In units of g; zero where there is no accelerometer.
+    // The device's acceleration in units of g, gravity included, in the device's axes (+X to the
+    // right of the screen, +Y to its top, +Z out of its face). Until a reading comes (no sensor,
+    // nothing fed) it is RestAcceleration: held upright, never zero.
+    static constexpr Vector3 RestAcceleration{0.0f, -1.0f, 0.0f};
     Vector3 Acceleration() const { return acceleration_; }
 
     // The primary pointer: mouse button 0, or the primary finger (the one that touched down while no
@@ -104,33 +113,9 @@ public:
     Vector3 PointerPosition() const;
 
 private:
-    struct MouseButtonEvent {
-        int button;
-        bool down;
-        Vector2 position;
-    };
-    struct MouseMoveEvent {
-        Vector2 position;
-    };
-    struct MouseWheelEvent {
-        Vector2 delta;
-    };
-    struct KeyEvent {
-        KeyCode key;
-        bool down;
-    };
-    struct TouchEvent {
-        int fingerId;
-        TouchPhase phase;
-        Vector2 position;
-    };
-    struct AccelerationEvent {
-        Vector3 value;
-    };
-    struct FocusLostEvent {};
-    using Event = std::variant<MouseButtonEvent, MouseMoveEvent, MouseWheelEvent, KeyEvent, TouchEvent,
-                               AccelerationEvent, FocusLostEvent>;
+    using Event = InputEvent;
 
+    void Queue(InputEvent event);
     bool WouldUndoEdge(const Event& event) const;
     bool WouldUndoEdge(const MouseButtonEvent& event) const;
     bool WouldUndoEdge(const KeyEvent& event) const;
@@ -161,7 +146,7 @@ private:
     TouchTracker touches_;
     Vector2 mousePosition_{0.0f, 0.0f};
     Vector2 scrollDelta_{0.0f, 0.0f};
-    Vector3 acceleration_{0.0f, 0.0f, 0.0f};
+    Vector3 acceleration_ = RestAcceleration;
     double now_ = 0.0;
 
     bool mouseAsTouch_ = false;
@@ -171,6 +156,7 @@ private:
     // The primary finger currently holds mouse button 0.
     bool touchHoldsMouse_ = false;
     std::function<bool(int)> overUiQuery_;
+    std::function<void(const InputEvent&)> feedListener_;
 };
 
 }  // namespace tb

@@ -527,6 +527,11 @@ TEST(InputSystem, BadEventsAreLoggedAndDropped) {
 TEST(InputSystem, AccelerationAndOverUiHook) {
     InputSystem input;
     EXPECT_FALSE(input.IsPointerOverUI());
+    // With no reading yet the device is held upright: gravity straight down, never zero.
+    EXPECT_EQ(input.Acceleration(), Vector3(0.0f, -1.0f, 0.0f));
+    EXPECT_EQ(Input::Acceleration(), Vector3(0.0f, -1.0f, 0.0f));
+    input.BeginFrame(kFrame);
+    EXPECT_EQ(input.Acceleration(), Vector3(0.0f, -1.0f, 0.0f));
     input.FeedAcceleration(Vector3{0.0f, -1.0f, 0.25f});
     input.BeginFrame(kFrame);
     EXPECT_FLOAT_EQ(input.Acceleration().y, -1.0f);

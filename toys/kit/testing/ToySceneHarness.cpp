@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/automation/AutomationDriver.h"
 #include "platform/automation/Script.h"
+#include "platform/automation/ScriptParser.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Engine.h"
@@ -18,6 +19,7 @@
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/EventLog.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "services/ads/AdsControl.h"
 #include "services/ads/MediationAds.h"
@@ -92,12 +94,26 @@ void ToySceneHarness::StepSeconds(float seconds) {
     engine_->RunSeconds(seconds);
 }
 
-void ToySceneHarness::Run(const tb::ScriptStep& step) {
+bool ToySceneHarness::Run(const tb::ScriptStep& step) {
+    engine_->Automation()->Append(step);
+    return RunAppended();
+}
+
+bool ToySceneHarness::RunAppended() {
     tb::AutomationDriver* driver = engine_->Automation();
-    driver->Append(step);
-    // Each pointer step takes one frame (a tap two); the guard only stops a broken driver.
-    for (int guard = 0; guard < 8 && !driver->Done(); ++guard) engine_->Frame();
-    if (driver->Failed()) tb::LogError("ToySceneHarness: ", driver->Error());
+    if (driver->Failed()) {
+        tb::LogError("ToySceneHarness: the driver stopped at an earlier step: ", driver->Error());
+        return false;
+    }
+    // A step takes a frame or a few, a swipe or a wait its seconds; the guard (ten minutes of
+    // frames) only stops a driver that never finishes.
+    for (int guard = 0; guard < 36'000 && !driver->Done(); ++guard) engine_->Frame();
+    if (driver->Failed()) {
+        tb::LogError("ToySceneHarness: ", driver->Error());
+        return false;
+    }
+    if (!driver->Done()) tb::LogError("ToySceneHarness: a step did not finish in ten minutes of frames");
+    return driver->Done();
 }
 
 void ToySceneHarness::PressAt(tb::Vector2 screenPoint) {
@@ -128,8 +144,54 @@ void ToySceneHarness::Drag(tb::Vector2 from, tb::Vector2 to, int steps) {
 }
 
 bool ToySceneHarness::Click(const std::string& path) {
-    Run({.command = tb::ScriptCommand::Click, .text = path});
-    return !engine_->Automation()->Failed();
+    return Run({.command = tb::ScriptCommand::Click, .text = path});
+}
+
+bool ToySceneHarness::Touch(int fingerId, tb::TouchPhase phase, tb::Vector2 screenPoint) {
+    return Touch(std::vector<Finger>{{fingerId, phase, screenPoint}});
+}
+
+bool ToySceneHarness::Touch(const std::vector<Finger>& fingers) {
+    tb::AutomationDriver* driver = engine_->Automation();
+    for (std::size_t i = 0; i < fingers.size(); ++i) {
+        driver->Append({.command = tb::ScriptCommand::Touch,
+                        .position = fingers[i].point,
+                        .fingerId = fingers[i].id,
+                        .phase = fingers[i].phase,
+                        .sameFrame = i > 0});
+    }
+    return RunAppended();
+}
+
+bool ToySceneHarness::Swipe(tb::Vector2 from, tb::Vector2 to, float seconds, int fingerId) {
+    return Run({.command = tb::ScriptCommand::Swipe,
+                .seconds = seconds,
+                .position = from,
+                .fingerId = fingerId,
+                .to = to});
+}
+
+bool ToySceneHarness::Key(tb::KeyCode key, bool down) {
+    return Run({.command = tb::ScriptCommand::Key, .on = down, .key = key});
+}
+
+bool ToySceneHarness::Tilt(tb::Vector3 acceleration) {
+    return Run({.command = tb::ScriptCommand::Tilt, .acceleration = acceleration});
+}
+
+bool ToySceneHarness::Shake(float seconds) {
+    return Run({.command = tb::ScriptCommand::Shake, .seconds = seconds});
+}
+
+bool ToySceneHarness::Play(std::string_view scriptText) {
+    const tb::ScriptParseResult parsed = tb::ParseScript(scriptText, "harness");
+    if (!parsed.Ok()) {
+        for (const tb::ScriptError& error : parsed.errors)
+            tb::LogError("ToySceneHarness: ", error.ToString());
+        return false;
+    }
+    for (const tb::ScriptStep& step : parsed.steps) engine_->Automation()->Append(step);
+    return RunAppended();
 }
 
 tb::Vector2 ToySceneHarness::ScreenPointOf(tb::Vector3 worldPoint) const {
@@ -140,7 +202,22 @@ tb::Vector2 ToySceneHarness::ScreenPointOf(tb::Vector3 worldPoint) const {
 }
 
 tb::Vector2 ToySceneHarness::ScreenPointOf(const tb::SceneObject& object) const {
+    if (const auto* rect = dynamic_cast<const tb::RectTransform*>(&object.GetTransform())) {
+        // World space under a canvas is screen pixels; the layout is brought up to date first, as
+        // the UI does before it routes a touch.
+        if (tb::UiSystem* ui = tb::UiSystem::Find(*engine_)) ui->UpdateLayout();
+        return rect->WorldRect().Center();
+    }
     return ScreenPointOf(object.GetTransform().Position());
+}
+
+tb::Vector2 ToySceneHarness::ScreenPointOf(const std::string& path) const {
+    const tb::SceneObject* object = tb::FindObject(path);
+    if (!object) {
+        tb::LogError("ToySceneHarness: no active object '", path, "'");
+        return {};
+    }
+    return ScreenPointOf(*object);
 }
 
 size_t ToySceneHarness::OneShotCount() const {

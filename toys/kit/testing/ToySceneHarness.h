@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/Json.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/input/KeyCode.h"
+#include "platform/input/TouchPhase.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
@@ -38,16 +41,27 @@ struct ToySceneOptions {
 
 // One toy scene, headless and deterministic (1/60 s frames), with the platform modules a toy
 // uses (tweens, rendering on the null device, offline audio, physics, UI) and the managers of
-// ToySceneOptions. The pointer is driven through the automation driver, one script step per
-// call, exactly as a script would drive the game:
+// ToySceneOptions. All input goes through the automation driver, one script step per call, exactly
+// as a script (`--script`) would drive the game, so a test and a script see the same input:
 //     ToySceneHarness toy;
 //     toy.Load("Game_63", Game_63::BuildScene);
 //     toy.PressAt(toy.ScreenPointOf(*bubble));   // one frame: the pointer goes down
 //     toy.StepSeconds(0.3f);
+//     toy.Touch({{0, tb::TouchPhase::Began, a}, {1, tb::TouchPhase::Began, b}});  // two fingers, one frame
+//     toy.Swipe(a, b, 0.25f);                     // finger 0 along a line, then lifted
+//     toy.Play("tilt 0.5 -0.8 0\nshake 0.5");    // script lines, as in a file
+// Each call returns when its step is done (false, with the driver's error logged, when a step
+// failed; a failed driver runs nothing more).
 // Load gives the settings the toy's name, as the shell does when it starts a toy. Audio, haptics
 // and analytics records are cleared when a scene loads.
 class ToySceneHarness {
 public:
+    struct Finger {
+        int id = 0;
+        tb::TouchPhase phase = tb::TouchPhase::Began;
+        tb::Vector2 point{};
+    };
+
     explicit ToySceneHarness(ToySceneOptions options = {});
     ~ToySceneHarness();
     ToySceneHarness(const ToySceneHarness&) = delete;
@@ -72,10 +86,29 @@ public:
     // Clicks a UI button by its path of object names (one frame); false when it cannot be clicked.
     bool Click(const std::string& path);
 
-    // Where a world point, or an object's position, appears through the main camera (pixels from
-    // the bottom-left).
+    // Fingers (`touch`): one in a frame, or several in the same frame.
+    bool Touch(int fingerId, tb::TouchPhase phase, tb::Vector2 screenPoint);
+    bool Touch(const std::vector<Finger>& fingers);
+    // A finger down at `from`, along the line to `to` over `seconds` of game time, lifted there.
+    bool Swipe(tb::Vector2 from, tb::Vector2 to, float seconds, int fingerId = 0);
+    // A key goes down or up (one frame).
+    bool Key(tb::KeyCode key, bool down);
+    // The device's acceleration in g (gravity included; upright is (0, -1, 0)), from now on.
+    bool Tilt(tb::Vector3 acceleration);
+    // The device shaken side to side for `seconds`, then back to its reading before.
+    bool Shake(float seconds);
+    // Script text, every step of it, as `--script` would run it; false on a line that does not
+    // parse (nothing runs then) or a step that fails.
+    bool Play(std::string_view scriptText);
+
+    // Where a world point appears through the main camera (pixels from the bottom-left).
     tb::Vector2 ScreenPointOf(tb::Vector3 worldPoint) const;
+    // The middle of a UI element's rectangle on screen; any other object's position through the
+    // main camera.
     tb::Vector2 ScreenPointOf(const tb::SceneObject& object) const;
+    // The same for the active object at a path of names ("Canvas/Tray/ButtonSound"); (0, 0) with
+    // a logged error when there is none.
+    tb::Vector2 ScreenPointOf(const std::string& path) const;
     tb::Vector2 LastPointer() const { return pointer_; }
 
     // One-shots played, medium-impact taps and analytics events delivered since the scene loaded
@@ -94,7 +127,8 @@ public:
     AnalyticsMgr* Analytics() const;
 
 private:
-    void Run(const tb::ScriptStep& step);
+    bool Run(const tb::ScriptStep& step);
+    bool RunAppended();
     void MakeManagers();
 
     ToySceneOptions options_;
