@@ -5,7 +5,6 @@ find_package(Threads REQUIRED)
 
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
-find_package(TBB REQUIRED)
 find_package(SDL2 REQUIRED)
 # Web requests (platform/web).
 find_package(CURL REQUIRED)

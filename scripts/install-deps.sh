@@ -9,7 +9,6 @@ packages=(
   libbullet-dev libbox2d-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev ca-certificates libcpp-httplib-dev
   libfreetype-dev fonts-dejavu-core libstb-dev
-  libtbb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -1,9 +1,6 @@
 #include "platform/base/JobHandle.h"
 
-#include <exception>
-
 #include "platform/base/JobHandleState.h"
-#include "platform/base/Log.h"
 
 namespace tb {
 
@@ -27,18 +24,12 @@ JobHandle& JobHandle::operator=(JobHandle&& other) noexcept {
 
 void JobHandle::Complete() {
     if (!state_) return;
-    try {
-        state_->group.wait();
-    } catch (const std::exception& e) {
-        LogError("job failed: ", e.what());
-    } catch (...) {
-        LogError("job failed with an unknown exception");
-    }
+    state_->job->Complete();
     state_.reset();
 }
 
 bool JobHandle::IsCompleted() const {
-    return !state_ || state_->done.load(std::memory_order_acquire);
+    return !state_ || state_->job->IsDone();
 }
 
 }  // namespace tb

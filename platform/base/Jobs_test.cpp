@@ -1,8 +1,12 @@
 #include "platform/base/Jobs.h"
 
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <atomic>
+#include <chrono>
+#include <cmath>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -10,11 +14,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/JobHandle.h"
 #include "platform/base/ScopedLogCapture.h"
+#include "platform/base/WorkerPool.h"
 
 namespace {
 
 using Batches = std::set<std::pair<int, int>>;
+
+volatile int jobSink = 0;
 
 Batches CollectBatches(int begin, int end, int batchSize) {
     std::mutex mutex;
@@ -161,6 +169,54 @@ TEST_F(JobsTest, SerialModeRunsScheduledJobsAtOnceAndSwallowsErrors) {
         EXPECT_NO_THROW(failing.Complete());
     }
     EXPECT_EQ(capture.Count(tb::LogLevel::Error, "job broke"), 2u);
+}
+
+TEST_F(JobsTest, JobsWaitingOnJobsFinishWhenEveryWorkerIsBusy) {
+    // More outer jobs than threads, each waiting on an inner job queued behind all of them: the
+    // wait runs the inner job itself instead of waiting for a free worker.
+    const int outerCount = tb::WorkerPool::DefaultThreadCount() * 2 + 2;
+    std::atomic<int> inner{0};
+    std::vector<tb::JobHandle> outer;
+    for (int i = 0; i < outerCount; ++i) {
+        outer.push_back(tb::Schedule([&inner] {
+            tb::JobHandle nested = tb::Schedule([&inner] { ++inner; });
+            tb::ParallelFor(0, 64, 1,
+                            [](int, int) { std::this_thread::sleep_for(std::chrono::microseconds(50)); });
+            nested.Complete();
+        }));
+    }
+    for (tb::JobHandle& h : outer) h.Complete();
+    EXPECT_EQ(inner.load(), outerCount);
+}
+
+TEST_F(JobsTest, AJobsCapturesAreGoneWhenCompleteReturns) {
+    // What a job holds (buffers, handles of jobs it waited on) must not be released later on a
+    // worker thread, after its owner has moved on.
+    auto held = std::make_shared<int>(1);
+    for (int i = 0; i < 50; ++i) {
+        tb::JobHandle handle = tb::Schedule([held] { jobSink = *held; });
+        handle.Complete();
+        EXPECT_EQ(held.use_count(), 1) << "run " << i;
+    }
+}
+
+TEST_F(JobsTest, IdleWorkersSleep) {
+    auto cpu = [](clockid_t clock) {
+        timespec t{};
+        clock_gettime(clock, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    std::vector<float> values(1 << 16);
+    for (int round = 0; round < 20; ++round) {
+        tb::ParallelFor(0, static_cast<int>(values.size()), 256, [&](int from, int to) {
+            for (int i = from; i < to; ++i) values[i] += std::sqrt(static_cast<float>(i + round));
+        });
+    }
+    // Whatever the workers burn while the caller sleeps is spinning: parked threads use nothing.
+    const double process0 = cpu(CLOCK_PROCESS_CPUTIME_ID), main0 = cpu(CLOCK_THREAD_CPUTIME_ID);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const double others = (cpu(CLOCK_PROCESS_CPUTIME_ID) - process0) - (cpu(CLOCK_THREAD_CPUTIME_ID) - main0);
+    EXPECT_LT(others, 0.02) << "the workers used " << others * 1e3 << " ms of CPU while idle";
 }
 
 }  // namespace
