@@ -30,6 +30,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_82::kManifest,
         &Game_58::kManifest,
         &Game_20::kManifest,
+        &Game_57::kManifest,
     };
     // clang-format on
     return kToys;
