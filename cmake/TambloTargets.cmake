@@ -1,7 +1,8 @@
 # Project-wide target helpers: one warning policy, one way to declare a library and its tests.
 
 function(tamblo_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  # clang (the fuzz build) has no -Wshadow=local.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
     -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
   if(TAMBLO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
@@ -31,15 +32,23 @@ function(tamblo_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
+  if(TAMBLO_SANITIZERS)
+    # Instrumented code runs a few times slower; the limits catch hangs, not speed.
+    math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 4")
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   tamblo_warnings(${name})
+  set(environment SDL_AUDIODRIVER=dummy TAMBLO_TEST=1)
+  if(TAMBLO_SANITIZERS)
+    list(APPEND environment ${TAMBLO_SANITIZER_ENV})
+  endif()
   # Parameterised cases are named by their suites' name generators (tb::test::ParamName); CMake's
   # "pretty values" would append GoogleTest's dump of the parameter's bytes to those names.
   gtest_discover_tests(${name}
     NO_PRETTY_VALUES
     PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
-      ENVIRONMENT "SDL_AUDIODRIVER=dummy;TAMBLO_TEST=1"
+      ENVIRONMENT "${environment}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -51,5 +60,31 @@ function(tamblo_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  tamblo_warnings(${name})
+endfunction()
+
+# tamblo_fuzz(<name> SOURCES ... LIBS ...)
+# A libFuzzer executable with TAMBLO_FUZZ; in a test build instead, <name>_replay, which ctest runs
+# over fuzz/corpus/<name without fuzz_> (seeds and past findings).
+function(tamblo_fuzz name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(TAMBLO_FUZZ)
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  elseif(TAMBLO_TESTS)
+    string(REGEX REPLACE "^fuzz_" "" reader ${name})
+    set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${reader})
+    set(name ${name}_replay)
+    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+    add_test(NAME ${name} COMMAND ${name} ${corpus})
+    set(environment "")
+    if(TAMBLO_SANITIZERS)
+      set(environment ${TAMBLO_SANITIZER_ENV})
+    endif()
+    set_tests_properties(${name} PROPERTIES LABELS unit TIMEOUT 120 ENVIRONMENT "${environment}")
+  else()
+    return()
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   tamblo_warnings(${name})
 endfunction()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need, and only those missing.
 # Safe to run again: with everything present it does nothing and exits 0.
+# Usage: install-deps.sh [--sanitize]
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,11 @@ packages=(
   libfreetype-dev fonts-dejavu-core libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+# --sanitize: also what the sanitize and fuzz path needs: g++'s ASan and UBSan runtimes, clang
+# with its runtimes (libFuzzer among them) and llvm-symbolizer for the fuzzers' stack traces.
+if [ "${1:-}" = "--sanitize" ]; then
+  packages+=(libasan8 libubsan1 clang-14 libclang-rt-14-dev llvm-14)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

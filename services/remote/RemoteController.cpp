@@ -93,13 +93,17 @@ void RemoteController::HandleAnswer(const AppInfor& remote) {
     if (!data) return;
     std::shared_ptr<AppInfor> stored = data->GetAppInfo();
     if (!stored) return;
-    if (!IsInteger(remote.version_code) || !IsInteger(stored->version_code) ||
+    if (AcceptDocument(remote, *stored)) data->UpdateAppInfor(stored);
+}
+
+bool RemoteController::AcceptDocument(const AppInfor& remote, AppInfor& stored) {
+    if (!IsInteger(remote.version_code) || !IsInteger(stored.version_code) ||
         !IsInteger(remote.update_mode)) {
         tb::LogWarning("The remote configuration is not accepted: its version numbers are not integers");
-        return;
+        return false;
     }
-    ChangeAppInfor(*stored, remote);
-    data->UpdateAppInfor(stored);
+    ChangeAppInfor(stored, remote);
+    return true;
 }
 
 void RemoteController::ChangeAppInfor(AppInfor& current, const AppInfor& update) {

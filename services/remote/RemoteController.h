@@ -35,6 +35,10 @@ public:
     // Copies the twelve configuration members from `update` into `current`, absent values
     // included; the version name, product and update texts stay as they were.
     static void ChangeAppInfor(AppInfor& current, const AppInfor& update);
+    // The check and copy of one answer, apart from the network and the store: copies what is
+    // accepted from `remote` (as ParseRemoteDocument reads it) into `stored`. False, with
+    // `stored` untouched, when refused.
+    static bool AcceptDocument(const AppInfor& remote, AppInfor& stored);
 
     bool IsFetching() const { return fetching_; }
 

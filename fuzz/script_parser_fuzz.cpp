@@ -1,0 +1,28 @@
+// Script files are written by hand and by tools: any text gives steps and located errors.
+#include <algorithm>
+#include <cmath>
+
+#include "fuzz/FuzzSupport.h"
+#include "platform/automation/ScriptParser.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text = fuzz::Text(data, size);
+    const tb::ScriptParseResult result = tb::ParseScript(text, "fuzz.script");
+    const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    for (const tb::ScriptStep& step : result.steps) {
+        fuzz::Require(step.line >= 1 && step.line <= lines, "a step names the line it came from");
+        fuzz::Require(std::isfinite(step.seconds) && step.seconds >= 0.0,
+                      "waits are finite and not negative");
+        fuzz::Require(step.frames >= 0 && step.fingerId >= 0, "counts and finger ids are not negative");
+        fuzz::Require(std::isfinite(step.position.x) && std::isfinite(step.position.y),
+                      "positions are finite");
+        fuzz::Require(std::isfinite(step.acceleration.x) && std::isfinite(step.acceleration.y) &&
+                          std::isfinite(step.acceleration.z),
+                      "accelerations are finite");
+    }
+    for (const tb::ScriptError& error : result.errors) {
+        fuzz::Require(error.line >= 1 && error.line <= lines, "an error names its line");
+        fuzz::Require(!error.message.empty(), "an error says what is wrong");
+    }
+    return 0;
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The sanitize path (./test.sh --sanitize): the whole suite and the headless demo tour built with
+# g++ under AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every fuzz target
+# (scripts/fuzz.sh). Any report fails it. Arguments go to ctest.
+#   TAMBLO_SANITIZE_BUILD_DIR  build folder (default build-sanitize)
+#   TAMBLO_FUZZ_SECONDS        seconds per fuzz target (default 15)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh --sanitize
+BUILD_DIR=${TAMBLO_SANITIZE_BUILD_DIR:-build-sanitize}
+CC=${CC:-gcc} CXX=${CXX:-g++} cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTAMBLO_WERROR=ON -DTAMBLO_TESTS=ON -DTAMBLO_BENCH=OFF -DTAMBLO_SANITIZE=address,undefined >/dev/null
+cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+
+# shellcheck source=/dev/null
+source "$BUILD_DIR/sanitizer-env.sh"
+export SDL_AUDIODRIVER=dummy
+echo "== the suite under ASan and UBSan"
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" "$@"
+
+echo "== the demo tour under ASan and UBSan"
+# As ./play.sh runs it on a machine without a display.
+env -u DISPLAY -u WAYLAND_DISPLAY TAMBLO_BUILD_DIR="$BUILD_DIR" TAMBLO_SHOTS_DIR="$BUILD_DIR/tour" ./play.sh
+
+echo "== the fuzz targets"
+./scripts/fuzz.sh
