@@ -16,6 +16,16 @@ if(TAMBLO_SANITIZE)
   endforeach()
   list(JOIN TAMBLO_SANITIZERS "," sanitizer_flag)
   add_compile_options(-fsanitize=${sanitizer_flag} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND "undefined" IN_LIST TAMBLO_SANITIZERS)
+    # clang's "undefined" has it; g++'s leaves out a float converted to an integer it does not fit.
+    add_compile_options(-fsanitize=float-cast-overflow)
+    add_link_options(-fsanitize=float-cast-overflow)
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The instrumentation makes g++ see uninitialised reads in the standard library's <regex>
+    # that are not there; the plain build keeps the warning.
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND "undefined" IN_LIST TAMBLO_SANITIZERS)
     # clang 14's function-type check cannot compile coroutines ("Cannot represent a difference
     # across sections"); g++ has no such check.

@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/window/FrameFit.h"
+#include "platform/window/GlDriverPin.h"
 #include "platform/window/SdlKeyMap.h"
 
 namespace tb {
@@ -46,6 +47,7 @@ WindowSubsystem::WindowSubsystem(Engine& engine, WindowOptions options)
         return;
     }
     SDL_GL_MakeCurrent(window_, context_);
+    PinGlDriverForLeakChecks();
     if (options_.headless || !options_.vsync) {
         SDL_GL_SetSwapInterval(0);
     } else if (SDL_GL_SetSwapInterval(1) != 0) {
