@@ -48,8 +48,14 @@ function(tamblo_test name)
   gtest_discover_tests(${name}
     NO_PRETTY_VALUES
     PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
-      ENVIRONMENT "${environment}"
     DISCOVERY_TIMEOUT 60)
+  # Discovery flattens the properties it is given into one list, so a list-valued ENVIRONMENT
+  # kept only its first variable. ctest sets it on the discovered tests from a file of its own,
+  # read after discovery's.
+  set(environment_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE "${environment_file}" "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} "
+    "PROPERTIES ENVIRONMENT [==[${environment}]==])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${environment_file}")
 endfunction()
 
 # tamblo_bench(<name> SOURCES ... LIBS ...)

@@ -20,7 +20,7 @@ ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" "$@"
 
 echo "== the demo tour under ASan and UBSan"
 # As ./play.sh runs it on a machine without a display.
-env -u DISPLAY -u WAYLAND_DISPLAY TAMBLO_BUILD_DIR="$BUILD_DIR" TAMBLO_SHOTS_DIR="$BUILD_DIR/tour" ./play.sh
+./scripts/run-tour.sh "$BUILD_DIR/app/tamblo" "$BUILD_DIR/tour"
 
 echo "== the fuzz targets"
 ./scripts/fuzz.sh
