@@ -58,6 +58,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!p.Value(a, o.script)) break;
         } else if (a == "--print-script") {
             if (!p.Value(a, o.printScript)) break;
+        } else if (a == "--record") {
+            if (!p.Value(a, o.record)) break;
         } else if (a == "--seed") {
             if (!p.Value(a, v)) break;
             auto n = tb::ParseInt(v);
@@ -128,6 +130,10 @@ std::string UsageText() {
   --script FILE          run an automation script (see docs/architecture.md)
   --print-script FILE    print FILE as it would run, the toys' tour blocks filled in
                          for its `tour` lines, and exit
+  --record FILE          write this run's input (touches, mouse, keys, tilt, focus)
+                         as a script that replays it: --script FILE with the --seed,
+                         --scene and --size it names; windowed runs then keep 1/60 s
+                         frames, as headless ones do, so the replay is exact
   --shots-dir DIR        folder for a script's relative screenshot and dump paths
                          (default: the current folder)
   --screenshot FILE      write a PNG of the last frame at exit (a relative FILE is
@@ -140,8 +146,12 @@ std::string UsageText() {
 
 Options may repeat; the last one given wins.
 
+In a window: the mouse is finger 0, Left Ctrl + click pins more fingers; with no
+accelerometer the arrow keys tilt the device and Space shakes it.
+
 Exit codes: 0 done, 2 bad command line, unknown scene or bad script (nothing is
-saved or sent then), 3 a script step failed, 4 the --screenshot at exit failed.
+saved or sent then), 3 a script step failed, 4 the --screenshot at exit failed,
+5 the --record file could not be written to the end.
 Problems are printed on stderr.
 )";
 }

@@ -17,6 +17,7 @@ struct CommandLine {
     std::string dataDir;
     std::string script;
     std::string printScript;  // print this script as it would run (its tour filled in) and exit
+    std::string record;       // where the run's input is written as a script that replays it
     std::optional<unsigned> seed;
     std::string screenshot;  // a PNG of the last frame, written at exit
     int width = 540;

@@ -1,11 +1,13 @@
 #include "app/Game.h"
 
+#include "app/RunRecording.h"
 #include "app/SceneTable.h"
 #include "app/TourScript.h"
 #include "core/settings/BuildSettings.h"
 #include "core/settings/GameSettingMgr.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/automation/AutomationDriver.h"
+#include "platform/automation/ScriptRecorder.h"
 #include "platform/base/DataDir.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -78,6 +80,8 @@ Game::Game(const CommandLine& options) : options_(options) {
     engineOptions.headless = options_.headless;
     engineOptions.screenWidth = options_.width;
     engineOptions.screenHeight = options_.height;
+    // A recorded window runs on the headless clock, so that its replay takes the same steps.
+    engineOptions.fixedFrames = recorder_ != nullptr && !options_.headless;
     engine_ = std::make_unique<tb::Engine>(engineOptions);
     tb::WindowOptions windowOptions;
     windowOptions.width = options_.width;
@@ -126,6 +130,11 @@ Game::Game(const CommandLine& options) : options_(options) {
     RegisterScenes(engine_->Scenes());
 
     engine_->Automator().SetOutputDir(options_.shotsDir);
+    // Recording starts before the first frame, as the script does, so both count frames alike.
+    if (recorder_) {
+        DescribeRecording(*recorder_, options_, tb::Screen::Width(), tb::Screen::Height());
+        engine_->RecordInput(std::move(recorder_));
+    }
     if (script_) engine_->RunScript(std::move(*script_));
     script_.reset();
     // After the quit saves: the store lets go of its files while the process is still sound, as
@@ -138,9 +147,15 @@ bool Game::CheckStart() {
         startError_ = tb::Str("tamblo: no scene '", options_.scene, "' in this build (see --list-scenes)\n");
         return false;
     }
-    if (options_.script.empty()) return true;
-    script_ = LoadGameScript(options_.script, startError_);
-    return script_.has_value();
+    if (!options_.script.empty()) {
+        script_ = LoadGameScript(options_.script, startError_);
+        if (!script_) return false;
+    }
+    if (options_.record.empty()) return true;
+    // A replay needs the seed the run had, so a recorded run always has one, written down.
+    if (!options_.seed) options_.seed = ChooseSeed();
+    recorder_ = OpenRecording(options_, startError_);
+    return recorder_ != nullptr;
 }
 
 Game::~Game() {
@@ -177,7 +192,12 @@ int Game::Run() {
     // The log may be off by now (boot switches it off for players), so the runner reports these.
     if (const tb::AutomationDriver* driver = engine_->Automation(); driver && driver->Failed())
         runError_ = driver->Error() + "\n" + runError_;
+    const tb::ScriptRecorder* recording = engine_->Recording();
+    const bool recordingFailed = recording && !recording->Ok();
+    if (recordingFailed)
+        runError_ += tb::Str("tamblo: the recording ", options_.record, " could not be written in full\n");
     if (code == 0 && screenshotFailed_) return kExitScreenshotFailed;
+    if (code == 0 && recordingFailed) return kExitRecordingFailed;
     return code;
 }
 

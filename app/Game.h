@@ -10,6 +10,7 @@
 namespace tb {
 class Engine;
 class IPrefsStore;
+class ScriptRecorder;
 }  // namespace tb
 
 namespace tamblo {
@@ -38,14 +39,19 @@ public:
 
     // Run's exit code when everything else went well but the --screenshot at exit failed.
     static constexpr int kExitScreenshotFailed = 4;
+    // ... or the --record file could not be written to the end.
+    static constexpr int kExitRecordingFailed = 5;
 
 private:
-    // Checks the start scene and parses the script before anything is opened.
+    // Checks the start scene and parses the script before anything is opened, then opens the
+    // recording (after those checks, so a refused start leaves no file behind).
     bool CheckStart();
     bool LoadFirstScene();
 
     CommandLine options_;
     std::optional<tb::Script> script_;
+    // Opened by CheckStart, handed to the engine once it exists.
+    std::unique_ptr<tb::ScriptRecorder> recorder_;
     std::unique_ptr<tb::IPrefsStore> prefs_;
     std::unique_ptr<tb::Engine> engine_;
     std::string startError_;

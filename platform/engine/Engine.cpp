@@ -72,8 +72,8 @@ void Engine::RunScript(Script script) {
 
 void Engine::RecordInput(std::unique_ptr<ScriptRecorder> recorder) {
     StopRecording();
-    if (!recorder) return;
     recorder_ = std::move(recorder);
+    if (!recorder_) return;
     recordingFrameZero_ = time_.frameCount;
     recorder_->SetStartingTilt(input_->Acceleration());
     input_->SetFeedListener([this](const InputEvent& event) {
@@ -83,10 +83,9 @@ void Engine::RecordInput(std::unique_ptr<ScriptRecorder> recorder) {
 }
 
 void Engine::StopRecording() {
-    if (!recorder_) return;
+    if (!recorder_ || recorder_->Finished()) return;
     input_->SetFeedListener(nullptr);
     recorder_->Finish(time_.frameCount - recordingFrameZero_);
-    recorder_.reset();
 }
 
 void Engine::RecordStep(const ScriptStep& step) {

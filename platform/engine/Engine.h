@@ -114,6 +114,7 @@ public:
     // with the frames up to the last one, so the replay runs as long.
     void RecordInput(std::unique_ptr<ScriptRecorder> recorder);
     void StopRecording();
+    // The recorder, kept after it stopped (Finished) so that its Ok() can be read; null if none.
     ScriptRecorder* Recording() const { return recorder_.get(); }
     // A step that acts at once (the host's clicks): recorded before the frame that sees it.
     void RecordStep(const ScriptStep& step);
