@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tb {
@@ -17,6 +18,9 @@ struct WindowOptions {
     bool headless = false;
     bool resizable = true;
     bool vsync = true;
+    // Tilt and shake from the accelerometer, else the arrow keys and Space (DeviceMotion); unset:
+    // in windowed runs only, so headless runs take their tilt from scripts alone.
+    std::optional<bool> deviceMotion;
     std::string title = "Tamblo";
 };
 

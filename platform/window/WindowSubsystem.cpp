@@ -9,6 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/window/DeviceMotion.h"
 #include "platform/window/FrameFit.h"
 #include "platform/window/GlDriverPin.h"
 #include "platform/window/SdlKeyMap.h"
@@ -24,6 +25,7 @@ WindowSubsystem::WindowSubsystem(Engine& engine, WindowOptions options)
         return;
     }
     videoStarted_ = true;
+    if (options_.deviceMotion.value_or(!options_.headless)) motion_ = std::make_unique<DeviceMotion>();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -70,6 +72,7 @@ WindowSubsystem::WindowSubsystem(Engine& engine, WindowOptions options)
 }
 
 WindowSubsystem::~WindowSubsystem() {
+    motion_.reset();
     Screen::SetResolutionHandler(nullptr);
     if (!options_.headless) Application::SetUrlOpener(nullptr);
     if (context_) SDL_GL_DeleteContext(context_);
@@ -121,10 +124,11 @@ void WindowSubsystem::SwapBuffers() {
     if (window_) SDL_GL_SwapWindow(window_);
 }
 
-void WindowSubsystem::PumpEvents(Engine&) {
+void WindowSubsystem::PumpEvents(Engine& engine) {
     if (!videoStarted_) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (motion_) motion_->Pump(engine.Input(), engine.Clock().unscaledDeltaTime);
 }
 
 int WindowSubsystem::FingerIndex(int64_t sdlFinger, bool create) {
@@ -146,6 +150,7 @@ int WindowSubsystem::FingerIndex(int64_t sdlFinger, bool create) {
 
 void WindowSubsystem::HandleEvent(const SDL_Event& e) {
     InputSystem& input = engine_.Input();
+    if (motion_) motion_->OnEvent(e);
     const float sx = windowW_ > 0 ? static_cast<float>(drawableW_) / windowW_ : 1.0f;
     const float sy = windowH_ > 0 ? static_cast<float>(drawableH_) / windowH_ : 1.0f;
     // Window points to the game's frame: pixels of the drawable surface from its bottom-left

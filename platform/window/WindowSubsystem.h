@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -13,13 +14,16 @@ union SDL_Event;
 
 namespace tb {
 
+class DeviceMotion;
 class Engine;
 
 // The SDL window and its OpenGL ES 3.0 context, on a desktop and headless alike. It pumps the
 // platform's events into the engine at the start of each frame: input (mouse with y flipped to the
 // bottom-left origin and mapped into the game's frame, fingers, keys, wheel), focus as focus notifications,
 // minimise and the platform's background events as pause notifications (the engine then holds its clocks and
-// sound), close as a quit request, size changes into Screen. F11 toggles full screen.
+// sound), close as a quit request, size changes into Screen. F11 toggles full screen. In a window
+// (WindowOptions::deviceMotion) the accelerometer's readings too, or, without one, the arrow keys'
+// tilt and Space's shake (DeviceMotion).
 //
 // A portrait game keeps its portrait frame in a window of any shape: the frame is the largest
 // rectangle of a shape the game lays out for that fits the surface (FitFrame), centred, and is
@@ -81,6 +85,7 @@ private:
     bool mouseInside_ = true;
     int windowW_ = 0, windowH_ = 0;
     std::vector<int64_t> fingers_;  // SDL finger ids by our finger index; 0 marks a free slot
+    std::unique_ptr<DeviceMotion> motion_;
 };
 
 }  // namespace tb

@@ -169,6 +169,43 @@ TEST_F(WindowTest, FocusMinimiseAndTheBackgroundEventsSendTheGameAwayAndBack) {
     EXPECT_FALSE(engine.Paused());
 }
 
+// Without an accelerometer the window's keys stand in for one; a reading given by a script is left
+// alone until a key moves the device.
+TEST_F(WindowTest, WithoutAnAccelerometerTheArrowKeysTiltTheDeviceAndSpaceShakesIt) {
+    ScopedLogCapture logs;
+    Engine engine;
+    WindowOptions o;
+    o.headless = true;
+    o.deviceMotion = true;
+    auto& window = engine.AddSubsystem(std::make_unique<WindowSubsystem>(engine, o));
+    if (logs.Contains("tilt and shake from")) GTEST_SKIP() << "this machine has an accelerometer";
+    ASSERT_TRUE(logs.Contains("the arrow keys tilt the device"));
+    auto key = [&](SDL_Keycode sym, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = sym;
+        window.HandleEvent(e);
+    };
+    engine.Input().FeedAcceleration({0.2f, -0.9f, 0.1f});
+    engine.RunFrames(10);
+    EXPECT_EQ(engine.Input().Acceleration(), Vector3(0.2f, -0.9f, 0.1f));
+
+    key(SDLK_RIGHT, true);
+    engine.RunFrames(30);
+    EXPECT_GT(engine.Input().Acceleration().x, 0.8f);
+    EXPECT_TRUE(engine.Input().GetKey(KeyCode::RightArrow)) << "the game still sees the key";
+    key(SDLK_RIGHT, false);
+    engine.RunFrames(30);
+    EXPECT_EQ(engine.Input().Acceleration(), Vector3(0, -1, 0));
+
+    key(SDLK_SPACE, true);
+    engine.RunFrames(3);
+    EXPECT_GE(engine.Input().Acceleration().Magnitude(), 4.5f);
+    key(SDLK_SPACE, false);
+    engine.RunFrames(30);
+    EXPECT_EQ(engine.Input().Acceleration(), Vector3(0, -1, 0));
+}
+
 // A portrait game in a landscape window: it sees and is drawn in a 9:16 frame in the middle,
 // presses are mapped into that frame, and the bars around it take no press.
 class LetterboxTest : public WindowTest {
