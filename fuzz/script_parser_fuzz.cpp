@@ -4,12 +4,14 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "platform/automation/ScriptParser.h"
+#include "platform/input/InputSystem.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = fuzz::Text(data, size);
     const tb::ScriptParseResult result = tb::ParseScript(text, "fuzz.script");
     const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
-    for (const tb::ScriptStep& step : result.steps) {
+    for (std::size_t i = 0; i < result.steps.size(); ++i) {
+        const tb::ScriptStep& step = result.steps[i];
         fuzz::Require(step.line >= 1 && step.line <= lines, "a step names the line it came from");
         fuzz::Require(std::isfinite(step.seconds) && step.seconds >= 0.0,
                       "waits are finite and not negative");
@@ -19,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Require(std::isfinite(step.acceleration.x) && std::isfinite(step.acceleration.y) &&
                           std::isfinite(step.acceleration.z),
                       "accelerations are finite");
+        fuzz::Require(std::isfinite(step.to.x) && std::isfinite(step.to.y), "swipe ends are finite");
+        fuzz::Require(step.button >= 0 && step.button < tb::InputSystem::MouseButtonCount,
+                      "mouse buttons are ones the input has");
+        fuzz::Require(!step.sameFrame || (i > 0 && result.steps[i - 1].line == step.line),
+                      "a step shares a frame only with the one before it on its line");
     }
     for (const tb::ScriptError& error : result.errors) {
         fuzz::Require(error.line >= 1 && error.line <= lines, "an error names its line");
