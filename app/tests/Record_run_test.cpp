@@ -44,7 +44,8 @@ TEST(RecordRun, ARecordedPlayReplaysWithItsSeedToTheSameSceneAndNotWithAnother) 
     const std::string recording = (first.Dir() / "play.recording").string();
     ASSERT_EQ(first.Run({"--script", play, "--record", recording, "--seed", "11"}), 0) << first.Output();
     const std::string recorded = first.ReadFile(recording);
-    EXPECT_NE(recorded.find("--script " + recording + " --seed 11 --size 540x960 --headless"), std::string::npos)
+    EXPECT_NE(recorded.find("--script " + recording + " --seed 11 --size 540x960 --headless"),
+              std::string::npos)
         << recorded;
     EXPECT_NE(recorded.find("launch Game_PopItDice"), std::string::npos) << recorded;
     EXPECT_NE(recorded.find("touch 0 began 168 370; touch 1 began 372 370"), std::string::npos) << recorded;
@@ -52,7 +53,8 @@ TEST(RecordRun, ARecordedPlayReplaysWithItsSeedToTheSameSceneAndNotWithAnother) 
     // The replay ends with the recording's own last frame, where the play took its dump.
     for (const char* seed : {"11", "12"}) {
         GameProcess replay("replay");
-        const std::string script = replay.WriteFile("replay.script", recorded + Dump(replay.Dir() / "replay.json"));
+        const std::string script =
+            replay.WriteFile("replay.script", recorded + Dump(replay.Dir() / "replay.json"));
         ASSERT_EQ(replay.Run({"--script", script, "--seed", seed}), 0) << replay.Output();
         const std::string a = first.ReadFile(first.Dir() / "first.json");
         const std::string b = replay.ReadFile(replay.Dir() / "replay.json");
@@ -75,7 +77,8 @@ TEST(RecordRun, ARecordingNeverReplacesTheScriptItPlaysAndAnUnwritablePathIsRefu
         EXPECT_EQ(game.ReadFile(script), "frames 2\n");
     }
     EXPECT_EQ(game.Run({"--frames", "2", "--record", game.Dir().string()}), 2);
-    EXPECT_NE(game.Output().find("cannot write the recording '" + game.Dir().string() + "'"), std::string::npos)
+    EXPECT_NE(game.Output().find("cannot write the recording '" + game.Dir().string() + "'"),
+              std::string::npos)
         << game.Output();
     // Refused before the save was opened: no launch was used up.
     EXPECT_FALSE(std::filesystem::exists(game.Data() / "prefs.sqlite3"));
@@ -85,7 +88,8 @@ TEST(RecordRun, ARecordingNeverReplacesTheScriptItPlaysAndAnUnwritablePathIsRefu
     EXPECT_EQ(game.Run({"--frames", "3", "--record", recording}), 0);
     const std::string recorded = game.ReadFile(recording);
     EXPECT_NE(recorded.find(" --seed "), std::string::npos) << recorded;
-    EXPECT_NE(recorded.find("\nframes 3\n"), std::string::npos) << recorded;
+    // Headless, the mouse is no finger; the replay must not make it one, even in a window.
+    EXPECT_NE(recorded.find("\nmousetouch off\nframes 2\n"), std::string::npos) << recorded;
 }
 
 }  // namespace

@@ -207,6 +207,9 @@ bool AutomationDriver::Start(const ScriptStep& step) {
                 gestureReached_ = false;
                 StartGesture(step);
                 return true;
+            case ScriptCommand::MouseTouch:
+                input.SetMouseAsTouch(step.on);
+                return true;
             case ScriptCommand::Focus:
                 host_.SetFocus(step.on);
                 scriptFocusOff_ = !step.on;

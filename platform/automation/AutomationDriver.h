@@ -23,7 +23,8 @@ namespace tb {
 //   shake                                 the acceleration read before it, shaken (ShakeMotion)
 //                                         before every frame until its seconds are up, then that
 //                                         reading again before one last frame
-//   click, launch, focus, pause, ads      act in BeforeFrame; one frame
+//   click, launch, focus, pause, ads,     act in BeforeFrame; one frame
+//   mousetouch
 //   a ';' group                           its steps act in order in BeforeFrame; one frame in all
 //   frames n                              n frames (none for 0)
 //   wait s                                until GameTime() >= its start + s, checked when it starts

@@ -138,6 +138,8 @@ TEST(AutomationDriver, FramesEachStepTakes) {
          {"down at(1,1) touch0(0) touch1(0) space-down", ""}},
         {"down 2 2; click A/B\nup 2 2; tilt 1 0 0", {"click(A/B) down at(2,2)", "up tilt"}},
         {"button 0 down 4 5\nbutton 1 down 4 5\nbutton 0 up 6 7", {"down at(4,5)", "", "up at(6,7)"}},
+        // The mouse as finger 0, as a window has it.
+        {"mousetouch on; down 3 3\nup 3 3", {"down at(3,3) touch0(0)", "up touch0(3)"}},
         // Screenshots and dumps run after the frame that was just drawn, taking no frame of their own.
         {"tap 5 5\nscreenshot a.png\ndump tree.json\nmove 1 1",
          {"down at(5,5)", "up shot(a.png of frame 2) dump(tree.json)", "at(1,1)"}},

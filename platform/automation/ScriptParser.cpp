@@ -136,6 +136,7 @@ constexpr CommandShape kCommands[] = {
     {"shake", ScriptCommand::Shake, "shake <seconds>"},
     {"wheel", ScriptCommand::Wheel, "wheel <x> <y>"},
     {"button", ScriptCommand::Button, "button <n> <down|up> <x> <y>"},
+    {"mousetouch", ScriptCommand::MouseTouch, "mousetouch <on|off>"},
     {"tour", ScriptCommand::Tour, "tour [toy scene name]"},
 };
 
@@ -216,6 +217,7 @@ void ReadArguments(ScriptStep& step, LineReader& in) {
             return;
         case ScriptCommand::Focus:
         case ScriptCommand::Pause:
+        case ScriptCommand::MouseTouch:
         case ScriptCommand::Ads:
             if (in.Count(1)) step.on = in.Choice(0, "on", "off");
             return;

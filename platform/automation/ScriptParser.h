@@ -17,6 +17,7 @@ namespace tb {
 //   touch <id> <began|moved|stationary|ended|cancelled> <x> <y>
 //   swipe <x1> <y1> <x2> <y2> <seconds> [<id>]          wheel <x> <y>
 //   button <n> <down|up> <x> <y>                        (mouse button n; `down` is move + button 0)
+//   mousetouch <on|off>                                 (the left mouse button is also finger 0)
 //   key <name> <down|up>      tilt <x> <y> <z>          shake <seconds>
 //   click <object path>       launch <toy scene name>   screenshot <file>       dump <file>
 //   focus <on|off>            pause <on|off>            ads <on|off>            quit

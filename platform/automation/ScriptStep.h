@@ -31,7 +31,8 @@ enum class ScriptCommand {
     Shake,       // seconds
     Wheel,       // position: the scroll amount (x, y)
     Button,      // button, on (true: down), position
-    Tour         // text: a toy's scene name, or empty for every toy; filled in before the run
+    Tour,        // text: a toy's scene name, or empty for every toy; filled in before the run
+    MouseTouch   // on: the left mouse button is also finger 0
 };
 
 // One parsed line of an automation script. Only the fields its command names are meaningful.

@@ -49,6 +49,8 @@ std::string FormatStep(const ScriptStep& step) {
             return Str("click ", step.text);
         case ScriptCommand::Launch:
             return Str("launch ", step.text);
+        case ScriptCommand::MouseTouch:
+            return Str("mousetouch ", OnOff(step.on));
         case ScriptCommand::Focus:
             return Str("focus ", OnOff(step.on));
         case ScriptCommand::Pause:

@@ -66,6 +66,7 @@ TEST(ScriptWriter, EveryStepIsWrittenAsALineThatParsesBackToIt) {
         "shake 1.5",
         "wheel 0 -3",
         "button 2 up 5 6",
+        "mousetouch on",
         "ads off",
         "ads on",
         "tour",

@@ -76,6 +76,9 @@ void Engine::RecordInput(std::unique_ptr<ScriptRecorder> recorder) {
     if (!recorder_) return;
     recordingFrameZero_ = time_.frameCount;
     recorder_->SetStartingTilt(input_->Acceleration());
+    // A window makes the mouse finger 0 and a headless run does not; the replay, wherever it
+    // runs, must do as this run did.
+    recorder_->Add(1, ScriptStep{.command = ScriptCommand::MouseTouch, .on = input_->MouseAsTouch()});
     input_->SetFeedListener([this](const InputEvent& event) {
         // The input system takes up what was fed at its next BeginFrame.
         recorder_->AddInput(time_.frameCount + (inputTaken_ ? 1 : 0) - recordingFrameZero_, event);

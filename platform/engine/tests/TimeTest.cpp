@@ -25,6 +25,14 @@ TEST(TimeTest, HeadlessFramesAreFixedAndDeterministic) {
     EXPECT_NEAR(Time::realtimeAsDouble(), 1.0, 1e-9);
 }
 
+// A window that records keeps the headless clock, whatever the wall clock does.
+TEST(TimeTest, AWindowedRunOnFixedFramesAdvancesByTheFrameDeltaAlone) {
+    Engine engine({.headless = false, .fixedFrames = true});
+    engine.RunFrames(30);
+    EXPECT_NEAR(Time::timeAsDouble(), 0.5, 1e-9);
+    EXPECT_NEAR(Time::realtimeAsDouble(), 0.5, 1e-9);
+}
+
 TEST(TimeTest, FixedStepsCatchUpWithGameTime) {
     Engine engine;
     auto* c = SceneObject::Create("c")->AddComponent<FixedCounter>();
