@@ -32,6 +32,10 @@ std::string OrDefault(std::string error, std::string_view what, std::string_view
 
 }  // namespace
 
+void IAutomationHost::SetMouseAsTouch(bool on) {
+    Input().SetMouseAsTouch(on);
+}
+
 AutomationDriver::AutomationDriver(Script script, IAutomationHost& host)
     : script_(std::move(script)), host_(host), done_(script_.steps.empty()) {}
 
@@ -208,7 +212,7 @@ bool AutomationDriver::Start(const ScriptStep& step) {
                 StartGesture(step);
                 return true;
             case ScriptCommand::MouseTouch:
-                input.SetMouseAsTouch(step.on);
+                host_.SetMouseAsTouch(step.on);
                 return true;
             case ScriptCommand::Focus:
                 host_.SetFocus(step.on);

@@ -26,6 +26,8 @@ struct IAutomationHost {
     // `ads off`: the ad network fills nothing from then on (as `--ads off`); `ads on` undoes it.
     virtual bool SetAds(bool on, std::string& error) = 0;
     virtual void Quit() = 0;
+    // `mousetouch`: whether the left mouse button is also finger 0 (InputSystem::SetMouseAsTouch).
+    virtual void SetMouseAsTouch(bool on);
 };
 
 }  // namespace tb

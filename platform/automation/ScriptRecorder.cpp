@@ -23,8 +23,17 @@ bool SameBits(Vector2 a, Vector2 b) {
 }
 
 // `down p` and `up p` feed a move to p and then the left button there: a pair of exactly those
-// events reads better as one step and replays the same.
+// events reads better as one step and replays the same. Of two settings of the mouse in a row
+// (the run's own at the start, then its script's) only the last counts.
 void JoinMouseSteps(std::vector<ScriptStep>& steps) {
+    for (std::size_t i = 0; i + 1 < steps.size();) {
+        if (steps[i].command == ScriptCommand::MouseTouch &&
+            steps[i + 1].command == ScriptCommand::MouseTouch) {
+            steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        ++i;
+    }
     for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
         ScriptStep& move = steps[i];
         const ScriptStep& button = steps[i + 1];

@@ -6,6 +6,7 @@
 #include "platform/base/AtomicWrite.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneDump.h"
+#include "platform/input/InputSystem.h"
 
 namespace tb {
 
@@ -75,6 +76,11 @@ bool AutomationHost::SetAds(bool on, std::string& error) {
     }
     if (on) error = "no ad network in this run";
     return !on;
+}
+
+void AutomationHost::SetMouseAsTouch(bool on) {
+    engine_.Input().SetMouseAsTouch(on);
+    engine_.RecordStep(ScriptStep{.command = ScriptCommand::MouseTouch, .on = on});
 }
 
 void AutomationHost::Quit() {

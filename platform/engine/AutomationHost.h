@@ -38,6 +38,8 @@ public:
     void SetPause(bool on) override;
     bool SetAds(bool on, std::string& error) override;
     void Quit() override;
+    // Recorded, so that a recording of a replay keeps the setting the replay was given.
+    void SetMouseAsTouch(bool on) override;
 
 private:
     Engine& engine_;

@@ -109,7 +109,7 @@ public:
     AutomationHost& Automator() { return *automationHost_; }
 
     // Writes from the next frame on what drives the run (every input event as it is fed, focus
-    // and pause changes, the automation host's clicks, launches and ad switches), each at the
+    // and pause changes, the automation host's clicks, launches, ad switches and mouse settings), each at the
     // frame that takes it up, as a script that replays it. It ends at Shutdown (or StopRecording)
     // with the frames up to the last one, so the replay runs as long.
     void RecordInput(std::unique_ptr<ScriptRecorder> recorder);

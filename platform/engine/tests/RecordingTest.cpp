@@ -53,7 +53,7 @@ std::unique_ptr<ScriptRecorder> RecordTo(const std::filesystem::path& path) {
     return recorder;
 }
 
-// A run driven by a script and by "window" events between frames, recorded;
+// A windowed run driven by a script and by "window" events between frames, recorded;
 // then the recording played alone: frame for frame, the game sees the same input, and the
 // replay's own recording is the same text.
 TEST(Recording, AReplayOfARecordingFeedsTheGameTheSameInputEveryFrame) {
@@ -82,6 +82,9 @@ TEST(Recording, AReplayOfARecordingFeedsTheGameTheSameInputEveryFrame) {
     std::vector<std::string> recorded;
     {
         Engine engine;
+        // As in a window: the mouse is finger 0 and Left Ctrl + click pins more. The replay runs
+        // headless, where it is not, and must still see those fingers.
+        engine.Input().SetMouseAsTouch(true);
         engine.RecordInput(RecordTo(dir / "one.script"));
         engine.RunScript(Parse(script, "play.script"));
         for (int frame = 1; frame <= 70; ++frame) {
