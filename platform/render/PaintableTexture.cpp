@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/base/Log.h"
 
@@ -11,6 +12,22 @@ namespace {
 
 // Past this a brush covers more than any texture a toy paints.
 constexpr float kMaxRadius = 4096.0f;
+
+// A fixed value in [0, 1) per texel: its own hash, with that of its 3 × 3 cell mixed in so the
+// grain clumps a little, as chalk dust does, instead of reading as single-pixel noise.
+float TexelGrain(int x, int y) {
+    auto hash = [](uint32_t a, uint32_t b) {
+        uint32_t h = a * 0x8da6b343u ^ b * 0xd8163841u;
+        h ^= h >> 15;
+        h *= 0x2c1b3c6du;
+        h ^= h >> 12;
+        h *= 0x297a2d39u;
+        h ^= h >> 15;
+        return static_cast<float>(h >> 8) * (1.0f / 16777216.0f);
+    };
+    const auto ux = static_cast<uint32_t>(x), uy = static_cast<uint32_t>(y);
+    return 0.55f * hash(ux, uy) + 0.45f * hash(ux / 3u + 0x9e37u, uy / 3u + 0x79b9u);
+}
 
 }  // namespace
 
@@ -71,6 +88,7 @@ RectInt PaintableTexture::StampAt(Vector2 c, const Brush& brush) {
     const uint32_t packed = brush.color.ToRGBA8();
     const int cr = static_cast<int>(packed & 0xFF), cg = static_cast<int>((packed >> 8) & 0xFF),
               cb = static_cast<int>((packed >> 16) & 0xFF);
+    const float grain = std::isfinite(brush.grain) ? std::clamp(brush.grain, 0.0f, 0.99f) : 0.0f;
     std::span<uint8_t> bytes = texture_->EditPixelBytes();
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
     for (int y = square.y; y < square.YMax(); ++y) {
@@ -85,6 +103,11 @@ RectInt PaintableTexture::StampAt(Vector2 c, const Brush& brush) {
             if (d2 > solid2) {
                 const float t = (reach - std::sqrt(d2)) / edge;
                 a = static_cast<int>(t * t * (3.0f - 2.0f * t) * strength * 255.0f + 0.5f);
+            }
+            if (grain > 0.0f) {
+                const float g = (TexelGrain(x, y) - grain) / (1.0f - grain);
+                if (g <= 0.0f) continue;
+                a = static_cast<int>(static_cast<float>(a) * (0.5f + 0.5f * g) + 0.5f);
             }
             if (a <= 0) continue;
             uint8_t* px = row + static_cast<size_t>(x) * 4;

@@ -19,6 +19,10 @@ struct Brush {
     float opacity = 1.0f;
     // Takes coverage away (alpha down) instead of laying colour: scratch cards, wiping a mirror.
     bool erase = false;
+    // Chalk on a slate: this share of the texels, chosen by their position alone, takes nothing,
+    // and the rest take between half and all of the coverage, so a mark stays grainy however
+    // often a stroke passes over it. 0 paints every texel (and costs nothing more).
+    float grain = 0.0f;
 };
 
 // An RGBA8 texture that toys paint into where a finger or a ray hit it (a ray cast reports the

@@ -67,6 +67,8 @@ std::shared_ptr<AudioClip> Breath(const BreathParams& p = {});
 std::shared_ptr<AudioClip> Hiss(const TextureParams& p = {});
 std::shared_ptr<AudioClip> Scrape(const TextureParams& p = {});
 std::shared_ptr<AudioClip> Rub(const TextureParams& p = {});
+// A point scratching a hard surface: a one-shot stroke, or a loop (ScratchParams::loop).
+std::shared_ptr<AudioClip> Scratch(const ScratchParams& p = {});
 std::shared_ptr<AudioClip> Whirr(const TextureParams& p = {});
 std::shared_ptr<AudioClip> FanHum(const TextureParams& p = {});
 

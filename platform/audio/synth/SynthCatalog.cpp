@@ -46,6 +46,8 @@ const std::vector<CatalogEntry>& Catalog() {
         {"hiss", SoundKind::Loop, [](uint32_t s) { return Hiss({.seed = s}); }},
         {"scrape", SoundKind::Loop, [](uint32_t s) { return Scrape({.seed = s}); }},
         {"rub", SoundKind::Loop, [](uint32_t s) { return Rub({.seed = s}); }},
+        {"scratch", SoundKind::OneShot, [](uint32_t s) { return Scratch({.seed = s}); }},
+        {"scratch.loop", SoundKind::Loop, [](uint32_t s) { return Scratch({.seed = s, .loop = true}); }},
         {"whirr", SoundKind::Loop, [](uint32_t s) { return Whirr({.seed = s}); }},
         {"fan", SoundKind::Loop, [](uint32_t s) { return FanHum({.seed = s}); }},
         {"sea", SoundKind::Ambience, [](uint32_t s) { return Sea({.seed = s}); }},

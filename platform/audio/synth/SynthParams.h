@@ -131,6 +131,20 @@ struct TextureParams {
     std::string name;
 };
 
+// A point drawn over a hard, grainy surface: chalk on a slate, a needle on toffee. `size` runs from
+// a fine point (0, thin and high) to a stick of chalk (1, fuller and lower); `grit` is how rough
+// the surface is (how often the point catches and how much it crackles). A one-shot is one dry
+// stroke of `seconds`; a loop is strokes back and forth, a whole number of them in its length.
+struct ScratchParams {
+    uint32_t seed = 0;
+    float pitch = 1;
+    float size = 0.5f;
+    float grit = 0.5f;
+    float seconds = 0;  // 0: 0.45 s a one-shot, 2 s a loop
+    bool loop = false;
+    std::string name;
+};
+
 // One breath, in or out, swelling and fading over its length.
 struct BreathParams {
     uint32_t seed = 0;

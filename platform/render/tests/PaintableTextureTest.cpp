@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/base/ScopedLogCapture.h"
@@ -124,6 +125,43 @@ TEST(PaintableTexture, AStrokeLeavesNoGaps) {
         ASSERT_LT(paint.GetTexture()->GetPixel(x, y).r, 0.5f) << "gap at " << x << "," << y;
         EXPECT_EQ(RectInt::Union(all, RectInt{x, y, 1, 1}), all);
     }
+}
+
+// Chalk: the bare texels are fixed by position, so going over a mark again darkens what took
+// chalk but never fills the grain in; a texel outside the brush stays untouched.
+TEST(PaintableTexture, AGrainyBrushLeavesTheSameTexelsBareHoweverOftenItPasses) {
+    PaintableTexture paint(64, 64, Color::black());
+    const Texture2D& t = *paint.GetTexture();
+    Brush chalk;
+    chalk.radius = 24;
+    chalk.hardness = 1;
+    chalk.color = Color::white();
+    chalk.grain = 0.35f;
+    auto bare = [&t] {
+        std::vector<bool> out;
+        for (int y = 22; y < 42; ++y) {
+            for (int x = 22; x < 42; ++x) out.push_back(t.GetPixel(x, y).r < 0.01f);
+        }
+        return out;
+    };
+    paint.StampAt({32, 32}, chalk);
+    const std::vector<bool> first = bare();
+    const auto share = static_cast<float>(std::count(first.begin(), first.end(), true)) / first.size();
+    EXPECT_GT(share, 0.15f);
+    EXPECT_LT(share, 0.55f);
+    const float once = t.GetPixel(32, 32).r;
+    for (int i = 0; i < 12; ++i) paint.StampAt({31.0f + 0.2f * i, 32.5f - 0.1f * i}, chalk);
+    EXPECT_EQ(bare(), first);
+    EXPECT_EQ(t.GetPixel(2, 2), Color::black());
+    if (once > 0.0f) {
+        EXPECT_GE(t.GetPixel(32, 32).r, once);
+    }
+    // Without grain the same brush covers every texel of its middle.
+    Brush plain = chalk;
+    plain.grain = 0;
+    paint.StampAt({32, 32}, plain);
+    const std::vector<bool> none = bare();
+    EXPECT_EQ(std::count(none.begin(), none.end(), true), 0);
 }
 
 TEST(PaintableTexture, RefusesTexturesItCannotPaint) {

@@ -54,6 +54,8 @@ const std::map<std::string_view, float> kExpectedSeconds = {
     {"hiss", 2},
     {"scrape", 2},
     {"rub", 2},
+    {"scratch", 0.45f},
+    {"scratch.loop", 2},
     {"whirr", 2},
     {"fan", 2},
     {"sea", 8},
@@ -189,6 +191,8 @@ TEST(SynthParamsTest, OutOfRangeValuesGiveAUsableClip) {
         {Synth::Hiss({.speed = nan, .seconds = 1e9f}), Synth::SoundKind::Loop},
         {Synth::Scrape({.pitch = nan, .speed = 40}), Synth::SoundKind::Loop},
         {Synth::FanHum({.speed = -1, .seconds = 0}), Synth::SoundKind::Loop},
+        {Synth::Scratch({.size = nan, .grit = 8, .seconds = -1}), Synth::SoundKind::OneShot},
+        {Synth::Scratch({.pitch = 1e6f, .seconds = 1e9f, .loop = true}), Synth::SoundKind::Loop},
     };
     for (const auto& [clip, kind] : clips) {
         ASSERT_TRUE(clip);
@@ -226,6 +230,7 @@ TEST(SynthParamsTest, BiggerThingsSoundLower) {
         {"plunger", [](float z) { return Synth::PlungerThunk({.seed = 1, .size = z, .wetness = 0}); }},
         {"balloon", [](float z) { return Synth::BalloonPop({.seed = 1, .size = z}); }},
         {"hiss", [](float z) { return Synth::Hiss({.seed = 1, .size = z, .wetness = 0}); }},
+        {"scratch", [](float z) { return Synth::Scratch({.seed = 1, .size = z}); }},
     };
     for (const Case& c : cases) {
         EXPECT_GT(RmsFrequency(c.make(0)->Samples()), 1.15f * RmsFrequency(c.make(1)->Samples())) << c.name;
