@@ -31,6 +31,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_58::kManifest,
         &Game_20::kManifest,
         &Game_57::kManifest,
+        &Chalk::kManifest,
     };
     // clang-format on
     return kToys;

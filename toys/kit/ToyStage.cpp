@@ -23,6 +23,11 @@ tb::Camera* BuildToyStage(const ToyStageOptions& options) {
     o->GetTransform().LookAt(options.lookAt);
     auto* camera = o->AddComponent<tb::Camera>();
     camera->SetFieldOfView(options.fieldOfView);
+    const bool flat = options.orthographicSize > 0.0f;
+    if (flat) {
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(options.orthographicSize);
+    }
     camera->SetKeepWidthBelowAspect(kToyDesignAspect);
     camera->SetNearClipPlane(1.0f);
     camera->SetFarClipPlane(60.0f);
@@ -42,8 +47,9 @@ tb::Camera* BuildToyStage(const ToyStageOptions& options) {
     const tb::Vector3 toTarget = options.lookAt - options.cameraPosition;
     const float distance = toTarget.Magnitude() + options.backdropDistance;
     const float stretch = kToyDesignAspect / kToyNarrowestAspect;
-    const float height =
-        2.4f * stretch * distance * std::tan(0.5f * options.fieldOfView * tb::Mathf::Deg2Rad);
+    const float halfView = flat ? options.orthographicSize
+                                : distance * std::tan(0.5f * options.fieldOfView * tb::Mathf::Deg2Rad);
+    const float height = 2.4f * stretch * halfView;
     auto mesh = tb::ProceduralMesh::Plane(height, height, 1, 8);
     std::vector<tb::Color> colors;
     for (const tb::Vector3& v : mesh->Vertices()) {

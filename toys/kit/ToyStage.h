@@ -16,6 +16,9 @@ struct ToyStageOptions {
     tb::Vector3 lookAt{0.0f, 0.45f, 0.0f};
     // Vertical, at the design aspect; narrower screens widen it to keep the toy's sides.
     float fieldOfView = 38.0f;
+    // Above 0, an orthographic camera showing this half height instead (a toy whose pieces follow
+    // the finger in a plane: only a flat view keeps them under it at every depth).
+    float orthographicSize = 0.0f;
     tb::Color top{1.00f, 0.93f, 0.88f};
     tb::Color bottom{0.97f, 0.80f, 0.80f};
     tb::Vector3 lightEuler{32.0f, 28.0f, 0.0f};
