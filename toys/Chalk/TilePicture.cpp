@@ -41,7 +41,7 @@ float TileSilhouette(Vector2 p) {
 }
 
 void PaintTile(SdfPainter& painter) {
-    LippedBody(painter, Frame, kLip, Color(0.96f, 0.84f, 0.64f), Color(0.84f, 0.66f, 0.44f));
+    LippedBody(painter, Frame, kLip, Color(0.97f, 0.80f, 0.52f), Color(0.86f, 0.62f, 0.36f));
     painter.FillShaded(Slate, [](Vector2 p) {
         return Mix(Color(0.14f, 0.30f, 0.24f), Color(0.24f, 0.44f, 0.34f), 0.5f + 0.5f * p.y);
     });
@@ -53,7 +53,7 @@ void PaintTile(SdfPainter& painter) {
         },
         Color(0.98f, 0.98f, 0.94f, 0.92f));
     painter.Fill(Squiggle, Color(1.0f, 0.88f, 0.40f, 0.92f));
-    ChalkArt::PaintChalkStick(painter, 0.18f, -0.30f, 38.0f, 0.7f, 0.075f, Color(1.0f, 0.66f, 0.78f));
+    ChalkArt::PaintChalkStick(painter, 0.18f, -0.30f, 38.0f, 0.7f, 0.075f, Color(1.0f, 0.48f, 0.66f));
 }
 
 }  // namespace Chalk
