@@ -1,6 +1,7 @@
 #include "toys/GameAdd_Fluid/Manifest.h"
 
 #include "toys/GameAdd_Fluid/Scene.h"
+#include "toys/GameAdd_Fluid/ScriptedPlayer.h"
 #include "toys/GameAdd_Fluid/TilePicture.h"
 #include "toys/GameAdd_Fluid/Tour.h"
 
@@ -11,6 +12,7 @@ constinit const toykit::ToyManifest kManifest{
     .title = "Fluid Paint",
     .build = BuildScene,
     .tile = kTilePicture,
+    .play = ScriptedMove,
     .tour = kTour,
 };
 

@@ -1,6 +1,7 @@
 #include "toys/Game_20/Manifest.h"
 
 #include "toys/Game_20/Scene.h"
+#include "toys/Game_20/ScriptedPlayer.h"
 #include "toys/Game_20/TilePicture.h"
 #include "toys/Game_20/Tour.h"
 
@@ -11,6 +12,7 @@ constinit const toykit::ToyManifest kManifest{
     .title = "Slime",
     .build = BuildScene,
     .tile = kTilePicture,
+    .play = ScriptedMove,
     .tour = kTour,
 };
 

@@ -1,6 +1,7 @@
 #include "toys/Game_58/Manifest.h"
 
 #include "toys/Game_58/Scene.h"
+#include "toys/Game_58/ScriptedPlayer.h"
 #include "toys/Game_58/TilePicture.h"
 #include "toys/Game_58/Tour.h"
 
@@ -12,6 +13,7 @@ constinit const toykit::ToyManifest kManifest{
     .feedsCalmMeter = true,
     .build = BuildScene,
     .tile = kTilePicture,
+    .play = ScriptedMove,
     .tour = kTour,
 };
 

@@ -1,6 +1,7 @@
 #include "toys/Game_63/Manifest.h"
 
 #include "toys/Game_63/Scene.h"
+#include "toys/Game_63/ScriptedPlayer.h"
 #include "toys/Game_63/TilePicture.h"
 #include "toys/Game_63/Tour.h"
 
@@ -11,6 +12,7 @@ constinit const toykit::ToyManifest kManifest{
     .title = "Pop-It Sheet",
     .build = BuildScene,
     .tile = kTilePicture,
+    .play = ScriptedMove,
     .tour = kTour,
 };
 

@@ -1,6 +1,7 @@
 #include "toys/Game_64/Manifest.h"
 
 #include "toys/Game_64/Scene.h"
+#include "toys/Game_64/ScriptedPlayer.h"
 #include "toys/Game_64/TilePicture.h"
 #include "toys/Game_64/Tour.h"
 
@@ -11,6 +12,7 @@ constinit const toykit::ToyManifest kManifest{
     .title = "Pop Board",
     .build = BuildScene,
     .tile = kTilePicture,
+    .play = ScriptedMove,
     .tour = kTour,
 };
 

@@ -1,6 +1,7 @@
 #include "toys/Game_82/Manifest.h"
 
 #include "toys/Game_82/Scene.h"
+#include "toys/Game_82/ScriptedPlayer.h"
 #include "toys/Game_82/TilePicture.h"
 #include "toys/Game_82/Tour.h"
 
@@ -12,6 +13,7 @@ constinit const toykit::ToyManifest kManifest{
     .feedsCalmMeter = true,
     .build = BuildScene,
     .tile = kTilePicture,
+    .play = ScriptedMove,
     .tour = kTour,
 };
 

@@ -1,6 +1,7 @@
 #include "toys/Game_PopItDice/Manifest.h"
 
 #include "toys/Game_PopItDice/Scene.h"
+#include "toys/Game_PopItDice/ScriptedPlayer.h"
 #include "toys/Game_PopItDice/TilePicture.h"
 #include "toys/Game_PopItDice/Tour.h"
 
@@ -11,6 +12,7 @@ constinit const toykit::ToyManifest kManifest{
     .title = "Dice Duel",
     .build = BuildScene,
     .tile = kTilePicture,
+    .play = ScriptedMove,
     .tour = kTour,
 };
 

@@ -194,6 +194,18 @@ bool ToySceneHarness::Play(std::string_view scriptText) {
     return RunAppended();
 }
 
+tb::Vector2 ToySceneHarness::ScreenSize() const {
+    return {static_cast<float>(options_.width), static_cast<float>(options_.height)};
+}
+
+bool ToySceneHarness::Stopped() const {
+    return engine_->Automation()->Failed();
+}
+
+std::string ToySceneHarness::StopReason() const {
+    return engine_->Automation()->Error();
+}
+
 tb::Vector2 ToySceneHarness::ScreenPointOf(tb::Vector3 worldPoint) const {
     const tb::Camera* camera = tb::Camera::Main();
     if (!camera) return {};

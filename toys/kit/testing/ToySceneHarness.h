@@ -12,6 +12,7 @@
 #include "platform/input/TouchPhase.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "toys/kit/play/ToyHand.h"
 
 class AdsControl;
 class AnalyticsMgr;
@@ -54,16 +55,10 @@ struct ToySceneOptions {
 // failed; a failed driver runs nothing more).
 // Load gives the settings the toy's name, as the shell does when it starts a toy. Audio, haptics
 // and analytics records are cleared when a scene loads.
-class ToySceneHarness {
+class ToySceneHarness : public ToyHand {
 public:
-    struct Finger {
-        int id = 0;
-        tb::TouchPhase phase = tb::TouchPhase::Began;
-        tb::Vector2 point{};
-    };
-
     explicit ToySceneHarness(ToySceneOptions options = {});
-    ~ToySceneHarness();
+    ~ToySceneHarness() override;
     ToySceneHarness(const ToySceneHarness&) = delete;
     ToySceneHarness& operator=(const ToySceneHarness&) = delete;
 
@@ -71,45 +66,48 @@ public:
     // have had their first frame.
     void Load(const std::string& name, tb::SceneBuilder build);
 
-    void Step(int frames = 1);
+    void Step(int frames = 1) override;
     // Frames until this much game time has passed.
-    void StepSeconds(float seconds);
+    void StepSeconds(float seconds) override;
 
     // The primary pointer (mouse button 0), one frame each: press at a point, move while held,
     // let go where it is. Tap is a press and a release (two frames).
-    void PressAt(tb::Vector2 screenPoint);
-    void DragTo(tb::Vector2 screenPoint);
-    void Release();
-    void Tap(tb::Vector2 screenPoint);
+    void PressAt(tb::Vector2 screenPoint) override;
+    void DragTo(tb::Vector2 screenPoint) override;
+    void Release() override;
+    void Tap(tb::Vector2 screenPoint) override;
     // A press, a drag through `steps` points evenly spaced up to `to`, and a release.
-    void Drag(tb::Vector2 from, tb::Vector2 to, int steps);
+    void Drag(tb::Vector2 from, tb::Vector2 to, int steps) override;
     // Clicks a UI button by its path of object names (one frame); false when it cannot be clicked.
-    bool Click(const std::string& path);
+    bool Click(const std::string& path) override;
 
     // Fingers (`touch`): one in a frame, or several in the same frame.
-    bool Touch(int fingerId, tb::TouchPhase phase, tb::Vector2 screenPoint);
-    bool Touch(const std::vector<Finger>& fingers);
+    bool Touch(int fingerId, tb::TouchPhase phase, tb::Vector2 screenPoint) override;
+    bool Touch(const std::vector<Finger>& fingers) override;
     // A finger down at `from`, along the line to `to` over `seconds` of game time, lifted there.
-    bool Swipe(tb::Vector2 from, tb::Vector2 to, float seconds, int fingerId = 0);
+    bool Swipe(tb::Vector2 from, tb::Vector2 to, float seconds, int fingerId = 0) override;
     // A key goes down or up (one frame).
-    bool Key(tb::KeyCode key, bool down);
+    bool Key(tb::KeyCode key, bool down) override;
     // The device's acceleration in g (gravity included; upright is (0, -1, 0)), from now on.
-    bool Tilt(tb::Vector3 acceleration);
+    bool Tilt(tb::Vector3 acceleration) override;
     // The device shaken side to side for `seconds`, then back to its reading before.
-    bool Shake(float seconds);
+    bool Shake(float seconds) override;
     // Script text, every step of it, as `--script` would run it; false on a line that does not
     // parse (nothing runs then) or a step that fails.
     bool Play(std::string_view scriptText);
 
     // Where a world point appears through the main camera (pixels from the bottom-left).
-    tb::Vector2 ScreenPointOf(tb::Vector3 worldPoint) const;
+    tb::Vector2 ScreenPointOf(tb::Vector3 worldPoint) const override;
     // The middle of a UI element's rectangle on screen; any other object's position through the
     // main camera.
-    tb::Vector2 ScreenPointOf(const tb::SceneObject& object) const;
+    tb::Vector2 ScreenPointOf(const tb::SceneObject& object) const override;
     // The same for the active object at a path of names ("Canvas/Tray/ButtonSound"); (0, 0) with
     // a logged error when there is none.
     tb::Vector2 ScreenPointOf(const std::string& path) const;
     tb::Vector2 LastPointer() const { return pointer_; }
+    tb::Vector2 ScreenSize() const override;
+    bool Stopped() const override;
+    std::string StopReason() const override;
 
     // One-shots played, medium-impact taps and analytics events delivered since the scene loaded
     // or ClearRecords. Events read "<sdk> <event> <params as JSON>".
