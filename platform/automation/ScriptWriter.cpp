@@ -86,6 +86,12 @@ std::string FormatScript(const Script& script) {
     std::string text;
     const std::string* source = nullptr;
     for (const ScriptStep& step : script.steps) {
+        // Steps that share a frame stay on one line, or they would take a frame each.
+        if (step.sameFrame && !text.empty()) {
+            text.back() = ';';
+            StrAppend(text, " ", FormatStep(step), "\n");
+            continue;
+        }
         if (!source || *source != step.file) {
             source = &step.file;
             StrAppend(text, "# ", step.file.empty() ? script.fileName : step.file, "\n");

@@ -95,10 +95,12 @@ TEST(ScriptWriter, AScriptNamesTheSourceOfEachRunOfSteps) {
     ScriptStep fromBlock = ParseLine("wait 1.7");
     fromBlock.file = "Game_63 tour block";
     script.steps.push_back(fromBlock);
+    for (const ScriptStep& step : ParseScript("touch 0 began 1 2; touch 1 began 3 4; click A/B", "t").steps)
+        script.steps.push_back(step);
     script.steps.push_back(ParseLine("quit"));
-    EXPECT_EQ(
-        FormatScript(script),
-        "# tour.script\nads off\nlaunch Game_63\n# Game_63 tour block\nwait 1.7\n# tour.script\nquit\n");
+    EXPECT_EQ(FormatScript(script),
+              "# tour.script\nads off\nlaunch Game_63\n# Game_63 tour block\nwait 1.7\n# tour.script\n"
+              "touch 0 began 1 2; touch 1 began 3 4; click A/B\nquit\n");
 }
 
 }  // namespace
