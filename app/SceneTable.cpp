@@ -32,6 +32,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_20::kManifest,
         &Game_57::kManifest,
         &Chalk::kManifest,
+        &GameAdd_StretchBall::kManifest,
     };
     // clang-format on
     return kToys;

@@ -66,4 +66,33 @@ tb::Camera* BuildToyStage(const ToyStageOptions& options) {
     return camera;
 }
 
+tb::Camera* BuildTopDownStage(const TopDownStageOptions& options) {
+    tb::SceneObject* o = tb::SceneObject::Create("Main Camera");
+    o->SetTag("MainCamera");
+    o->GetTransform().SetPosition(options.lookAt + tb::Vector3(0.0f, options.height, 0.0f));
+    o->GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    auto* camera = o->AddComponent<tb::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(options.orthographicSize);
+    camera->SetKeepWidthBelowAspect(kToyDesignAspect);
+    // From the eye itself, so that screen depth 0 is a point the camera draws.
+    camera->SetNearClipPlane(0.0f);
+    camera->SetFarClipPlane(options.height * 2.0f);
+    camera->SetBackgroundColor(options.background);
+
+    tb::RenderSettings::ambient = tb::Color(0.66f, 0.64f, 0.70f);
+    tb::RenderSettings::groundAmbient = tb::Color(0.42f, 0.38f, 0.40f);
+    tb::RenderSettings::fog = false;
+    tb::SceneObject* sun = tb::SceneObject::Create("Sun");
+    sun->GetTransform().SetEulerAngles(options.lightEuler);
+    auto* light = sun->AddComponent<tb::Light>();
+    light->SetColor(tb::Color(1.0f, 0.96f, 0.90f));
+    light->SetIntensity(0.9f);
+    if (options.shadowStrength > 0.0f) {
+        light->SetShadows(true);
+        light->SetShadowStrength(options.shadowStrength);
+    }
+    return camera;
+}
+
 }  // namespace toykit

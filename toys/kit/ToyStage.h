@@ -27,6 +27,23 @@ struct ToyStageOptions {
 
 tb::Camera* BuildToyStage(const ToyStageOptions& options = {});
 
+// A table seen straight from above through an orthographic camera (screen up is world +Z), for
+// toys whose pointer maths works at screen depth 0, which a perspective camera collapses into its
+// eye. The toy lays its own table under it; the background is only seen off the table.
+struct TopDownStageOptions {
+    tb::Vector3 lookAt{0.0f, 0.0f, 0.0f};
+    float height = 10.0f;  // of the camera above lookAt
+    // Half the view's height in world units at the design aspect; narrower screens see more of
+    // the table above and below, never less of its width.
+    float orthographicSize = 5.0f;
+    tb::Color background{0.20f, 0.18f, 0.22f};
+    tb::Vector3 lightEuler{62.0f, 24.0f, 0.0f};
+    // Above 0, the light casts shadows this dark onto the table.
+    float shadowStrength = 0.0f;
+};
+
+tb::Camera* BuildTopDownStage(const TopDownStageOptions& options = {});
+
 // The portrait shape toys are composed for (540 x 960), and the narrowest phone shape the stage's
 // backdrop still covers (about 9:22).
 inline constexpr float kToyDesignAspect = 9.0f / 16.0f;
