@@ -58,6 +58,8 @@ std::shared_ptr<AudioClip> ZipWhizz(const ShotParams& p = {});
 
 // Air, water and rubber.
 std::shared_ptr<AudioClip> BalloonPop(const ShotParams& p = {});
+// A small charge going off: a crack, a falling thump, the rumble and bits coming down.
+std::shared_ptr<AudioClip> Bang(const ShotParams& p = {});
 std::shared_ptr<AudioClip> Bubble(const ShotParams& p = {});
 std::shared_ptr<AudioClip> PlungerThunk(const ShotParams& p = {});
 std::shared_ptr<AudioClip> Squeak(const ShotParams& p = {});

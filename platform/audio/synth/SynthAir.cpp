@@ -50,6 +50,41 @@ std::shared_ptr<AudioClip> BalloonPop(const ShotParams& p) {
     return FinishOneShot(NameOr(p.name, "balloon.pop"), std::move(s));
 }
 
+std::shared_ptr<AudioClip> Bang(const ShotParams& p) {
+    Rng rng(p.seed);
+    const float pitch = Param(p.pitch, 0.1f, 4, 1);
+    const float size = Param(p.size, 0, 1, 0.5f);
+    std::vector<float> s(Frames(p.seconds > 0 ? Param(p.seconds, 0.2f, 4, 1.2f) : 0.8f + 0.8f * size));
+    // A small charge going off: the blast's crack, broadband and over in a few milliseconds ...
+    AddBurst(s, 0,
+             {.amp = 1,
+              .attack = 0.00005f,
+              .decay = 0.006f + 0.01f * size,
+              .highpass = 120,
+              .lowpass = (8000 - 3000 * size) * std::min(pitch, 1.5f)},
+             rng);
+    // ... the push of air, a thump that falls as it spreads (kept above 45 Hz, where a phone
+    // still plays something) ...
+    AddTone(s, 0,
+            {.freq = (120 - 50 * size) * pitch,
+             .endFreq = (58 - 12 * size) * pitch,
+             .glide = 0.04f,
+             .amp = 0.85f,
+             .attack = 0.0008f,
+             .decay = 0.09f + 0.12f * size});
+    // ... its rumble rolling off the walls ...
+    AddBurst(s, Frames(0.006f),
+             {.amp = 0.4f, .attack = 0.012f, .decay = 0.18f + 0.3f * size, .highpass = 40, .lowpass = 900}, rng);
+    // ... and bits coming down.
+    const int bits = rng.Range(4, 9);
+    for (int i = 0; i < bits; ++i) {
+        AddBurst(s, Frames(rng.Range(0.06f, 0.35f + 0.3f * size)),
+                 {.amp = rng.Range(0.04f, 0.1f), .attack = 0.0002f, .decay = 0.0025f, .highpass = 1200, .lowpass = 6000},
+                 rng);
+    }
+    return FinishOneShot(NameOr(p.name, "bang"), std::move(s));
+}
+
 std::shared_ptr<AudioClip> Bubble(const ShotParams& p) {
     Rng rng(p.seed);
     const float pitch = Param(p.pitch, 0.1f, 8, 1);

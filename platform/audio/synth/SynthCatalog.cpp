@@ -36,6 +36,7 @@ const std::vector<CatalogEntry>& Catalog() {
         {"zip.tick", SoundKind::OneShot, [](uint32_t s) { return ZipTick({.seed = s}); }},
         {"zip.whizz", SoundKind::OneShot, [](uint32_t s) { return ZipWhizz({.seed = s}); }},
         {"balloon.pop", SoundKind::OneShot, [](uint32_t s) { return BalloonPop({.seed = s}); }},
+        {"bang", SoundKind::OneShot, [](uint32_t s) { return Bang({.seed = s}); }},
         {"bubble", SoundKind::OneShot, [](uint32_t s) { return Bubble({.seed = s}); }},
         {"plunger.thunk", SoundKind::OneShot, [](uint32_t s) { return PlungerThunk({.seed = s}); }},
         {"squeak", SoundKind::OneShot, [](uint32_t s) { return Squeak({.seed = s}); }},

@@ -44,6 +44,7 @@ const std::map<std::string_view, float> kExpectedSeconds = {
     {"zip.tick", 0.04f},
     {"zip.whizz", 0.4f},
     {"balloon.pop", 0.5f},
+    {"bang", 1.2f},
     {"bubble", 0.15f},
     {"plunger.thunk", 0.3f},
     {"squeak", 0.28f},
@@ -229,6 +230,7 @@ TEST(SynthParamsTest, BiggerThingsSoundLower) {
         {"squeak", [](float z) { return Synth::Squeak({.seed = 1, .size = z, .wetness = 0}); }},
         {"plunger", [](float z) { return Synth::PlungerThunk({.seed = 1, .size = z, .wetness = 0}); }},
         {"balloon", [](float z) { return Synth::BalloonPop({.seed = 1, .size = z}); }},
+        {"bang", [](float z) { return Synth::Bang({.seed = 1, .size = z}); }},
         {"hiss", [](float z) { return Synth::Hiss({.seed = 1, .size = z, .wetness = 0}); }},
         {"scratch", [](float z) { return Synth::Scratch({.seed = 1, .size = z}); }},
     };
