@@ -32,7 +32,11 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_20::kManifest,
         &Game_57::kManifest,
         &Chalk::kManifest,
+<<<<<<< HEAD
         &GameAdd_StretchBall::kManifest,
+=======
+        &Game_21::kManifest,
+>>>>>>> 6bb6f42 (bubble wrap (Game_21) and its crushing room (Game_21_Broken): charges as the toy's own routines, icons pooled, a sheet switch stopping what is pending, props that remove themselves; toy manifests list rooms; the kit's pool gives back everything at once)
     };
     // clang-format on
     return kToys;
@@ -51,8 +55,11 @@ const std::vector<SceneRow>& SceneTable() {
             {-1, "kit-gallery-effects", BuildKitGalleryEffectsScene},
         };
         // clang-format on
-        for (const toykit::ToyManifest* toy : Catalogue())
+        for (const toykit::ToyManifest* toy : Catalogue()) {
             table.push_back({-1, std::string(toy->scene), toy->build, toy});
+            for (const toykit::ToyRoom& room : toy->rooms)
+                table.push_back({-1, std::string(room.scene), room.build, nullptr, toy});
+        }
         return table;
     }();
     return rows;
@@ -67,7 +74,7 @@ const SceneRow* FindSceneRow(std::string_view nameOrIndex) {
 }
 
 bool IsDeveloperScene(const SceneRow& row) {
-    return row.buildIndex < 0 && !row.toy;
+    return row.buildIndex < 0 && !row.toy && !row.roomOf;
 }
 
 std::string SceneListText() {
@@ -78,6 +85,8 @@ std::string SceneListText() {
         std::string what;
         if (row.toy)
             what = row.toy->title;
+        else if (row.roomOf)
+            what = tb::Str("(inside ", row.roomOf->title, ")");
         else if (IsDeveloperScene(row))
             what = "(developer scene)";
         else if (row.buildIndex == 0)

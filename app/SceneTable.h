@@ -19,6 +19,8 @@ struct SceneRow {
     tb::SceneBuilder build;
     // Toys only: what the menu, the tour, the soak and the benchmarks read of the toy.
     const toykit::ToyManifest* toy = nullptr;
+    // A room inside a toy (opened by the toy itself, never from the menu): the toy it belongs to.
+    const toykit::ToyManifest* roomOf = nullptr;
 };
 
 // The toys of the home menu, in menu order: the catalogue in SceneTable.cpp, one line a toy.

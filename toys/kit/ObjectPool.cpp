@@ -113,6 +113,16 @@ void ObjectPool::ReleaseAfter(tb::SceneObject* object, float seconds) {
               }));
 }
 
+size_t ObjectPool::ReleaseAll() {
+    std::vector<tb::SceneObject*> inUse;
+    for (const Entry& e : entries_) {
+        if (!e.idle && e.object) inUse.push_back(e.object.Get());
+    }
+    size_t released = 0;
+    for (tb::SceneObject* object : inUse) released += Release(object) ? 1 : 0;
+    return released;
+}
+
 size_t ObjectPool::Count() const {
     return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
                                              [](const Entry& e) { return static_cast<bool>(e.object); }));

@@ -45,6 +45,8 @@ public:
     // False (and nothing happens) for an object that is idle already or not from this pool.
     bool Release(tb::SceneObject* object);
     void ReleaseAfter(tb::SceneObject* object, float seconds);
+    // Gives back every object in use (a toy starting over); how many there were.
+    size_t ReleaseAll();
 
     // Objects made and still alive; idle ones; ones in use.
     size_t Count() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/ui/sprites/SdfPicture.h"
@@ -11,6 +12,13 @@ class Scene;
 namespace toykit {
 
 class ToyPlayer;
+
+// A scene inside a toy that the toy opens from its own buttons (a room it leads to): registered
+// with the toy, reached by name, with no tile of its own.
+struct ToyRoom {
+    std::string_view scene;
+    void (*build)(tb::Scene& scene) = nullptr;
+};
 
 // Everything the game knows of a toy, exported by the toy's folder as one constant
 // (`<namespace>::kManifest`, declared in the folder's Manifest.h). The app's catalogue names it
@@ -35,6 +43,8 @@ struct ToyManifest {
     // tour's `launch <scene>` and its press of the overlay's home button. It starts with the wait
     // for the load and names its screenshots after the toy ("Game_63.png", "Game_63-star.png").
     std::string_view tour;
+    // Rooms inside the toy.
+    std::span<const ToyRoom> rooms = {};
 };
 
 }  // namespace toykit

@@ -74,12 +74,17 @@ std::shared_ptr<AudioClip> Bang(const ShotParams& p) {
              .decay = 0.09f + 0.12f * size});
     // ... its rumble rolling off the walls ...
     AddBurst(s, Frames(0.006f),
-             {.amp = 0.4f, .attack = 0.012f, .decay = 0.18f + 0.3f * size, .highpass = 40, .lowpass = 900}, rng);
+             {.amp = 0.4f, .attack = 0.012f, .decay = 0.18f + 0.3f * size, .highpass = 40, .lowpass = 900},
+             rng);
     // ... and bits coming down.
     const int bits = rng.Range(4, 9);
     for (int i = 0; i < bits; ++i) {
         AddBurst(s, Frames(rng.Range(0.06f, 0.35f + 0.3f * size)),
-                 {.amp = rng.Range(0.04f, 0.1f), .attack = 0.0002f, .decay = 0.0025f, .highpass = 1200, .lowpass = 6000},
+                 {.amp = rng.Range(0.04f, 0.1f),
+                  .attack = 0.0002f,
+                  .decay = 0.0025f,
+                  .highpass = 1200,
+                  .lowpass = 6000},
                  rng);
     }
     return FinishOneShot(NameOr(p.name, "bang"), std::move(s));

@@ -68,6 +68,19 @@ TEST_F(ObjectPoolTest, AReleasedObjectIsInactiveResetAndTheNextGetReusesIt) {
     EXPECT_EQ(Pool().InUseCount(), 2u);
 }
 
+TEST_F(ObjectPoolTest, ReleaseAllGivesBackOnlyWhatIsInUse) {
+    tb::SceneObject* a = Pool().Get();
+    tb::SceneObject* b = Pool().Get();
+    Pool().Get();
+    ASSERT_TRUE(Pool().Release(b));
+    EXPECT_EQ(Pool().ReleaseAll(), 2u);
+    EXPECT_EQ(Pool().InUseCount(), 0u);
+    EXPECT_EQ(Pool().Count(), 3u);
+    EXPECT_FALSE(a->ActiveSelf());
+    EXPECT_EQ(resets, 3);
+    EXPECT_EQ(Pool().ReleaseAll(), 0u);
+}
+
 TEST_F(ObjectPoolTest, NothingFromAnObjectsLastUseReachesItsNextOne) {
     tb::SceneObject* crack = Pool().Get();
     // A fade that would still be running, and a timed call that would still be due.
