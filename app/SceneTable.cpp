@@ -32,11 +32,8 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_20::kManifest,
         &Game_57::kManifest,
         &Chalk::kManifest,
-<<<<<<< HEAD
         &GameAdd_StretchBall::kManifest,
-=======
         &Game_21::kManifest,
->>>>>>> 6bb6f42 (bubble wrap (Game_21) and its crushing room (Game_21_Broken): charges as the toy's own routines, icons pooled, a sheet switch stopping what is pending, props that remove themselves; toy manifests list rooms; the kit's pool gives back everything at once)
     };
     // clang-format on
     return kToys;
