@@ -34,6 +34,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (a == "--list-scenes") {
             o.listScenes = true;
         } else if (a == "--frames") {
@@ -120,7 +122,9 @@ std::string UsageText() {
     return R"(Usage: tamblo [options]
 
   --help                 show this text
-  --headless             no window: offscreen rendering, fixed 1/60 s frames
+  --headless             no window: offscreen rendering, fixed 1/60 s frames; the
+                         screen is drawn only on frames a screenshot reads
+  --draw-every-frame     headless: draw the screen on every frame all the same
   --frames N             stop after N frames (N > 0; without it, no limit)
   --seconds S            stop after S seconds of game time (S > 0; without it, no limit)
   --scene NAME|INDEX     start in this scene instead of the boot scene

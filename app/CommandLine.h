@@ -10,6 +10,8 @@ namespace tamblo {
 struct CommandLine {
     bool help = false;
     bool headless = false;
+    // Headless runs draw the screen only on frames whose pixels are read; this draws every one.
+    bool drawEveryFrame = false;
     int frames = 0;      // 0: not given, no limit (the command line takes only N > 0)
     double seconds = 0;  // 0: not given, no limit (game time; only S > 0 is taken)
     std::string scene;   // a name or a build index; empty: the boot scene

@@ -78,6 +78,7 @@ Game::Game(const CommandLine& options) : options_(options) {
 
     tb::EngineOptions engineOptions;
     engineOptions.headless = options_.headless;
+    engineOptions.drawScreenOnDemand = options_.headless && !options_.drawEveryFrame;
     engineOptions.screenWidth = options_.width;
     engineOptions.screenHeight = options_.height;
     // A recorded window runs on the headless clock, so that its replay takes the same steps.

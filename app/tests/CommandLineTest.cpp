@@ -44,9 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLine, ReadsEveryValue) {
     const CommandLineResult r = ParseCommandLine(
-        {"--headless", "--frames",    "10",       "--seconds",   "1.5", "--scene",  "Game_63",   "--data-dir",
-         "/tmp/d",     "--script",    "s.script", "--seed",      "42",  "--size",   "1080x1920", "--ads",
-         "off",        "--safe-area", "80,40",    "--shots-dir", "out", "--record", "r.script"});
+        {"--headless", "--frames",    "10",        "--seconds", "1.5",      "--scene",
+         "Game_63",    "--data-dir",  "/tmp/d",    "--script",  "s.script", "--seed",
+         "42",         "--size",      "1080x1920", "--ads",     "off",      "--safe-area",
+         "80,40",      "--shots-dir", "out",       "--record",  "r.script", "--draw-every-frame"});
     ASSERT_TRUE(r.Ok()) << r.error;
     const CommandLine& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -62,6 +63,7 @@ TEST(CommandLine, ReadsEveryValue) {
     EXPECT_EQ(o.safeArea, std::make_pair(80, 40));
     EXPECT_EQ(o.shotsDir, "out");
     EXPECT_EQ(o.record, "r.script");
+    EXPECT_TRUE(o.drawEveryFrame);
 }
 
 // play.sh passes its own --seed before the user's arguments, so the user's must win.

@@ -264,9 +264,49 @@ bool AutomationDriver::Start(const ScriptStep& step) {
 }
 
 bool AutomationDriver::IsFinished(const ScriptStep& step) const {
-    if (step.command == ScriptCommand::Wait) return host_.GameTime() + kTimeTolerance >= waitUntil_;
-    if (IsGesture(step.command)) return gestureLast_ && framesLeft_ <= 0;
-    return framesLeft_ <= 0;
+    return IsFinishedWith(step, framesLeft_, waitUntil_);
+}
+
+bool AutomationDriver::IsFinishedWith(const ScriptStep& step, int framesLeft, double waitUntil) const {
+    if (step.command == ScriptCommand::Wait) return host_.GameTime() + kTimeTolerance >= waitUntil;
+    if (IsGesture(step.command)) return gestureLast_ && framesLeft <= 0;
+    return framesLeft <= 0;
+}
+
+bool AutomationDriver::ReadsScreenAfterFrame() const {
+    // Done by now means done in this frame's BeforeFrame (a failed step, quit): the last frame.
+    if (done_) return true;
+    // AfterFrame played through on copies: only steps that start there can run before the next
+    // frame, and each either finishes at once or holds the script.
+    std::size_t index = index_;
+    bool started = started_;
+    int framesLeft = framesLeft_;
+    double waitUntil = waitUntil_;
+    if (started && framesLeft > 0) --framesLeft;
+    for (; index < script_.steps.size(); ++index, started = false) {
+        const ScriptStep& step = script_.steps[index];
+        if (!started) {
+            if (!CanStartAt(step, Moment::AfterFrame)) return false;
+            switch (step.command) {
+                case ScriptCommand::Screenshot:
+                case ScriptCommand::Quit:
+                    return true;
+                case ScriptCommand::Wait:
+                    // A wait in the background fails at its start, which ends the script.
+                    if (scriptFocusOff_ || scriptPaused_) return true;
+                    waitUntil = host_.GameTime() + step.seconds;
+                    break;
+                case ScriptCommand::Frames:
+                    framesLeft = step.frames;
+                    break;
+                default:
+                    framesLeft = 0;
+                    break;
+            }
+        }
+        if (!IsFinishedWith(step, framesLeft, waitUntil)) return false;
+    }
+    return true;
 }
 
 void AutomationDriver::Fail(const ScriptStep& step, const std::string& message) {

@@ -58,6 +58,10 @@ public:
     bool Done() const { return done_; }
     bool Failed() const { return failed_; }
     const std::string& Error() const { return error_; }
+    // Asked during a frame, after BeforeFrame: whether a screenshot step will read this frame in
+    // AfterFrame, or the script ends with it (and with it a scripted run, whose exit screenshot
+    // reads its last frame). Changes nothing.
+    bool ReadsScreenAfterFrame() const;
     // The line of the step now running or failed; 0 when none is.
     int CurrentLine() const;
     const Script& GetScript() const { return script_; }
@@ -70,6 +74,7 @@ private:
     // Acts on the step's start; false when the host reported a failure.
     bool Start(const ScriptStep& step);
     bool IsFinished(const ScriptStep& step) const;
+    bool IsFinishedWith(const ScriptStep& step, int framesLeft, double waitUntil) const;
     void Fail(const ScriptStep& step, const std::string& message);
     // Swipes and shakes feed a sample before every frame until their time is up.
     static bool IsGesture(ScriptCommand command);

@@ -26,6 +26,8 @@ public:
     std::string failClick;
     bool throwOnLaunch = false;
     bool failScreenshot = false;
+    // Filled when set: what the driver said mid-frame about reading that frame's screen.
+    std::vector<bool>* screenPredictions = nullptr;
 
     InputSystem& Input() override { return input; }
     double GameTime() const override { return gameTime; }
@@ -86,6 +88,7 @@ public:
             }
         }
         if (input.GetKeyDown(KeyCode::Space)) Note("space-down");
+        if (screenPredictions) screenPredictions->push_back(driver.ReadsScreenAfterFrame());
         if (!(input.Acceleration() == lastAcceleration_)) Note("tilt");
         lastAcceleration_ = input.Acceleration();
         ++presentedFrames;
@@ -383,6 +386,35 @@ TEST(AutomationDriver, StepsAppendedFromCodeRunAfterTheScript) {
     EXPECT_TRUE(host.quit);
     driver.Append(tap);
     EXPECT_TRUE(driver.Done());
+}
+
+TEST(AutomationDriver, SaysMidFrameExactlyWhichFramesAScreenshotOrTheScriptsEndWillRead) {
+    // A headless run draws the screen only on the frames this names, so it must never miss one
+    // (a picture of an undrawn frame) and should name no others.
+    const char* scripts[] = {
+        "screenshot first.png\nframes 2\nscreenshot a.png",
+        "wait 0.3\nscreenshot a.png\nscreenshot b.png\nwait 0.25\nscreenshot c.png\ntap 1 1",
+        "tap 4 4\nscreenshot a.png\nframes 0\ndump d.json\nscreenshot b.png\nframes 3",
+        "down 1 1\nmove 2 2; move 3 3\nscreenshot a.png\nup 2 2\nwait 0\nscreenshot b.png",
+        "swipe 0 10 30 40 0.35\nscreenshot a.png\nshake 0.2\nscreenshot b.png",
+        "frames 2\nfocus off\nframes 2\nscreenshot a.png\nfocus on\nwait 0.2",
+        "wait 0.2\nquit\nscreenshot never.png",
+        "frames 3\npause on\nwait 1",
+        "click Missing\nscreenshot never.png",
+    };
+    for (const char* text : scripts) {
+        FakeHost host;
+        host.failClick = "Missing";
+        std::vector<bool> predicted;
+        host.screenPredictions = &predicted;
+        AutomationDriver driver(Parse(text), host);
+        const Frames frames = host.Run(driver);
+        ASSERT_EQ(predicted.size(), frames.size()) << text;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const bool read = frames[i].find("shot(") != std::string::npos || i + 1 == frames.size();
+            EXPECT_EQ(predicted[i], read) << text << "\nframe " << i << ": " << frames[i];
+        }
+    }
 }
 
 }  // namespace

@@ -138,6 +138,14 @@ void Engine::Frame() {
     ForEachSubsystem([&](EngineSubsystem& s) { s.Present(*this); });
     routines_.TickEndOfFrame(time_);
     if (automation_) automation_->AfterFrame();
+    screenWantedThisFrame_ = false;
+}
+
+bool Engine::ScreenWanted() const {
+    if (!options_.drawScreenOnDemand || screenWantedThisFrame_ || quitRequested_) return true;
+    if (runLastFrame_ > 0 && time_.frameCount >= runLastFrame_) return true;
+    if (runEndTime_ > 0 && time_.time + 1e-9 >= runEndTime_) return true;
+    return automation_ && automation_->ReadsScreenAfterFrame();
 }
 
 void Engine::AdvanceClock() {
@@ -504,6 +512,8 @@ void Engine::RunSeconds(float seconds) {
 
 int Engine::Run(int maxFrames, double maxSeconds) {
     int frames = 0;
+    runLastFrame_ = maxFrames > 0 ? time_.frameCount + maxFrames : 0;
+    runEndTime_ = maxSeconds;
     while (!quitRequested_) {
         const auto frameStart = std::chrono::steady_clock::now();
         Frame();

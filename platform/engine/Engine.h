@@ -37,6 +37,10 @@ struct EngineOptions {
     bool fixedFrames = false;
     int screenWidth = 540;
     int screenHeight = 960;
+    // Headless runs that nobody watches: cameras that draw to the screen draw only on frames
+    // whose pixels are read (a screenshot, the last frame of a run); logic, physics and drawing
+    // into render textures run every frame as always, so the pictures taken are the same.
+    bool drawScreenOnDemand = false;
 };
 
 // One running game: scenes, clocks, deferred work and the modules plugged into the frame loop.
@@ -84,6 +88,13 @@ public:
     // Runs frames until this much game time has passed. In the background, where game time stands
     // still, it runs as many frames as the span would take and returns.
     void RunSeconds(float seconds);
+
+    // Whether this frame's screen pixels may be read: always, unless drawScreenOnDemand is set;
+    // then only when a script step reads them after the frame, the frame is the run's last (its
+    // limits, a quit asked for), or someone asked with WantScreenThisFrame. Valid from the frame's
+    // start to its end.
+    bool ScreenWanted() const;
+    void WantScreenThisFrame() { screenWantedThisFrame_ = true; }
 
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -202,6 +213,10 @@ private:
     bool paused_ = false;
     bool quitRequested_ = false;
     bool shutDown_ = false;
+    bool screenWantedThisFrame_ = false;
+    // The limits of the Run now going (0: none), in frame counts and game time.
+    int64_t runLastFrame_ = 0;
+    double runEndTime_ = 0;
     std::chrono::steady_clock::time_point lastFrameWall_;
     std::chrono::steady_clock::time_point startWall_;
     Engine* previous_ = nullptr;

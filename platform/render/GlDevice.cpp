@@ -274,6 +274,11 @@ void GlDevice::CreateShadowTexture(int size) {
 }
 
 bool GlDevice::BeginShadowPass(int size, const Matrix4x4& lightViewProjection) {
+    if (Muted()) {
+        // The map serves only the muted camera's draws; it is kept for the next drawn frame.
+        shadowLastUsed_ = frameStamp_;
+        return false;
+    }
     if (!shadowProgram_) {
         std::string log;
         const GLuint vs = Compile(GL_VERTEX_SHADER, R"(
@@ -431,6 +436,7 @@ void GlDevice::SetViewport(int x, int y, int width, int height) {
 }
 
 void GlDevice::Clear(bool color, bool depth, Color c) {
+    if (Muted()) return;
     GLbitfield bits = 0;
     if (color) {
         glClearColor(c.r, c.g, c.b, c.a);
@@ -916,6 +922,7 @@ bool GlDevice::DrawMesh(const Mesh& mesh, int subMesh, const Material& material,
     if (!shader || pass < 0 || pass >= shader->PassCount()) return false;
     const SubMeshDescriptor range = mesh.GetSubMesh(subMesh);
     if (range.indexCount < 3 || mesh.Vertices().empty()) return false;
+    if (Muted()) return MarkUsed(*shader, pass, false);
     Program* program = UseProgram(*shader, pass);
     if (!program) return false;
     PrepareMesh(mesh);
@@ -950,6 +957,7 @@ bool GlDevice::DrawMeshInstanced(const Mesh& mesh, int subMesh, const Material& 
     if (objectToWorld.empty()) return false;
     const SubMeshDescriptor range = mesh.GetSubMesh(subMesh);
     if (range.indexCount < 3 || mesh.Vertices().empty()) return false;
+    if (Muted()) return MarkUsed(*shader, pass, true);
     Program* program = UseProgram(*shader, pass, true);
     if (!program) return false;
     PrepareMesh(mesh);
@@ -1000,6 +1008,7 @@ bool GlDevice::DrawMeshInstanced(const Mesh& mesh, int subMesh, const Material& 
 bool GlDevice::DrawFullTarget(const Material& material, int pass, const Texture* source) {
     const Shader* shader = material.GetShader().get();
     if (!shader || pass < 0 || pass >= shader->PassCount()) return false;
+    if (Muted()) return MarkUsed(*shader, pass, false);
     Program* program = UseProgram(*shader, pass);
     if (!program) return false;
     // Reading the texture being drawn into is a feedback loop: such a source is not bound.
@@ -1025,6 +1034,14 @@ bool GlDevice::DrawFullTarget(const Material& material, int pass, const Texture*
 int GlDevice::DrawList(const DrawList2D& list, int width, int height) {
     static const std::shared_ptr<Material> uiDefault = Material::Create("UI/Default");
     if (list.Empty()) return 0;
+    if (Muted()) {
+        int calls = 0;
+        for (const DrawList2D::Command& c : list.Commands()) {
+            const Material& mat = c.material ? *c.material : *uiDefault;
+            if (mat.GetShader() && MarkUsed(*mat.GetShader(), 0, false)) ++calls;
+        }
+        return calls;
+    }
     if (currentVao_ != uiVao_) {
         glBindVertexArray(uiVao_);
         currentVao_ = uiVao_;
@@ -1202,6 +1219,15 @@ bool GlDevice::CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height,
 
 void GlDevice::Finish() {
     glFinish();
+}
+
+bool GlDevice::MarkUsed(const Shader& shader, int pass, bool instanced) {
+    const int slot = instanced ? pass + shader.PassCount() : pass;
+    auto* program = static_cast<Program*>(shader.GpuData(slot));
+    if (!program || program->owner.lock() != alive_) return true;
+    if (program->failed) return false;
+    program->lastUsed = frameStamp_;
+    return true;
 }
 
 int GlDevice::ProgramCount() const {

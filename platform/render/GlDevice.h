@@ -42,6 +42,7 @@ public:
     void EndShadowPass() override;
     void Present(const Screen::SurfaceLayout& layout, Color backdrop) override;
     bool CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) override;
+    void SetScreenMuted(bool muted) override { screenMuted_ = muted; }
     void Finish() override;
     int ReleaseIdle(uint32_t frames) override;
     uint64_t TextureBytesUploaded() const override { return textureBytesUploaded_; }
@@ -57,6 +58,9 @@ private:
     explicit GlDevice(int msaaSamples);
 
     Program* UseProgram(const Shader& shader, int pass, bool instanced = false);
+    bool Muted() const { return screenMuted_ && targetIsScreen_; }
+    // A muted draw's program stays as used as a drawn one's; false when it failed to compile.
+    bool MarkUsed(const Shader& shader, int pass, bool instanced);
     // Uploads what changed of the mesh and binds its vertex array; null when it has nothing to draw.
     struct MeshBuffers;
     MeshBuffers* PrepareMesh(const Mesh& mesh);
@@ -79,6 +83,7 @@ private:
     unsigned frameFbo_ = 0, frameColor_ = 0, frameDepth_ = 0;
     unsigned boundFbo_ = ~0u;
     bool targetIsScreen_ = true;
+    bool screenMuted_ = false;
     unsigned currentProgram_ = ~0u;
     unsigned currentVao_ = ~0u;
     std::array<unsigned, 16> boundTextures_{};

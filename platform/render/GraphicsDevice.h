@@ -80,6 +80,11 @@ public:
     // The last presented surface as RGBA8, top row first (ready for an image file): the frame as
     // it lay on the surface, with the backdrop around it.
     virtual bool CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) = 0;
+    // While muted, everything aimed at the screen target (clears, draws, the shadow pass of a
+    // camera drawing there) does no GPU work, as if drawn; render-texture targets draw as always.
+    // What a muted draw would have uploaded waits for the next draw that uses it, and the
+    // programs it names count as used (ReleaseIdle).
+    virtual void SetScreenMuted(bool /*muted*/) {}
     // Finishes queued GPU work (benchmarks and tests that time the CPU side alone).
     virtual void Finish() {}
     // Frees what the device holds for programs and the shadow map that have not been used in the

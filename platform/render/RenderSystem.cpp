@@ -111,10 +111,18 @@ void RenderSystem::Animate(float dt, float unscaledDt) {
 
 void RenderSystem::Render(Engine& engine) {
     time_ = engine.Clock().time;
-    RenderFrame();
+    DrawFrame(engine.ScreenWanted(), true);
 }
 
 void RenderSystem::RenderFrame() {
+    DrawFrame(true, true);
+}
+
+void RenderSystem::DrawFrame(bool screen, bool offscreenCameras) {
+    screenDrawn_ = screen;
+    // Everything but the GPU work aimed at the screen runs either way, so a muted frame leaves the
+    // game (particles' meshes, glyph atlases, what renderers hear) exactly as a drawn one does.
+    device_->SetScreenMuted(!screen);
     stats_ = RenderStats{};
     device_->BeginFrame(Screen::Width(), Screen::Height());
     UseTarget(nullptr);
@@ -125,7 +133,7 @@ void RenderSystem::RenderFrame() {
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
     for (Camera* c : cameras_) {
-        if (c->IsActiveAndEnabled()) RenderCamera(*c);
+        if (c->IsActiveAndEnabled() && (offscreenCameras || !c->TargetTexture())) RenderCamera(*c);
     }
 
     std::stable_sort(overlays_.begin(), overlays_.end(),
@@ -152,8 +160,18 @@ void RenderSystem::RenderFrame() {
         }
         overlayList_.Clear();
     }
+    device_->SetScreenMuted(false);
+    if (!offscreenCameras) return;  // a late redraw of the screen: the frame's own work is done
     RenderTexture::CollectTemporaries();
     if (releaseCountdown_ > 0 && --releaseCountdown_ == 0) device_->ReleaseIdle(kReleaseAfterFrames);
+}
+
+void RenderSystem::EnsureScreenDrawn() {
+    if (screenDrawn_) return;
+    // A read nobody announced before the frame drew (a script step that failed in its after-frame
+    // part, a quit from the end of a frame): the screen is drawn now from the same state.
+    DrawFrame(true, false);
+    PresentNow();
 }
 
 void RenderSystem::SceneUnloading(Scene&) {
@@ -161,6 +179,11 @@ void RenderSystem::SceneUnloading(Scene&) {
 }
 
 void RenderSystem::Present(Engine&) {
+    PresentNow();
+}
+
+void RenderSystem::PresentNow() {
+    if (!screenDrawn_) return;
     device_->Present(Screen::Layout(), backdrop_);
     presentedOnce_ = true;
     if (present_) present_();
@@ -435,15 +458,17 @@ void RenderSystem::RemoveOverlayPass(int token) {
 bool RenderSystem::Screenshot(const std::string& path, std::string& error) {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
-    if (!presentedOnce_) {
+    if (!presentedOnce_ && screenDrawn_) {
         error = "no frame has been presented yet";
         return false;
     }
+    EnsureScreenDrawn();
     if (!device_->CaptureFrame(rgba, w, h, error)) return false;
     return WritePng(path, rgba, w, h, error);
 }
 
 bool RenderSystem::ReadActiveTarget(int x, int y, int width, int height, std::vector<Color>& out) {
+    if (!RenderTexture::Active()) EnsureScreenDrawn();
     const RenderTexture* previous = currentTarget_;
     UseTarget(RenderTexture::Active().get());
     const bool ok = device_->ReadPixels(x, y, width, height, out);

@@ -25,6 +25,8 @@ using OverlayPass = std::function<void(DrawList2D&)>;
 // The renderer: in the frame's Render hook it draws every enabled camera in depth order (each:
 // pre-render callbacks, clear, opaque draws sorted by state, transparent draws back to front,
 // post-render callbacks), then the overlay passes in screen pixels; Present shows the frame.
+// On frames whose screen nobody reads (Engine::ScreenWanted) the screen's GPU work is skipped and
+// nothing is presented; a screenshot or a screen readback then draws it first.
 // It also steps particle systems and animators in the Animate hook.
 //
 // One per engine; RenderSystem::Current() is the installed one (null before Install and after it
@@ -94,6 +96,13 @@ private:
         OverlayPass pass;
     };
 
+    // The frame's drawing; a muted screen (see GraphicsDevice::SetScreenMuted) unless `screen`.
+    // Without `offscreenCameras` only the cameras that draw to the screen, and no end-of-frame
+    // housekeeping (a late redraw).
+    void DrawFrame(bool screen, bool offscreenCameras);
+    // Draws and presents the screen now if this frame left it undrawn.
+    void EnsureScreenDrawn();
+    void PresentNow();
     void DrawCameraContents(Camera& camera);
     // Renders the shadow map for `camera` and fills the shadow part of `uniforms`.
     void RenderShadows(Camera& camera, CameraUniforms& uniforms);
@@ -114,6 +123,8 @@ private:
     const RenderTexture* currentTarget_ = nullptr;
     Color backdrop_ = kDefaultBackdrop;
     bool presentedOnce_ = false;
+    // Whether the last frame's screen was drawn (Engine::ScreenWanted).
+    bool screenDrawn_ = true;
     int releaseCountdown_ = 0;
     double time_ = 0;
     RenderSystem* previous_ = nullptr;
