@@ -458,6 +458,8 @@ void PhysicsWorld::Rebuild(Rigidbody& body) {
         }
         cl.tag.trigger = c->isTrigger_;
         cl.tag.layer = LayerOf(*c);
+        // A body rebuilt for a new scale needs its colliders' shapes at that scale too.
+        if (ScaleDiffers(c->GetTransform().LossyScale(), cl.scale)) cl.shapeDirty = true;
         cl.local = toBody * ShapePose(*c);
         cl.version = c->GetTransform().Version();
         if (cl.tag.trigger) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/testing/ParamName.h"
+#include "platform/mesh/ProceduralMesh.h"
 #include "platform/physics/tests/PhysicsTestKit.h"
 
 namespace tb::test {
@@ -295,6 +296,39 @@ TEST_F(BodyTest, CollidersFollowTheLossyScale) {
     parent->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     Steps(1);
     EXPECT_EQ(box->Bounds().Size(), Vector3(1.0f, 1.0f, 1.0f));
+}
+
+// A body that grows in (a prop popping in from nothing) must be hit at its full size: its colliders'
+// shapes were kept at the first scale when the body was rebuilt for the new one.
+TEST_F(BodyTest, ABodyThatGrowsIsHitAtItsNewSize) {
+    for (const bool kinematic : {false, true}) {
+        for (const bool hull : {false, true}) {
+            SceneObject* o = SceneObject::Create("Prop");
+            o->GetTransform().SetPosition({0.0f, 10.0f, 0.0f});
+            if (hull) {
+                auto* mesh = o->AddComponent<MeshCollider>();
+                mesh->SetConvex(true);
+                mesh->SetSharedMesh(ProceduralMesh::Box());
+            } else {
+                o->AddComponent<BoxCollider>();
+            }
+            auto* body = o->AddComponent<Rigidbody>();
+            body->SetIsKinematic(kinematic);
+            body->SetUseGravity(false);
+            o->GetTransform().SetLocalScale(Vector3::one() * 0.01f);
+            Steps(2);
+            for (int i = 1; i <= 5; ++i) {
+                o->GetTransform().SetLocalScale(Vector3::one() * (0.01f + 0.99f * static_cast<float>(i) / 5.0f));
+                Steps(1);
+            }
+            RaycastHit hit;
+            EXPECT_TRUE(Physics::Raycast(Ray({0.35f, 10.35f, -5.0f}, {0, 0, 1}), 100.0f, hit))
+                << (kinematic ? "kinematic " : "dynamic ") << (hull ? "hull" : "box");
+            EXPECT_NEAR(hit.distance, 4.5f, 0.03f);
+            Destroy(o);
+            Steps(1);
+        }
+    }
 }
 
 // ---- fast bodies ---------------------------------------------------------------------------------
