@@ -34,6 +34,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Chalk::kManifest,
         &GameAdd_StretchBall::kManifest,
         &Game_21::kManifest,
+        &Game_55::kManifest,
     };
     // clang-format on
     return kToys;
