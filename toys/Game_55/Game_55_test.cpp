@@ -10,8 +10,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "toys/Game_55/BrokenGlassController.h"
 #include "toys/Game_55/GlassRoom.h"
-#include "toys/Game_55/GlassRooms.h"
 #include "toys/Game_55/Scene.h"
+#include "toys/kit/RoomToggle.h"
 #include "toys/kit/shatter/ShatterToolASMR.h"
 #include "toys/kit/testing/ToySceneHarness.h"
 
@@ -116,10 +116,10 @@ TEST_F(GlassTest, APressOnTheRoomButtonCracksNothing) {
     Load();
     toy.Click("ToyCanvas/Corner/ButtonRoom");
     toy.Step(2);
-    EXPECT_TRUE(tb::FindObjectOfType<GlassRooms>()->InCutRoom());
+    EXPECT_TRUE(tb::FindObjectOfType<toykit::RoomToggle>()->InSecond());
     toy.Click("ToyCanvas/Corner/ButtonRoom");
     toy.Step(2);
-    EXPECT_FALSE(tb::FindObjectOfType<GlassRooms>()->InCutRoom());
+    EXPECT_FALSE(tb::FindObjectOfType<toykit::RoomToggle>()->InSecond());
     EXPECT_EQ(Cracks().size(), 0u);
 }
 

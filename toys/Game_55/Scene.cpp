@@ -28,9 +28,9 @@
 #include "platform/ui/Text.h"
 #include "toys/Game_55/BrokenGlassController.h"
 #include "toys/Game_55/GlassRoom.h"
-#include "toys/Game_55/GlassRooms.h"
 #include "toys/Game_55/Glassware.h"
 #include "toys/Game_55/PaneArt.h"
+#include "toys/kit/RoomToggle.h"
 #include "toys/kit/ToyChassis.h"
 #include "toys/kit/ToyMaterials.h"
 #include "toys/kit/ToyStage.h"
@@ -257,30 +257,30 @@ void BuildGlass(const GlassOptions& options) {
     tb::SceneObject* toy = tb::SceneObject::Create("Game_55");
     auto* source = toykit::AddSoundSource(*toy);
     toykit::AddToyChassis(*toy, {source});
-    auto* rooms = toy->AddComponent<GlassRooms>();
+    auto* rooms = toy->AddComponent<toykit::RoomToggle>();
 
     tb::SceneObject* pane = tb::SceneObject::Create("Pane", &toy->GetTransform());
     BuildPane(*pane, source);
     tb::SceneObject* cutRoom = tb::SceneObject::Create("CutRoom", &toy->GetTransform());
     BuildCutRoom(*cutRoom, source);
-    rooms->pane = pane;
-    rooms->cutRoom = cutRoom;
+    rooms->first = pane;
+    rooms->second = cutRoom;
 
     tb::Canvas* canvas = toykit::ToyUi::MakeCanvas("ToyCanvas");
     tb::RectTransform* corner =
         toykit::ToyUi::Rect("Corner", &canvas->GetTransform(), {1, 0}, {1, 0}, {-140, 330}, {190, 190});
-    rooms->toCutRoom = toykit::ToyUi::OutlineIcon("glass.knife", KnifeIcon());
-    rooms->toPane = toykit::ToyUi::OutlineIcon("glass.window", WindowIcon());
+    rooms->toSecond = toykit::ToyUi::OutlineIcon("glass.knife", KnifeIcon());
+    rooms->toFirst = toykit::ToyUi::OutlineIcon("glass.window", WindowIcon());
     tb::Button* button = toykit::ToyUi::PictureButton("ButtonRoom", corner, {0, 0}, 170.0f,
-                                                      Color(0.40f, 0.66f, 0.86f), rooms->toCutRoom);
+                                                      Color(0.40f, 0.66f, 0.86f), rooms->toSecond);
     rooms->buttonPicture = button->Owner().GetTransform().Find("Picture")->GetComponent<tb::Image>();
-    toykit::ToyUi::OnClick(button, rooms, &GlassRooms::Toggle);
+    toykit::ToyUi::OnClick(button, rooms, &toykit::RoomToggle::Toggle);
     tb::RectTransform* hintBox =
         toykit::ToyUi::Rect("Hint", &canvas->GetTransform(), {0.5f, 0}, {0.5f, 0}, {0, 500}, {1000, 140});
     toykit::ToyUi::Label("Text", hintBox, {0, 0}, {1000, 140}, "Swipe to cut, tap to shatter", 52.0f,
                          Color(0.42f, 0.26f, 0.20f));
-    rooms->hint = &hintBox->Owner();
-    rooms->ShowCutRoom(options.cutRoom);
+    rooms->secondOnly.push_back(&hintBox->Owner());
+    rooms->ShowSecond(options.cutRoom);
 }
 
 void BuildScene(tb::Scene&) {

@@ -60,14 +60,17 @@ float TileSilhouette(Vector2 p) {
 }
 
 void PaintTile(SdfPainter& painter) {
-    LippedBody(painter, Frame, kLip, Color(1.0f, 0.98f, 0.95f), Color(0.86f, 0.82f, 0.90f));
+    // A painted wooden frame.
+    LippedBody(painter, Frame, kLip, Color(0.98f, 0.72f, 0.45f), Color(0.86f, 0.52f, 0.30f));
     painter.FillShaded(Pane, [](Vector2 p) {
         return Mix(Color(0.98f, 0.84f, 0.76f), Color(0.52f, 0.72f, 0.96f), Smooth(-0.6f, 0.7f, p.y));
     });
-    // Hills behind the glass.
+    // The evening sun and the hills behind the glass.
+    painter.Fill([](Vector2 p) { return Sdf::Intersect(Pane(p), Sdf::Circle(p - Vector2(0.26f, 0.05f), 0.17f)); },
+                 Color(1.0f, 0.86f, 0.42f));
     painter.Fill(
         [](Vector2 p) { return Sdf::Intersect(Pane(p), p.y + 0.28f - 0.08f * std::sin(p.x * 5.0f + 1.0f)); },
-        Color(0.36f, 0.55f, 0.64f));
+        Color(0.34f, 0.66f, 0.52f));
     painter.Fill(
         [](Vector2 p) {
             return Sdf::Intersect(Pane(p), TurnedEllipse(p, {-0.3f, 0.42f}, {0.5f, 0.07f}, -40));

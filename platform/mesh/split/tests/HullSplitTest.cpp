@@ -224,9 +224,10 @@ TEST_P(HullSplitOracle, PiecesAreClosedAndAddUp) {
 }
 
 // Pieces carry their shared points, so they split again as cleanly as the first cut did.
-TEST_P(HullSplitOracle, PiecesSplitAgain) {
+class HullSplitAgain : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(HullSplitAgain, PiecesSplitAgain) {
     const SplitCase& c = GetParam();
-    if (c.expect != Expect::TwoPieces) GTEST_SKIP() << "one piece only";
     Hull hull = Hull::FromMesh(*MakeMesh(c.mesh));
     HullPieces first = hull.Split(c.point, c.normal, true, {});
     for (Hull* piece : {&first.above, &first.below}) {
@@ -240,10 +241,19 @@ TEST_P(HullSplitOracle, PiecesSplitAgain) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Meshes, HullSplitOracle, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<SplitCase>& p) {
-                             return test::ParamName(p.param.mesh, "_", p.param.plane);
-                         });
+std::string CaseName(const testing::TestParamInfo<SplitCase>& p) {
+    return test::ParamName(p.param.mesh, "_", p.param.plane);
+}
+
+std::vector<SplitCase> TwoPieceCases() {
+    std::vector<SplitCase> out;
+    for (const SplitCase& c : Cases())
+        if (c.expect == Expect::TwoPieces) out.push_back(c);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Meshes, HullSplitOracle, testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Meshes, HullSplitAgain, testing::ValuesIn(TwoPieceCases()), CaseName);
 
 TEST(HullSplit, ZeroNormalIsTakenAsUp) {
     const std::shared_ptr<Mesh> mesh = MakeMesh("Torus");
