@@ -1,6 +1,7 @@
 #include "toys/Game_55/Manifest.h"
 
 #include "toys/Game_55/Scene.h"
+#include "toys/Game_55/ScriptedPlayer.h"
 #include "toys/Game_55/TilePicture.h"
 #include "toys/Game_55/Tour.h"
 
@@ -11,6 +12,7 @@ constinit const toykit::ToyManifest kManifest{
     .title = "Glass Pane",
     .build = BuildScene,
     .tile = kTilePicture,
+    .play = ScriptedMove,
     .tour = kTour,
 };
 

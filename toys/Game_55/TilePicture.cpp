@@ -66,8 +66,9 @@ void PaintTile(SdfPainter& painter) {
         return Mix(Color(0.98f, 0.84f, 0.76f), Color(0.52f, 0.72f, 0.96f), Smooth(-0.6f, 0.7f, p.y));
     });
     // The evening sun and the hills behind the glass.
-    painter.Fill([](Vector2 p) { return Sdf::Intersect(Pane(p), Sdf::Circle(p - Vector2(0.26f, 0.05f), 0.17f)); },
-                 Color(1.0f, 0.86f, 0.42f));
+    painter.Fill(
+        [](Vector2 p) { return Sdf::Intersect(Pane(p), Sdf::Circle(p - Vector2(0.26f, 0.05f), 0.17f)); },
+        Color(1.0f, 0.86f, 0.42f));
     painter.Fill(
         [](Vector2 p) { return Sdf::Intersect(Pane(p), p.y + 0.28f - 0.08f * std::sin(p.x * 5.0f + 1.0f)); },
         Color(0.34f, 0.66f, 0.52f));

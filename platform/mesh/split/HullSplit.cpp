@@ -81,7 +81,9 @@ private:
             hi = Vector3::Max(hi, p);
         }
         const Vector3 size = hi - lo;
-        const float eps = std::max(std::max({size.x, size.y, size.z}) * 1e-6f, 1e-12f);
+        // As wide as the welding of shared points: a crossing is then never closer to a corner than
+        // two points may be apart, so no piece has edges too short to tell from a point.
+        const float eps = std::max(std::max({size.x, size.y, size.z}) * 1e-5f, 1e-12f);
         distance_.resize(points);
         sign_.resize(points);
         for (size_t p = 0; p < points; ++p) {

@@ -79,6 +79,83 @@ std::vector<Loop> TraceLoops(std::span<const std::pair<uint32_t, uint32_t>> edge
     return loops;
 }
 
+double Turn2(Vector2 a, Vector2 b, Vector2 c) {
+    return (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
+           (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
+}
+
+// Ear clipping on float outlines can come up short where a curved surface was cut nearly along
+// its tangent: runs of corners so close to straight that no triangle over them passes the ear
+// test, and the last triangle left is dropped as flat, leaving a pinhole. Such corners are set
+// aside (the flattest first, each loop keeping three), the rest triangulated, and each put back
+// on the edge it lay on by splitting the triangle there (the last set aside first, so its edge is
+// there again), so the cap still meets every point of the outline.
+std::vector<uint32_t> Triangulate(const std::vector<std::vector<Vector2>>& polygon, double flatArea2) {
+    std::vector<uint32_t> triangles = TriangulatePolygon(polygon);
+    size_t points = 0;
+    for (const auto& loop : polygon) points += loop.size();
+    const size_t expected = points + 2 * (polygon.size() - 1) - 2;
+    if (triangles.size() / 3 >= expected) return triangles;
+
+    struct SetAside {
+        uint32_t point, before, after;
+    };
+    std::vector<SetAside> aside;
+    std::vector<std::vector<Vector2>> kept;
+    std::vector<uint32_t> keptIndex;  // kept polygon's index → the given polygon's
+    uint32_t first = 0;
+    for (const auto& loop : polygon) {
+        std::vector<uint32_t> ring(loop.size());
+        for (size_t i = 0; i < loop.size(); ++i) ring[i] = static_cast<uint32_t>(i);
+        for (bool removed = true; removed && ring.size() > 3;) {
+            removed = false;
+            size_t flattest = 0;
+            double least = flatArea2;
+            for (size_t i = 0; i < ring.size(); ++i) {
+                const size_t n = ring.size();
+                const double t =
+                    std::fabs(Turn2(loop[ring[(i + n - 1) % n]], loop[ring[i]], loop[ring[(i + 1) % n]]));
+                if (t <= least) {
+                    least = t;
+                    flattest = i;
+                    removed = true;
+                }
+            }
+            if (!removed) break;
+            const size_t n = ring.size();
+            aside.push_back({first + ring[flattest], first + ring[(flattest + n - 1) % n],
+                             first + ring[(flattest + 1) % n]});
+            ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(flattest));
+        }
+        std::vector<Vector2>& out = kept.emplace_back();
+        for (uint32_t i : ring) {
+            out.push_back(loop[i]);
+            keptIndex.push_back(first + i);
+        }
+        first += static_cast<uint32_t>(loop.size());
+    }
+    if (aside.empty()) return triangles;
+    std::vector<uint32_t> reduced = TriangulatePolygon(kept);
+    for (uint32_t& index : reduced) index = keptIndex[index];
+    for (auto it = aside.rbegin(); it != aside.rend(); ++it) {
+        for (size_t t = 0; t + 2 < reduced.size(); t += 3) {
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t u = reduced[t + static_cast<size_t>(k)],
+                               v = reduced[t + static_cast<size_t>((k + 1) % 3)];
+                if (!((u == it->before && v == it->after) || (u == it->after && v == it->before))) continue;
+                const uint32_t w = reduced[t + static_cast<size_t>((k + 2) % 3)];
+                reduced[t] = u;
+                reduced[t + 1] = it->point;
+                reduced[t + 2] = w;
+                reduced.insert(reduced.end(), {it->point, v, w});
+                goto placed;
+            }
+        }
+    placed:;
+    }
+    return reduced.size() > triangles.size() ? reduced : triangles;
+}
+
 }  // namespace
 
 CapFaces FillCap(std::span<const std::pair<uint32_t, uint32_t>> edges, std::span<const Vector2> pts) {
@@ -144,7 +221,7 @@ CapFaces FillCap(std::span<const std::pair<uint32_t, uint32_t>> edges, std::span
             corners.insert(corners.end(), loops[h].points.begin(), loops[h].points.end());
         }
         const uint32_t base = static_cast<uint32_t>(cap.corners.size());
-        for (uint32_t index : TriangulatePolygon(polygon)) cap.triangles.push_back(base + index);
+        for (uint32_t index : Triangulate(polygon, minArea2)) cap.triangles.push_back(base + index);
         cap.corners.insert(cap.corners.end(), corners.begin(), corners.end());
     }
     return cap;

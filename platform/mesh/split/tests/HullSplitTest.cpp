@@ -342,6 +342,22 @@ TEST(HullSplit, KeepsSubmeshesAndPutsCapsWhereAsked) {
     }
 }
 
+// A cut nearly along a curved rim: the outline runs through corners so close to straight that ear
+// clipping finds no ear and drops the last triangle; the cap must still close.
+TEST(HullSplit, ANearTangentCutOfACurvedRimLeavesNoPinhole) {
+    const std::vector<Vector2> vase = {
+        {0.0f, 0.0f},   {0.14f, 0.0f},  {0.17f, 0.03f}, {0.24f, 0.16f}, {0.28f, 0.32f}, {0.25f, 0.48f},
+        {0.17f, 0.62f}, {0.14f, 0.72f}, {0.17f, 0.82f}, {0.21f, 0.86f}, {0.20f, 0.88f}, {0.0f, 0.88f},
+    };
+    Hull hull = Hull::FromMesh(*ProceduralMesh::Lathe(vase, 40));
+    const HullPieces parts = hull.Split({0.100983754f, 0.20492512f, 0.0572497994f},
+                                        {0.137931764f, 0.193699703f, -0.971316218f}, true, {});
+    ASSERT_FALSE(parts.above.IsEmpty());
+    const MeshReport report = InspectMesh(*parts.above.MakeMesh());
+    EXPECT_EQ(report.openEdges, 0) << report.Describe();
+    EXPECT_EQ(report.badEdges, 0) << report.Describe();
+}
+
 TEST(HullSplit, EmptyAndDegenerateInput) {
     Hull empty;
     EXPECT_TRUE(empty.IsEmpty());
