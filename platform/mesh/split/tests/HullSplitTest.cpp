@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/ScopedLogCapture.h"
 #include "platform/base/testing/ParamName.h"
 #include "platform/math/Mathf.h"
 #include "platform/mesh/Extrude.h"
@@ -345,6 +346,7 @@ TEST(HullSplit, KeepsSubmeshesAndPutsCapsWhereAsked) {
 // A cut nearly along a curved rim: the outline runs through corners so close to straight that ear
 // clipping finds no ear and drops the last triangle; the cap must still close.
 TEST(HullSplit, ANearTangentCutOfACurvedRimLeavesNoPinhole) {
+    const ScopedLogCapture log;  // the ear clipper's own warning on its first try
     const std::vector<Vector2> vase = {
         {0.0f, 0.0f},   {0.14f, 0.0f},  {0.17f, 0.03f}, {0.24f, 0.16f}, {0.28f, 0.32f}, {0.25f, 0.48f},
         {0.17f, 0.62f}, {0.14f, 0.72f}, {0.17f, 0.82f}, {0.21f, 0.86f}, {0.20f, 0.88f}, {0.0f, 0.88f},
