@@ -1,8 +1,9 @@
 # Project-wide target helpers: one warning policy, one way to declare a library and its tests.
 
 function(tamblo_warnings target)
-  # clang (the fuzz build) has no -Wshadow=local.
+  # clang (the fuzz build) has no -Wshadow=local, nor the g++ warnings some files switch off.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-unknown-warning-option>
     -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
   if(TAMBLO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

@@ -1,9 +1,13 @@
 // Script files are written by hand and by tools: any text gives steps and located errors.
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "fuzz/FuzzSupport.h"
 #include "platform/automation/ScriptParser.h"
+#include "platform/base/StringUtil.h"
 #include "platform/input/InputSystem.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -26,6 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       "mouse buttons are ones the input has");
         fuzz::Require(!step.sameFrame || (i > 0 && result.steps[i - 1].line == step.line),
                       "a step shares a frame only with the one before it on its line");
+    }
+    // Every line with a command on it gives a step or an error: none is dropped in silence.
+    std::set<int> answered;
+    for (const tb::ScriptStep& step : result.steps) answered.insert(step.line);
+    for (const tb::ScriptError& error : result.errors) answered.insert(error.line);
+    const std::vector<std::string> textLines = tb::Split(text, '\n');
+    for (std::size_t i = 0; i < textLines.size(); ++i) {
+        const std::string_view line = textLines[i];
+        if (tb::Trim(line.substr(0, line.find('#'))).empty()) continue;
+        fuzz::Require(answered.count(static_cast<int>(i) + 1) == 1, "no line is dropped");
     }
     for (const tb::ScriptError& error : result.errors) {
         fuzz::Require(error.line >= 1 && error.line <= lines, "an error names its line");

@@ -8,7 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --sanitize
 BUILD_DIR=${TAMBLO_SANITIZE_BUILD_DIR:-build-sanitize}
+# Line tables (-g1) are all the reports need, and keep the build under half the size.
 CC=${CC:-gcc} CXX=${CXX:-g++} cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DTAMBLO_WERROR=ON -DTAMBLO_TESTS=ON -DTAMBLO_BENCH=OFF -DTAMBLO_SANITIZE=address,undefined >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 
