@@ -35,6 +35,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &GameAdd_StretchBall::kManifest,
         &Game_21::kManifest,
         &Game_55::kManifest,
+        &Plug::kManifest,
     };
     // clang-format on
     return kToys;

@@ -32,6 +32,7 @@
 #include "platform/ui/sprites/SdfArt.h"
 #include "toys/kit/ToyMaterials.h"
 #include "toys/kit/ToyStage.h"
+#include "toys/kit/pictures/LineTextures.h"
 
 namespace tamblo {
 
@@ -70,21 +71,6 @@ std::shared_ptr<tb::Material> Textured(std::shared_ptr<tb::Texture> texture) {
     auto m = tb::Material::Create("Sprite");
     m->SetMainTexture(std::move(texture));
     return m;
-}
-
-// Across the cable (v) a tube's shading: dark edges, a lit middle and a thin highlight.
-std::shared_ptr<tb::Texture2D> CableTexture() {
-    auto t = tb::Texture2D::Create(2, 32);
-    for (int y = 0; y < 32; ++y) {
-        const float v = (static_cast<float>(y) + 0.5f) / 32 * 2 - 1;
-        const float round = std::sqrt(std::max(0.0f, 1 - v * v));
-        const float glint = std::exp(-std::pow((v - 0.35f) / 0.12f, 2.0f));
-        const float k = 0.35f + 0.55f * round + 0.5f * glint;
-        for (int x = 0; x < 2; ++x)
-            t->SetPixel(x, y, Color(std::min(1.0f, k), std::min(1.0f, k), std::min(1.0f, k), 1));
-    }
-    t->Apply();
-    return t;
 }
 
 // One soft dot in the middle of each tile, twice as long as it is wide: tiled along a line every
@@ -283,7 +269,7 @@ void BuildLines(Vector3 o, GalleryDriver& driver) {
          toykit::SiliconeMaterial(kPalette[4]), plug + Vector3(0.15f, 0, 0));
     tb::LineRenderer* cable =
         Line("Cable", 0.085f, 0.085f, Color(0.42f, 0.40f, 0.48f), Color(0.42f, 0.40f, 0.48f));
-    cable->SetSharedMaterial(Textured(CableTexture()));
+    cable->SetSharedMaterial(Textured(toykit::CableShadingTexture()));
     cable->shape = {.join = tb::LineJoin::Round, .roundCaps = true};
     std::vector<Vector3> points;
     for (int i = 0; i <= 28; ++i) {
