@@ -1,6 +1,7 @@
 #include "toys/GameAdd_StretchBall/Manifest.h"
 
 #include "toys/GameAdd_StretchBall/Scene.h"
+#include "toys/GameAdd_StretchBall/ScriptedPlayer.h"
 #include "toys/GameAdd_StretchBall/TilePicture.h"
 #include "toys/GameAdd_StretchBall/Tour.h"
 
@@ -11,6 +12,7 @@ constinit const toykit::ToyManifest kManifest{
     .title = "Stretch Ball",
     .build = BuildScene,
     .tile = kTilePicture,
+    .play = ScriptedMove,
     .tour = kTour,
 };
 

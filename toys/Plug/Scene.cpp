@@ -53,9 +53,24 @@ constexpr float kCableSlack = 0.04f;
 // Rest pose of a plug's model: hanging pins down; the first grab turns it to face the strip.
 const Vector3 kHangingEuler{90.0f, 0.0f, 0.0f};
 
-tb::Prefab PlugTemplate(size_t k, std::shared_ptr<tb::Material> plastic,
+// What every deal of a kind shares, made once with the scene: the deals that follow a board's end
+// then build no meshes.
+struct PlugLook {
+    std::shared_ptr<tb::Mesh> plug;
+    std::shared_ptr<tb::Mesh> socket;
+    std::shared_ptr<tb::Mesh> outlet;
+    std::shared_ptr<tb::Material> outletMaterial;
+    std::shared_ptr<tb::Material> cable;
+};
+
+PlugLook MakeLook(const PlugKind& kind, const std::shared_ptr<tb::Mesh>& outlet) {
+    return {PlugModel(kind), SocketModel(kind), outlet,
+            toykit::PlasticMaterial(Color::Lerp(kind.color, Palette::Ink, 0.3f)), CableMaterial(kind.color)};
+}
+
+tb::Prefab PlugTemplate(size_t k, PlugLook look, std::shared_ptr<tb::Material> plastic,
                         std::shared_ptr<tb::Material> steel) {
-    return tb::TemplateFactory([k, plastic, steel](tb::Transform* parent) -> tb::SceneObject* {
+    return tb::TemplateFactory([k, look, plastic, steel](tb::Transform* parent) -> tb::SceneObject* {
         const PlugKind& kind = PlugKinds()[k];
         // The root faces +X, the strip: its forward axis is the snapping ray's.
         Obj plug(kind.PlugName(), parent);
@@ -63,15 +78,13 @@ tb::Prefab PlugTemplate(size_t k, std::shared_ptr<tb::Material> plastic,
         // Hanging, the body is above the pins; in the hand it lies behind them.
         plug.Box({0.0f, 0.12f, 0.0f}, {0.3f, 0.26f, 0.3f});
         Obj model("Model", plug);
-        model.Euler(kHangingEuler).Mesh(PlugModel(kind), plastic);
+        model.Euler(kHangingEuler).Mesh(look.plug, plastic);
         model->GetComponent<tb::MeshRenderer>()->SetSharedMaterials({plastic, steel});
         Obj outlet(kind.PlugName() + "_Outlet");
-        outlet.AtWorld(plug.Transform().Position() + kOutletOffset)
-            .Mesh(tb::ProceduralMesh::RoundedCylinder(0.055f, 0.09f, 0.02f, 3, 24),
-                  toykit::PlasticMaterial(Color::Lerp(kind.color, Palette::Ink, 0.3f)));
+        outlet.AtWorld(plug.Transform().Position() + kOutletOffset).Mesh(look.outlet, look.outletMaterial);
         auto* cable = plug.Add<CableComponent>();
         cable->endPoint = &outlet.Transform();
-        cable->cableMaterial = CableMaterial(kind.color);
+        cable->cableMaterial = look.cable;
         cable->collisionMask = 1 << kSocketLayer;
         cable->cableLength = kOutletOffset.Magnitude() + kCableSlack;
         cable->totalSegments = 16;
@@ -90,15 +103,15 @@ tb::Prefab PlugTemplate(size_t k, std::shared_ptr<tb::Material> plastic,
     });
 }
 
-tb::Prefab SocketTemplate(size_t k, std::shared_ptr<tb::Material> plastic) {
-    return tb::TemplateFactory([k, plastic](tb::Transform* parent) -> tb::SceneObject* {
+tb::Prefab SocketTemplate(size_t k, std::shared_ptr<tb::Mesh> mesh, std::shared_ptr<tb::Material> plastic) {
+    return tb::TemplateFactory([k, mesh, plastic](tb::Transform* parent) -> tb::SceneObject* {
         const PlugKind& kind = PlugKinds()[k];
         Obj socket(kind.SocketName(), parent);
         // Its face looks down -X, at the plugs. The collider reaches out across the strip's width
         // and in front of it, so a plug held anywhere before the socket finds it.
         socket.Euler({0.0f, 90.0f, 0.0f})
             .Layer(kSocketLayer)
-            .Mesh(SocketModel(kind), plastic)
+            .Mesh(mesh, plastic)
             .Box({0.0f, 0.0f, 0.02f}, {1.2f, 0.26f, 0.08f});
         auto* s = socket.Add<Socket>();
         s->caculatorPlug = {0.0f, -CableComponent::kSeatLift, 0.0f};
@@ -182,9 +195,11 @@ void BuildBoard(const BoardOptions& options) {
     }
     const size_t templates =
         std::min<size_t>(static_cast<size_t>(std::max(options.templates, 0)), PlugKinds().size());
+    const auto outlet = tb::ProceduralMesh::RoundedCylinder(0.055f, 0.09f, 0.02f, 3, 24);
     for (size_t k = 0; k < templates; ++k) {
-        controller->SocketTemplates.push_back(SocketTemplate(k, plastic));
-        controller->PlugTemplates.push_back(PlugTemplate(k, plastic, steel));
+        const PlugLook look = MakeLook(PlugKinds()[k], outlet);
+        controller->SocketTemplates.push_back(SocketTemplate(k, look.socket, plastic));
+        controller->PlugTemplates.push_back(PlugTemplate(k, look, plastic, steel));
     }
 
     tb::Canvas* canvas = toykit::ToyUi::MakeCanvas("ToyCanvas");
