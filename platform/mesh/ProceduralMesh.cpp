@@ -111,6 +111,89 @@ std::shared_ptr<Mesh> RoundedBox(Vector3 size, float radius, int segments) {
     return b.Finish(r > 0.0f ? "RoundedBox" : "Box");
 }
 
+std::shared_ptr<Mesh> RoundedBox(Vector3 size, float radius, unsigned rounded, int segments) {
+    const Vector3 half(std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f, std::fabs(size.z) * 0.5f);
+    const float r = Mathf::Clamp(radius, 0.0f, Mathf::Min({half.x, half.y, half.z}));
+    const int steps = r > 0.0f ? std::max(1, (segments + 1) / 2) : 0;
+    auto isRounded = [rounded, r](int axis, bool positive) {
+        return r > 0.0f && (rounded & (1u << (2 * axis + (positive ? 0 : 1)))) != 0;
+    };
+    // Where the flat part of each axis ends on either side: in by the radius on rounded sides.
+    Vector3 innerHi, innerLo;
+    for (int a = 0; a < 3; ++a) {
+        innerHi[a] = isRounded(a, true) ? half[a] - r : half[a];
+        innerLo[a] = isRounded(a, false) ? -(half[a] - r) : -half[a];
+    }
+    // The samples along each axis, shared by every face that runs along it, so faces meet edge to
+    // edge. Rounded sides get the steps of a quarter (each face carries its 45° of the bend, as
+    // RoundedBox lays it out).
+    std::array<std::vector<float>, 3> samples;
+    for (int a = 0; a < 3; ++a) {
+        std::vector<float>& s = samples[static_cast<size_t>(a)];
+        if (isRounded(a, false)) {
+            for (int k = steps; k >= 1; --k)
+                s.push_back(k == steps ? -half[a] : innerLo[a] - r * std::tan(Mathf::PI * 0.25f * k / steps));
+        } else {
+            s.push_back(-half[a]);
+        }
+        s.push_back(innerLo[a]);
+        s.push_back(innerHi[a]);
+        if (isRounded(a, true)) {
+            for (int k = 1; k <= steps; ++k)
+                s.push_back(k == steps ? half[a] : innerHi[a] + r * std::tan(Mathf::PI * 0.25f * k / steps));
+        } else {
+            s.push_back(half[a]);
+        }
+        // A flat side repeats its edge (the inner point is the edge there): keep one of each.
+        s.erase(std::unique(s.begin(), s.end(), [](float x, float y) { return std::fabs(x - y) < 1e-7f; }),
+                s.end());
+    }
+    auto axisOf = [](Vector3 v) { return std::fabs(v.x) > 0.5f ? 0 : (std::fabs(v.y) > 0.5f ? 1 : 2); };
+    Builder b;
+    for (const Face& f : kFaces) {
+        const int k = axisOf(f.normal), iu = axisOf(f.uAxis), iv = axisOf(f.vAxis);
+        const float su = f.uAxis[iu], sv = f.vAxis[iv];
+        const bool roundFace = isRounded(k, f.normal[k] > 0.0f);
+        const std::vector<float>& us = samples[static_cast<size_t>(iu)];
+        const std::vector<float>& vs = samples[static_cast<size_t>(iv)];
+        const uint32_t first = static_cast<uint32_t>(b.positions.size());
+        for (size_t vi = 0; vi < vs.size(); ++vi) {
+            for (size_t ui = 0; ui < us.size(); ++ui) {
+                // In the face's own order (its u and v may run against the world axes).
+                const float wu = su > 0 ? us[ui] : -us[us.size() - 1 - ui];
+                const float wv = sv > 0 ? vs[vi] : -vs[vs.size() - 1 - vi];
+                Vector3 onBox;
+                onBox[k] = f.normal[k] * half[k];
+                onBox[iu] = wu * su;
+                onBox[iv] = wv * sv;
+                Vector3 core = Vector3::Max(Vector3::Min(onBox, innerHi), innerLo);
+                Vector3 p = onBox, n = f.normal;
+                if (roundFace) {
+                    const Vector3 d = (onBox - core).Normalized();
+                    if (d.SqrMagnitude() > 0.5f) n = d;
+                    p = core + n * r;
+                } else {
+                    // A flat face: its outline follows the rounded edge it meets, the square
+                    // corner pulled in onto the quarter circle (points inside it radially).
+                    core[k] = onBox[k];
+                    const Vector3 d = onBox - core;
+                    const float length = d.Magnitude();
+                    if (length > 1e-9f)
+                        p = core + d * (std::max(std::fabs(d[iu]), std::fabs(d[iv])) / length);
+                }
+                const float uu = half[iu] > 0 ? (onBox[iu] * su / half[iu]) * 0.5f + 0.5f : 0.5f;
+                const float vv = half[iv] > 0 ? (onBox[iv] * sv / half[iv]) * 0.5f + 0.5f : 0.5f;
+                b.Add(p, n, {uu, vv});
+            }
+        }
+        const int cols = static_cast<int>(us.size()), rows = static_cast<int>(vs.size());
+        const Vector3 p00 = f.uAxis * -1.0f + f.vAxis * -1.0f, p10 = f.uAxis * -1.0f + f.vAxis;
+        const Vector3 p11 = f.uAxis + f.vAxis;
+        GridIndices(b, first, rows, cols, GridNeedsFlip(p00, p10, p11, f.normal));
+    }
+    return b.Finish("RoundedBoxSides");
+}
+
 Vector2 BoxUv(Vector3 local, Vector3 normal) {
     const Face* best = &kFaces[0];
     for (const Face& f : kFaces) {

@@ -21,6 +21,22 @@ std::shared_ptr<Mesh> Box(Vector3 size = Vector3::one());
 // A box whose edges and corners are quarter circles of `radius` (clamped to half the smallest
 // side), `segments` steps per quarter.
 std::shared_ptr<Mesh> RoundedBox(Vector3 size, float radius, int segments = 6);
+// The sides of a box, as flags.
+enum BoxSide : unsigned {
+    kPosX = 1u << 0,
+    kNegX = 1u << 1,
+    kPosY = 1u << 2,
+    kNegY = 1u << 3,
+    kPosZ = 1u << 4,
+    kNegZ = 1u << 5,
+    kAllSides = 0x3Fu,
+};
+// A box rounded only where two (or three) of the `rounded` sides meet: those edges and corners
+// are quarter circles (spheres) of `radius`, every other edge is sharp. The faces of sides not
+// rounded stay flat to their edges, their outlines following the rounded edges they meet. Pieces
+// that make up a rounded whole (a bar cut into blocks: its corner and edge blocks) use it; with
+// every side rounded it is the same solid as RoundedBox. Hard edges split the normals.
+std::shared_ptr<Mesh> RoundedBox(Vector3 size, float radius, unsigned rounded, int segments);
 // Longitude and latitude rings; u runs around +Y, v from the bottom pole up.
 std::shared_ptr<Mesh> UvSphere(float radius = 0.5f, int longitudeSegments = 32, int latitudeSegments = 16);
 // A subdivided icosahedron: evenly spread triangles (each subdivision quadruples them).

@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/mesh/MeshCheck.h"
 #include "platform/mesh/ProceduralMesh.h"
 
 namespace tb {
@@ -125,6 +126,33 @@ INSTANTIATE_TEST_SUITE_P(
               },
               true,
               {1, 1, 1}},
+        Shape{"RoundedBoxOneEdge",
+              [] {
+                  return ProceduralMesh::RoundedBox({1, 1, 1}, 0.4f,
+                                                    ProceduralMesh::kPosY | ProceduralMesh::kPosZ, 6);
+              },
+              true,
+              {1, 1, 1}},
+        Shape{"RoundedBoxOneCorner",
+              [] {
+                  using namespace ProceduralMesh;
+                  return RoundedBox({1, 0.8f, 1.2f}, 0.3f, kPosX | kPosY | kPosZ, 6);
+              },
+              true,
+              {1, 0.8f, 1.2f}},
+        Shape{"RoundedBoxTwoOppositeSides",
+              [] {
+                  using namespace ProceduralMesh;
+                  return RoundedBox({2, 1, 1}, 0.25f, kNegX | kPosX | kNegY, 4);
+              },
+              true,
+              {2, 1, 1}},
+        Shape{"RoundedBoxNoSides",
+              [] {
+                  return ProceduralMesh::RoundedBox({1, 2, 1}, 0.3f, 0u, 6);
+              },
+              true,
+              {1, 2, 1}},
         Shape{"UvSphere", [] { return ProceduralMesh::UvSphere(0.5f, 24, 12); }, true, {1, 1, 1}},
         Shape{"IcoSphere", [] { return ProceduralMesh::IcoSphere(1.0f, 2); }, true, {2, 2, 2}},
         Shape{"Cylinder", [] { return ProceduralMesh::Cylinder(0.5f, 2.0f, 16); }, true, {1, 2, 1}},
@@ -183,6 +211,33 @@ TEST(ProceduralMesh, DomeBubbleApexIsAtItsHeightAndRimIsFlat) {
         const Vector3 p = mesh->Vertices()[i];
         if (std::hypot(p.x, p.z) > 0.55f) {
             EXPECT_NEAR(mesh->Normals()[i].y, 1.0f, 1e-4f);
+        }
+    }
+}
+
+// Rounded on chosen sides: every side rounded is RoundedBox's solid, and a rounded edge takes
+// away exactly the square less the quarter circle along its length.
+TEST(ProceduralMesh, ABoxRoundedOnSomeSidesLosesOnlyThoseEdges) {
+    using namespace ProceduralMesh;
+    auto volume = [](const std::shared_ptr<Mesh>& m) { return InspectMesh(*m).volume; };
+    EXPECT_NEAR(volume(RoundedBox({2, 1, 1.5f}, 0.25f, kAllSides, 8)),
+                volume(RoundedBox({2, 1, 1.5f}, 0.25f, 8)), 1e-4);
+    const float r = 0.4f;
+    const double square = static_cast<double>(r) * r, quarter = 0.25 * 3.14159265358979 * r * r;
+    EXPECT_NEAR(volume(RoundedBox({1, 1, 1}, r, kPosY | kPosZ, 48)), 1.0 - (square - quarter), 2e-3);
+    EXPECT_NEAR(volume(RoundedBox({1, 1, 1}, r, 0u, 6)), 1.0, 1e-6);
+    // Away from the rounded edge, the faces of the other sides are flat to their own edges.
+    auto edge = RoundedBox({1, 1, 1}, r, kPosY | kPosZ, 6);
+    for (size_t i = 0; i < edge->Vertices().size(); ++i) {
+        const Vector3 p = edge->Vertices()[i], n = edge->Normals()[i];
+        if (n.y > 1e-4f && n.z > 1e-4f) {
+            EXPECT_GT(p.y, 0.5f - r - 1e-4f);
+            EXPECT_GT(p.z, 0.5f - r - 1e-4f);
+            EXPECT_NEAR(n.x, 0.0f, 1e-5f);
+        }
+        if (p.y < -0.5f + 1e-5f) {
+            // The bottom's edges are sharp: its own face looks straight down, the sides' across.
+            EXPECT_TRUE(std::fabs(n.y + 1.0f) < 1e-5f || std::fabs(n.y) < 1e-5f) << n.y;
         }
     }
 }
