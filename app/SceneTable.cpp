@@ -36,6 +36,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_21::kManifest,
         &Game_55::kManifest,
         &Plug::kManifest,
+        &TSoapSlasher::kManifest,
     };
     // clang-format on
     return kToys;

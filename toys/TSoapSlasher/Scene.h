@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tb {
+class Scene;
+}
+
+namespace TSoapSlasher {
+
+// A bar of soap on a tiled table, seen from above, and the spatula that cuts it: the generator
+// ("SoapGenerator", with the toy's chassis) builds bars in "SoapContainer" objects, each with its
+// knife ("SoapContainer/Knife") and its layers and pieces ("SoapContainer/Soap/Layer 1" the top).
+void BuildScene(tb::Scene& scene);
+
+}  // namespace TSoapSlasher
