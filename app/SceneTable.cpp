@@ -37,6 +37,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_55::kManifest,
         &Plug::kManifest,
         &TSoapSlasher::kManifest,
+        &Game_46::kManifest,
     };
     // clang-format on
     return kToys;
