@@ -58,6 +58,16 @@ void BubbleController::SetNumberAll(int value) {
 void BubbleController::Start() {
     CollectBubbles();
     SetNumberAll(numberAll);
+    // The pools and their icons are made before play: a charge then finds its
+    // icon waiting, and a long play holds what it held after the first minute.
+    for (const TypeBubble type :
+         {TypeBubble::dynamic, TypeBubble::bomb, TypeBubble::mine, TypeBubble::grenade}) {
+        toykit::ObjectPool* pool = PoolFor(type);
+        if (!pool) continue;
+        std::vector<tb::SceneObject*> made;
+        for (size_t i = 0; i < kIconsPerKind; ++i) made.push_back(pool->Get());
+        for (tb::SceneObject* icon : made) pool->Release(icon);
+    }
 }
 
 void BubbleController::CollectBubbles() {
@@ -117,9 +127,20 @@ toykit::ObjectPool* BubbleController::PoolFor(TypeBubble type) {
 
 float BubbleController::OnSpawnItem(const Bubble& bubble, TypeBubble type) {
     toykit::ObjectPool* pool = PoolFor(type);
-    tb::SceneObject* icon =
-        pool ? pool->Get(bubble.GetTransform().Position() + tb::Vector3(0.0f, kIconLift, 0.0f)) : nullptr;
-    const ItemBubble* item = icon ? icon->GetComponent<ItemBubble>() : nullptr;
+    if (!pool) return 0.0f;
+    const auto k = static_cast<size_t>(type);
+    std::vector<tb::Ref<tb::SceneObject>>& shown = shownIcons_[k];
+    std::erase_if(shown, [](const tb::Ref<tb::SceneObject>& icon) { return !icon || !icon->ActiveSelf(); });
+    // Many charges of a kind at once (a fast drag) share the kind's icons: the oldest moves on.
+    if (shown.size() >= kIconsPerKind) {
+        pool->Release(shown.front().Get());
+        shown.erase(shown.begin());
+    }
+    tb::SceneObject* icon = pool->Get(bubble.GetTransform().Position() + tb::Vector3(0.0f, kIconLift, 0.0f));
+    if (!icon) return 0.0f;
+    shown.emplace_back(icon);
+    ++iconsShown_[k];
+    const ItemBubble* item = icon->GetComponent<ItemBubble>();
     return item ? item->Delay() : 0.0f;
 }
 
@@ -223,6 +244,7 @@ void BubbleController::OnChangeBubbleWrap(tb::SceneObject* obj) {
     for (const tb::Ref<toykit::ObjectPool>& pool : _prefItems) {
         if (pool) pool->ReleaseAll();
     }
+    for (auto& shown : shownIcons_) shown.clear();
     if (tb::SceneObject* current = _currentBubbles.Get(); current && current != obj)
         current->SetActive(false);
     obj->SetActive(true);

@@ -77,8 +77,11 @@ public:
     std::vector<tb::Ref<Bubble>> Targets(TypeBubble type, tb::Vector3 at) const;
     // Charges set off and not yet done popping.
     int PendingCharges() const { return pendingCharges_; }
-    // Icons made so far for a charge kind (pooled).
+    // Icons made for a charge kind (pooled), and icons shown since the scene opened.
     size_t IconCount(TypeBubble type) const;
+    int IconsShown(TypeBubble type) const { return iconsShown_[static_cast<size_t>(type)]; }
+    // Icons of one kind on screen at once; a further charge takes over the oldest one's icon.
+    static constexpr size_t kIconsPerKind = 4;
 
     void DumpFields(nlohmann::json& out) const override;
 
@@ -92,6 +95,9 @@ private:
     int pendingCharges_ = 0;
     bool pressOverUi_ = false;
     std::array<tb::Ref<toykit::ObjectPool>, kChargeKinds> _prefItems;
+    // The icons of each kind in use, oldest first.
+    std::array<std::vector<tb::Ref<tb::SceneObject>>, kChargeKinds> shownIcons_;
+    std::array<int, kChargeKinds> iconsShown_{};
 };
 
 }  // namespace Game_21

@@ -144,8 +144,8 @@ TEST_P(WrapChargeTest, AChargePopsItsTargetsOneAFrameInOrderAndChargesItPopsDoNo
     } else {
         EXPECT_EQ(order, c.order);
     }
-    EXPECT_EQ(Controller().IconCount(chained), 0u) << "a charge popped by a charge shows no icon";
-    EXPECT_EQ(Controller().IconCount(c.type), 1u);
+    EXPECT_EQ(Controller().IconsShown(chained), 0) << "a charge popped by a charge shows no icon";
+    EXPECT_EQ(Controller().IconsShown(c.type), 1);
     EXPECT_EQ(Controller().NumberAll(), static_cast<int>(1 + order.size()));
     EXPECT_EQ(Controller().PendingCharges(), 0);
 }
@@ -225,19 +225,26 @@ TEST_F(WrapTest, NothingGoesOffAfterASheetSwitchOrOnceTheSceneIsLeft) {
 
 TEST_F(WrapTest, TheIconPoolsStayFlatOverFiftyChargesAndTheirSoundsFollowTheSwitch) {
     Load();
+    // Fifty charges, a fifth of a second apart: more at once than a kind's icons.
     for (int k = 0; k < 50; ++k) {
         const TypeBubble type = static_cast<TypeBubble>(1 + k % 3);  // mines would restore the sheet
         Bubble& b = At(k % 5, (k * 3) % 7);
-        if (b.isDone) Controller().OnReset();
-        for (const auto& other : Controller().bubbles) other->_currentType = TypeBubble::normal;
+        if (b.isDone) {
+            Controller().OnReset();
+            for (const auto& other : Controller().bubbles) other->_currentType = TypeBubble::normal;
+        }
         b._currentType = type;
         b.OnEnter(true);
-        toy.StepSeconds(0.4f);
+        toy.StepSeconds(0.2f);
     }
     toy.StepSeconds(1.5f);
+    int shown = 0;
     for (const TypeBubble type : {TypeBubble::dynamic, TypeBubble::bomb, TypeBubble::grenade}) {
-        EXPECT_LE(Controller().IconCount(type), 3u) << static_cast<int>(type);
+        EXPECT_EQ(Controller().IconCount(type), BubbleController::kIconsPerKind) << static_cast<int>(type);
+        shown += Controller().IconsShown(type);
     }
+    // Some go unset: a pop that empties the sheet makes it whole again instead.
+    EXPECT_GT(shown, 25);
 
     toy.Settings()->SetIsSoundOn(false);
     toy.ClearRecords();

@@ -1,6 +1,7 @@
 #include "toys/Game_21/Manifest.h"
 
 #include "toys/Game_21/Scene.h"
+#include "toys/Game_21/ScriptedPlayer.h"
 #include "toys/Game_21/TilePicture.h"
 #include "toys/Game_21/Tour.h"
 
@@ -17,6 +18,7 @@ constinit const toykit::ToyManifest kManifest{
     .title = "Bubble Wrap",
     .build = BuildScene,
     .tile = kTilePicture,
+    .play = ScriptedMove,
     .tour = kTour,
     .rooms = kRooms,
 };

@@ -32,7 +32,7 @@ void ButtonClick::Turn() {
     const float z = GetTransform().LocalEulerAngles().z;
     motion_ = tb::Tweens::LocalRotate(GetTransform(), {0.0f, 0.0f, z + kTurnStep}, kTurnSeconds)
                   .OnComplete(toykit::Weak(this, [](ButtonClick& b) {
-                      if (tb::AudioSource* own = b.audioSource.Get()) own->Pause();
+                      if (tb::AudioSource* own = b.audioSource.Get()) own->Stop();
                   }));
     if (tb::AudioSource* own = audioSource.Get()) {
         if (toykit::ToyServices::IsSoundOn()) own->Play();

@@ -16,7 +16,7 @@ void ButtonClickVector::Action() {
         motion_ = tb::Tweens::LocalRotate(GetTransform(), {0.0f, 0.0f, z + ButtonClick::kTurnStep},
                                           ButtonClick::kTurnSeconds)
                       .OnComplete(toykit::Weak(this, [](ButtonClickVector& b) {
-                          if (tb::AudioSource* own = b.audioSource.Get()) own->Pause();
+                          if (tb::AudioSource* own = b.audioSource.Get()) own->Stop();
                       }));
         if (tb::AudioSource* own = audioSource.Get()) {
             if (toykit::ToyServices::IsSoundOn()) own->Play();

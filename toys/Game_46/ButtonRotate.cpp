@@ -35,7 +35,7 @@ void ButtonRotate::DeAction() {
 
 void ButtonRotate::Update() {
     if (!held_) {
-        if (tb::AudioSource* loop = audioSource.Get(); loop && loop->IsPlaying()) loop->Pause();
+        if (tb::AudioSource* loop = audioSource.Get(); loop && loop->IsPlaying()) loop->Stop();
         return;
     }
     wheelAngle += dial_.Step(Pointer(), tb::Time::deltaTime(), audioSource.Get());

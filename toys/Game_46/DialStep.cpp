@@ -38,7 +38,7 @@ float DialStep::Step(tb::Vector2 pointer, float deltaTime, tb::AudioSource* loop
         if (loop && sound && !loop->IsPlaying()) loop->Play();
     } else {
         holdOff_ -= deltaTime;
-        if (loop && sound && holdOff_ <= 0.0f) loop->Pause();
+        if (loop && sound && holdOff_ <= 0.0f && loop->IsPlaying()) loop->Stop();
     }
     previous_ = AngleAt(centre_, pointer);
     lastPointer_ = pointer;

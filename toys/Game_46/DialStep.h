@@ -14,7 +14,8 @@ namespace Game_46 {
 // How a dial or a gear follows a finger round its centre on screen. The angle of the finger from
 // the screen's up is unsigned (0 to 180), so its change takes its sign from the side of the centre
 // the finger is on; within 20 pixels of the centre the dial does not turn. While the finger moves
-// the dial's loop plays; a tenth of a second after it stops, the loop pauses.
+// the dial's loop plays; a tenth of a second after it stops, the loop stops (a stopped loop gives
+// its mixer voice back, and a whirr restarted from its head sounds no different from one resumed).
 class DialStep {
 public:
     static constexpr float kDeadZone = 20.0f;

@@ -1,6 +1,7 @@
 #include "toys/Game_46/Manifest.h"
 
 #include "toys/Game_46/Scene.h"
+#include "toys/Game_46/ScriptedPlayer.h"
 #include "toys/Game_46/TilePicture.h"
 #include "toys/Game_46/Tour.h"
 
@@ -11,6 +12,7 @@ constinit const toykit::ToyManifest kManifest{
     .title = "Fidget Cube",
     .build = BuildScene,
     .tile = kTilePicture,
+    .play = ScriptedMove,
     .tour = kTour,
 };
 

@@ -1,6 +1,7 @@
 #include "toys/Game_57/Manifest.h"
 
 #include "toys/Game_57/Scene.h"
+#include "toys/Game_57/ScriptedPlayer.h"
 #include "toys/Game_57/TilePicture.h"
 #include "toys/Game_57/Tour.h"
 
@@ -12,6 +13,7 @@ constinit const toykit::ToyManifest kManifest{
     .feedsCalmMeter = true,
     .build = BuildScene,
     .tile = kTilePicture,
+    .play = ScriptedMove,
     .tour = kTour,
 };
 

@@ -46,14 +46,14 @@ void PaintTile(SdfPainter& painter) {
     LippedBody(painter, Dinosaur, kLip, Color(0.74f, 0.95f, 0.80f), Color(0.46f, 0.80f, 0.60f));
     const std::array<Color, 3> rows = {kYellow, kBlue, kPink};
     const float radius = 0.1f;
-    const std::array<std::array<float, 4>, 3> xs = {{{-0.36f, -0.09f, 0.18f, 99.0f},
-                                                     {-0.50f, -0.23f, 0.04f, 0.31f},
-                                                     {-0.36f, -0.09f, 0.18f, 99.0f}}};
+    const std::array<std::array<float, 4>, 3> xs = {
+        {{-0.36f, -0.09f, 0.18f, 99.0f}, {-0.50f, -0.23f, 0.04f, 0.31f}, {-0.36f, -0.09f, 0.18f, 99.0f}}};
     for (int row = 0; row < 3; ++row) {
         const float y = 0.9f * (0.10f - 0.24f * static_cast<float>(row)) + kLip;
         for (const float x : xs[static_cast<size_t>(row)]) {
             if (x > 9.0f) continue;
-            Dome(painter, {0.9f * x, y}, radius, rows[static_cast<size_t>(row)], row == 1 && x > 0.0f && x < 0.1f);
+            Dome(painter, {0.9f * x, y}, radius, rows[static_cast<size_t>(row)],
+                 row == 1 && x > 0.0f && x < 0.1f);
         }
     }
     Dome(painter, {0.9f * 0.76f, 0.9f * 0.66f + kLip}, 0.065f, kGreen, false);
