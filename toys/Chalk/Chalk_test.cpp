@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "toys/Chalk/ChalkMarks.h"
 #include "toys/Chalk/ChalkMove.h"
 #include "toys/Chalk/Scene.h"
+#include "toys/Chalk/Tour.h"
 #include "toys/kit/FollowPointer.h"
 #include "toys/kit/testing/ToySceneHarness.h"
 
@@ -199,6 +201,29 @@ TEST_F(ChalkTest, WithSoundOffTheChalkAndTheSpongeAreSilent) {
     tb::AudioSystem::Current()->MixForTest(rub.data(), 4800);
     EXPECT_TRUE(std::any_of(rub.begin(), rub.end(), [](float s) { return s != 0.0f; }));
     toy.Release();
+}
+
+// The tour's block as the driver plays it (its picture left out): a star, a wave and a loop in
+// three colours, then the sponge through the middle.
+TEST_F(ChalkTest, TheTourDrawsInThreeColoursAndRubsWithTheSponge) {
+    std::string script;
+    for (size_t at = 0; at < kTour.size();) {
+        const size_t end = std::min(kTour.find('\n', at), kTour.size());
+        const std::string_view line = kTour.substr(at, end - at);
+        if (line.rfind("screenshot", 0) != 0) script += std::string(line) + "\n";
+        at = end + 1;
+    }
+    ASSERT_TRUE(toy.Play(script));
+    EXPECT_TRUE(Stick().cleaning);
+    std::set<int> hues;
+    for (int y = 0; y < Canvas().Height(); y += 2) {
+        for (int x = 0; x < Canvas().Width(); x += 2) {
+            const tb::Color c = Canvas().GetPixel(x, y);
+            if (c.a < 0.5f) continue;
+            hues.insert(c.b > 0.9f && c.r < 0.7f ? 2 : (c.g < 0.75f ? 1 : 0));
+        }
+    }
+    EXPECT_EQ(hues.size(), 3u) << "white, pink and blue";
 }
 
 }  // namespace

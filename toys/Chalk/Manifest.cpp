@@ -1,6 +1,7 @@
 #include "toys/Chalk/Manifest.h"
 
 #include "toys/Chalk/Scene.h"
+#include "toys/Chalk/ScriptedPlayer.h"
 #include "toys/Chalk/TilePicture.h"
 #include "toys/Chalk/Tour.h"
 
@@ -11,6 +12,7 @@ constinit const toykit::ToyManifest kManifest{
     .title = "Chalkboard",
     .build = BuildScene,
     .tile = kTilePicture,
+    .play = ScriptedMove,
     .tour = kTour,
 };
 

@@ -1,6 +1,7 @@
 #include "toys/TSoapSlasher/Manifest.h"
 
 #include "toys/TSoapSlasher/Scene.h"
+#include "toys/TSoapSlasher/ScriptedPlayer.h"
 #include "toys/TSoapSlasher/TilePicture.h"
 #include "toys/TSoapSlasher/Tour.h"
 
@@ -11,6 +12,7 @@ constinit const toykit::ToyManifest kManifest{
     .title = "Soap Cutting",
     .build = BuildScene,
     .tile = kTilePicture,
+    .play = ScriptedMove,
     .tour = kTour,
 };
 

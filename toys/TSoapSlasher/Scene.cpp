@@ -76,6 +76,10 @@ void BuildTable(tb::AudioSource* tickSource) {
 }  // namespace
 
 void BuildScene(tb::Scene&) {
+    BuildSoap({});
+}
+
+void BuildSoap(const SoapOptions& options) {
     tb::SceneObject* root = tb::SceneObject::Create("SoapGenerator");
     tb::AudioSource* tickSource = toykit::AddSoundSource(*root);
     toykit::AddToyChassis(*root, {tickSource});
@@ -107,6 +111,9 @@ void BuildScene(tb::Scene&) {
     generator->edge.mesh = PieceMesh(PieceKind::Edge);
     generator->corner.mesh = PieceMesh(PieceKind::Corner);
     generator->makeMaterial = SoapArt::SoapMaterial;
+    generator->fixedX = options.numX;
+    generator->fixedZ = options.numZ;
+    generator->rainbowChance = options.rainbowChance;
     // Soft rainbow soap, red to violet across the columns.
     generator->rainbowColors = {{0.96f, 0.55f, 0.58f}, {0.98f, 0.72f, 0.46f}, {0.97f, 0.88f, 0.50f},
                                 {0.60f, 0.86f, 0.60f}, {0.52f, 0.72f, 0.96f}, {0.74f, 0.60f, 0.94f}};

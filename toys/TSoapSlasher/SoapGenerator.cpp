@@ -100,7 +100,9 @@ void SoapGenerator::Generate() {
     } else {
         numX = tb::Random::Range(6, 14);
         numZ = tb::Random::Range(8, 14);
-        rainbow_ = tb::Random::Range(0, 100) < 20;
+        rainbow_ = tb::Random::Range(0, 100) < rainbowChance;
+        if (fixedX > 0) numX = fixedX;
+        if (fixedZ > 0) numZ = fixedZ;
     }
     numY = 3;
     auto make = makeMaterial ? makeMaterial : PlainMaterial;

@@ -42,6 +42,11 @@ public:
     int rainbowX = 6;
     int rainbowZ = 10;
     std::vector<tb::Color> rainbowColors;
+    // One bar in this many hundred is a rainbow bar.
+    int rainbowChance = 20;
+    // Above 0, every bar has this size instead of a drawn one (a lighter scene for soaks).
+    int fixedX = 0;
+    int fixedZ = 0;
     // Makes the bars' material from a colour (the scene's soap look).
     std::shared_ptr<tb::Material> (*makeMaterial)(tb::Color color) = nullptr;
 

@@ -24,6 +24,7 @@
 #include "toys/TSoapSlasher/SoapMeshHelper.h"
 #include "toys/TSoapSlasher/SoapPieces.h"
 #include "toys/TSoapSlasher/SwordController.h"
+#include "toys/TSoapSlasher/Tour.h"
 #include "toys/kit/testing/ToySceneHarness.h"
 
 namespace TSoapSlasher {
@@ -445,6 +446,23 @@ TEST_F(SoapTest, ACutBuzzesOnceAndScrapesAWhileUnderTheSwitches) {
     EXPECT_GT(LooseCount(0), cut);
     EXPECT_EQ(tb::Haptics::Record().Count(tb::HapticKind::Vibrate), quiet);
     EXPECT_TRUE(scrape.Mute());
+}
+
+// The tour's block as the driver plays it (its picture left out): three strokes through the top
+// layer, with the phone tilted toward the player.
+TEST_F(SoapTest, TheToursStrokesCutTheTopLayerOnly) {
+    Load();
+    std::string script;
+    for (size_t at = 0; at < kTour.size();) {
+        const size_t end = std::min(kTour.find('\n', at), kTour.size());
+        const std::string_view line = kTour.substr(at, end - at);
+        if (line.rfind("screenshot", 0) != 0) script += std::string(line) + "\n";
+        at = end + 1;
+    }
+    ASSERT_TRUE(toy.Play(script));
+    EXPECT_GE(LooseCount(0), 3 * 9);
+    EXPECT_EQ(LooseCount(1) + LooseCount(2), 0);
+    EXPECT_LT(tb::Physics::Gravity().z, -1.0f) << "blocks slide toward the player";
 }
 
 TEST(SoapScene, MissingTemplatesAreLoggedAndTheToyStillRuns) {
