@@ -38,6 +38,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Plug::kManifest,
         &TSoapSlasher::kManifest,
         &Game_46::kManifest,
+        &Game_66::kManifest,
     };
     // clang-format on
     return kToys;

@@ -19,9 +19,9 @@ uniform mat4 tb_ObjectToWorld;
 uniform mat3 tb_NormalMatrix;
 uniform mat4 tb_MatrixVP;
 uniform vec4 _MainTex_ST;
-uniform float _PointX;
 uniform float _PointY;
-uniform float _CurlHeight;
+uniform float _CurlTop;
+uniform float _CurlDrop;
 uniform float _CurlRadius;
 uniform float _CurlX;
 out vec3 v_world;
@@ -34,7 +34,7 @@ void main() {
 #ifdef CURL_LOCAL
     float bendLocal = _PointY;
 #else
-    float bendLocal = _PointX + _PointY / 0.2 * _CurlHeight;
+    float bendLocal = _CurlTop - _CurlDrop * (0.1 - _PointY) / 0.2;
 #endif
     float bend = (tb_ObjectToWorld * vec4(in_Position.x, bendLocal, in_Position.z, 1.0)).y;
     float h = world.y - bend;
@@ -69,7 +69,6 @@ void RegisterSliceCurlShaders() {
     options.renderQueue = lit->RenderQueue();
     options.state = lit->GetPass(0).state;
     options.defaults = lit->Defaults();
-    options.defaults.Set(tb::Shader::PropertyToID("_PointX"), 1.0e6f);
     options.defaults.Set(tb::Shader::PropertyToID("_PointY"), 0.1f);
     options.defaults.Set(tb::Shader::PropertyToID("_CurlRadius"), 0.4f);
     const std::string& fragment = lit->GetPass(0).fragmentSource;
@@ -79,15 +78,16 @@ void RegisterSliceCurlShaders() {
                          options);
 }
 
-std::shared_ptr<tb::Material> CurlMaterial(std::shared_ptr<tb::Texture> texture, float height, bool local) {
+std::shared_ptr<tb::Material> CurlMaterial(std::shared_ptr<tb::Texture> texture, const CurlShape& shape) {
     RegisterSliceCurlShaders();
-    auto m = tb::Material::Create(local ? "Slicing/CurlLocal" : "Slicing/Curl");
+    auto m = tb::Material::Create(shape.local ? "Slicing/CurlLocal" : "Slicing/Curl");
     m->SetTexture("_MainTex", std::move(texture));
     m->SetFloat("_Glossiness", 0.25f);
     m->SetFloat("_Specular", 0.12f);
     m->SetColor("_RimColor", tb::Color(1, 1, 1, 0.08f));
-    m->SetFloat("_CurlHeight", height);
-    m->SetFloat("_CurlRadius", 0.3f * height);
+    m->SetFloat("_CurlTop", shape.top);
+    m->SetFloat("_CurlDrop", shape.drop);
+    m->SetFloat("_CurlRadius", shape.radius);
     m->SetFloat("_CurlX", 0.0f);
     return m;
 }

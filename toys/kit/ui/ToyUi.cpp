@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSprite.h"
 #include "platform/ui/sprites/SdfPainter.h"
@@ -178,6 +179,44 @@ tb::Button* PictureButton(const std::string& name, tb::Transform* parent, Vector
     icon->SetPreserveAspect(true);
     icon->SetRaycastTarget(false);
     return rt->Owner().AddComponent<tb::Button>();
+}
+
+tb::Slider* Slider(const std::string& name, tb::Transform* parent, Vector2 position, float length,
+                   bool vertical, float min, float max, float value, Color color, tb::Component* owner,
+                   std::function<void(float)> onChange) {
+    constexpr float kThick = 110.0f, kTrack = 34.0f, kKnob = 96.0f;
+    const Vector2 size = vertical ? Vector2(kThick, length) : Vector2(length, kThick);
+    RectTransform* rt = Rect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    // The track, the fill growing from its start, and the knob riding on the value.
+    const Vector2 along = vertical ? Vector2(0, 1) : Vector2(1, 0);
+    auto across = [&](float w) { return vertical ? Vector2(w, 0) : Vector2(0, w); };
+    RectTransform* track = Rect("Track", rt, vertical ? Vector2(0.5f, 0) : Vector2(0, 0.5f),
+                                vertical ? Vector2(0.5f, 1) : Vector2(1, 0.5f), {}, across(kTrack));
+    Shadow(track, kTrack * 0.5f, 8, 4, 0.2f);
+    Fill(Rect("Panel", track, {0, 0}, {1, 1}, {}, {}), tb::Sprites::RoundedPanel(kTrack * 0.5f),
+         Color(1, 1, 1, 0.9f), true)
+        ->SetRaycastTarget(true);
+    RectTransform* fill = Rect("Fill", track, {0, 0}, vertical ? Vector2(1, 0) : Vector2(0, 1), {}, {});
+    Fill(fill, tb::Sprites::RoundedPanel(kTrack * 0.5f), color, true)->SetRaycastTarget(false);
+    RectTransform* handleArea = Rect("HandleArea", rt, {0, 0}, {1, 1}, {}, along * -kKnob);
+    RectTransform* handle = Rect("Handle", handleArea, {0, 0}, vertical ? Vector2(1, 0) : Vector2(0, 1), {},
+                                 along * kKnob + across(-14));
+    Shadow(handle, kKnob * 0.5f, 10, 6, 0.25f);
+    Image* knob = Fill(Rect("Knob", handle, {0, 0}, {1, 1}, {}, {}), tb::Sprites::Get(tb::Icon::Circle),
+                       Color::white(), false);
+    knob->SetPreserveAspect(true);
+    Fill(Rect("Dot", handle, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {30, 30}), tb::Sprites::Get(tb::Icon::Circle),
+         color, false)
+        ->SetRaycastTarget(false);
+    auto* slider = rt->Owner().AddComponent<tb::Slider>();
+    slider->SetDirection(vertical ? tb::Slider::Direction::BottomToTop : tb::Slider::Direction::LeftToRight);
+    slider->SetFillRect(fill);
+    slider->SetHandleRect(handle);
+    slider->SetTargetGraphic(knob);
+    slider->SetRange(min, max);
+    slider->SetValueWithoutNotify(value);
+    if (onChange) slider->onValueChanged.AddPersistentListener(owner, std::move(onChange));
+    return slider;
 }
 
 tb::Text* Label(const std::string& name, tb::Transform* parent, Vector2 position, Vector2 size,

@@ -14,6 +14,7 @@
 namespace tb {
 class Button;
 class Component;
+class Slider;
 class Canvas;
 class Image;
 class RectTransform;
@@ -65,6 +66,13 @@ tb::RectTransform* SwatchTray(const std::string& name, tb::Transform* parent, fl
 tb::Button* PictureButton(const std::string& name, tb::Transform* parent, tb::Vector2 position, float size,
                           tb::Color color, std::shared_ptr<tb::UiSprite> picture,
                           tb::Color ink = tb::Color::white());
+
+// A slider on a soft rounded track with a round white knob and a `color` fill, `length` canvas
+// units along (upwards when `vertical`), over [min, max] from `value`. `onChange` gets each new
+// value while `owner` lives. The track takes presses, so a finger on it never reaches the toy.
+tb::Slider* Slider(const std::string& name, tb::Transform* parent, tb::Vector2 position, float length,
+                   bool vertical, float min, float max, float value, tb::Color color, tb::Component* owner,
+                   std::function<void(float)> onChange);
 
 // The toys' ink for labels on the tray and over their scenes: a deep violet.
 inline constexpr tb::Color kInk{0.22f, 0.16f, 0.40f, 1.0f};
