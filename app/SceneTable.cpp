@@ -39,6 +39,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &TSoapSlasher::kManifest,
         &Game_46::kManifest,
         &Game_66::kManifest,
+        &Game_74::kManifest,
     };
     // clang-format on
     return kToys;
