@@ -40,6 +40,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_46::kManifest,
         &Game_66::kManifest,
         &Game_74::kManifest,
+        &GameAdd_Bowling::kManifest,
     };
     // clang-format on
     return kToys;

@@ -41,6 +41,10 @@ tb::Camera* BuildToyStage(const ToyStageOptions& options) {
     auto* light = sun->AddComponent<tb::Light>();
     light->SetColor(tb::Color(1.0f, 0.96f, 0.90f));
     light->SetIntensity(0.95f);
+    if (options.shadowStrength > 0.0f) {
+        light->SetShadows(true);
+        light->SetShadowStrength(options.shadowStrength);
+    }
 
     // Large enough to fill the view at its distance on the narrowest phone, whose view is the
     // tallest, facing the camera, colours from the top down.

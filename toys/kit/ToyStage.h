@@ -23,6 +23,8 @@ struct ToyStageOptions {
     tb::Color bottom{0.97f, 0.80f, 0.80f};
     tb::Vector3 lightEuler{32.0f, 28.0f, 0.0f};
     float backdropDistance = 14.0f;  // behind the look-at point
+    // Above 0, the light casts shadows this dark.
+    float shadowStrength = 0.0f;
 };
 
 tb::Camera* BuildToyStage(const ToyStageOptions& options = {});

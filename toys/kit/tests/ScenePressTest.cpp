@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "toys/kit/ScenePress.h"
+#include "toys/kit/testing/ToySceneHarness.h"
+#include "toys/kit/ui/ToyUi.h"
+
+namespace toykit {
+namespace {
+
+struct PressCounter : tb::Component {
+    ScenePress press;
+    int downs = 0, helds = 0, ups = 0;
+    void Update() override {
+        press.Update();
+        downs += press.Down();
+        helds += press.Held();
+        ups += press.Up();
+    }
+};
+
+class ScenePressTest : public ::testing::Test {
+protected:
+    ToySceneHarness toy;
+    PressCounter* counter = nullptr;
+
+    void SetUp() override {
+        toy.Load("Press", [this](tb::Scene&) {
+            tb::SceneObject::Create("Main Camera")->AddComponent<tb::Camera>()->Owner().SetTag("MainCamera");
+            tb::Canvas* canvas = ToyUi::MakeCanvas("ToyCanvas");
+            ToyUi::Tray("Tray", &canvas->GetTransform(), 230.0f, 190.0f);
+            counter = tb::SceneObject::Create("Counter")->AddComponent<PressCounter>();
+        });
+    }
+};
+
+// The tray's middle is 162 px up on a 540 x 960 screen.
+TEST_F(ScenePressTest, APressOnTheSceneIsHeardFromDownToUp) {
+    toy.PressAt({270, 600});
+    toy.DragTo({270, 500});
+    toy.DragTo({270, 162});
+    toy.Release();
+    EXPECT_EQ(counter->downs, 1);
+    EXPECT_EQ(counter->helds, 3);
+    EXPECT_EQ(counter->ups, 1);
+}
+
+TEST_F(ScenePressTest, APressThatBeginsOverTheUiIsNotHeardEvenOverTheScene) {
+    toy.PressAt({270, 162});
+    toy.DragTo({270, 600});
+    toy.DragTo({270, 700});
+    toy.Release();
+    EXPECT_EQ(counter->downs + counter->helds + counter->ups, 0);
+    // The next press on the scene is heard again.
+    toy.Tap({270, 600});
+    EXPECT_EQ(counter->downs, 1);
+    EXPECT_EQ(counter->ups, 1);
+}
+
+}  // namespace
+}  // namespace toykit
