@@ -19,6 +19,8 @@
 #include "toys/GameAdd_Bowling/LaneLayout.h"
 #include "toys/GameAdd_Bowling/PinController.h"
 #include "toys/GameAdd_Bowling/Scene.h"
+#include "toys/GameAdd_Bowling/Tour.h"
+#include "toys/kit/testing/TourBlock.h"
 #include "toys/kit/testing/ToySceneHarness.h"
 #include "toys/kit/ui/ToyUi.h"
 
@@ -309,6 +311,14 @@ TEST_F(BowlingTest, ALaneWithoutPinsOrBallStillRuns) {
     ASSERT_TRUE(toy.Swipe({270, 190}, {270, 500}, 0.1f));
     toy.StepSeconds(1.5f);
     EXPECT_EQ(PinsStanding(), 10);
+}
+
+// The tour's block as the driver plays it: one straight flick that scatters most of the rack.
+TEST_F(BowlingTest, TheTourFlicksTheBallIntoTheRack) {
+    Load();
+    ASSERT_TRUE(toy.Play(toykit::TourWithoutPictures(kTour)));
+    EXPECT_LE(PinsStanding(), 5);
+    EXPECT_GT(toy.OneShotCount(), 5u);
 }
 
 }  // namespace
