@@ -50,6 +50,7 @@ void AsmrSlicingController::Start() {
 }
 
 void AsmrSlicingController::OnSetup() {
+    setUpPending_ = false;
     if (tb::SceneObject* item = _currentObjSlice.Get()) tb::Destroy(item);
     _currentObjSlice.Reset();
     // A slice never released (the item went while it curled) would hang in the air for good.
@@ -186,7 +187,14 @@ void AsmrSlicingController::OnCutResult(const tb::SliceResult& result) {
 void AsmrSlicingController::OnSetUpAfterTime() {
     // One fresh item, however many times this is asked for before it comes.
     StopRoutine(pendingSetUp_);
-    pendingSetUp_ = StartRoutine(CallSetUp());
+    setUpPending_ = true;
+    if (IsActiveAndEnabled()) pendingSetUp_ = StartRoutine(CallSetUp());
+}
+
+void AsmrSlicingController::OnEnable() {
+    // The routine stops with the board while the katana stand is shown; the item it was to bring
+    // must still come, or the toy would have nothing to cut when the board is back.
+    if (setUpPending_) pendingSetUp_ = StartRoutine(CallSetUp());
 }
 
 tb::Routine AsmrSlicingController::CallSetUp() {
@@ -194,8 +202,19 @@ tb::Routine AsmrSlicingController::CallSetUp() {
     OnSetup();
 }
 
+bool AsmrSlicingController::Overlaps(const tb::Collider& other) const {
+    const tb::Collider* zone = GetComponent<tb::Collider>();
+    return zone && zone->Bounds().Intersects(other.Bounds());
+}
+
 void AsmrSlicingController::OnTriggerEnter(tb::Collider& other) {
     if (!IsItem(other)) return;
+    // An item deep in the thin zone can flicker out and in again: it entered once.
+    std::erase_if(inZone_, [](const tb::Ref<tb::Collider>& c) { return !c; });
+    for (const tb::Ref<tb::Collider>& c : inZone_)
+        if (c.Get() == &other) return;
+    inZone_.push_back(&other);
+
     Cut(&other.Owner(), 0);
     if (isSlice) {
         tb::AudioSource* loop = audioSource.Get();
@@ -207,6 +226,8 @@ void AsmrSlicingController::OnTriggerEnter(tb::Collider& other) {
 
 void AsmrSlicingController::OnTriggerExit(tb::Collider& other) {
     if (!IsItem(other)) return;
+    if (Overlaps(other)) return;
+    std::erase_if(inZone_, [&other](const tb::Ref<tb::Collider>& c) { return !c || c.Get() == &other; });
     tb::AudioSource* loop = audioSource.Get();
     if (loop && loop->IsPlaying()) loop->Pause();
 }

@@ -68,6 +68,7 @@ public:
     bool FinishSlice() const override { return finishSlice; }
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -83,7 +84,12 @@ private:
     void RaiseKnife(bool endStroke);
     void ReleaseSlice();
 
+    bool Overlaps(const tb::Collider& other) const;
+
     tb::RoutineHandle pendingSetUp_;
+    bool setUpPending_ = false;
+    // Items in the blade's zone, so that the flicker of a deep contact is not a new entry.
+    std::vector<tb::Ref<tb::Collider>> inZone_;
     bool pressOnUi_ = false;
 };
 

@@ -141,6 +141,22 @@ TEST_F(SlicerTest, AnItemThatLeavesTheBoxIsReplacedThreeSecondsLater) {
     EXPECT_TRUE(Slicer()._currentObjSlice);
 }
 
+// The set-up's wait stops with the board while the katana stand is shown; the fresh item must
+// still come once the board is back, or the old one glides on for ever.
+TEST_F(SlicerTest, AnItemThatLeftWhileAwayIsReplacedOnReturn) {
+    Load();
+    toy.StepSeconds(0.5f);
+    tb::Ref<tb::SceneObject> item = Slicer()._currentObjSlice;
+    item->GetTransform().SetPosition(item->GetTransform().Position() + Vector3(0, 0, 6));
+    toy.StepSeconds(0.5f);
+    ASSERT_TRUE(toy.Click("ToyCanvas/Corner/ButtonRoom"));
+    toy.StepSeconds(4.0f);
+    ASSERT_TRUE(toy.Click("ToyCanvas/Corner/ButtonRoom"));
+    toy.StepSeconds(3.5f);
+    EXPECT_FALSE(item);
+    EXPECT_TRUE(Slicer()._currentObjSlice);
+}
+
 TEST_F(SlicerTest, TheCuttingSoundMutesAtOnceWhenSoundIsSwitchedOff) {
     Load();
     WaitForCut();

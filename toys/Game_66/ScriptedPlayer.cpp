@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "toys/Game_66/AsmrSlicingController.h"
 #include "toys/kit/RoomToggle.h"
 #include "toys/kit/play/ToyPlayer.h"
@@ -91,13 +92,19 @@ void RestQuietly(toykit::ToyPlayer& p) {
     p.hand.StepSeconds(2.5f);
     p.hand.Drag(OnSlider(p, "KatanaSlider", true, 0.0f), OnSlider(p, "KatanaSlider", true, 1.0f), 10);
     p.Click(kButton);
-    // At the board, strokes until a fresh slice has been cut and waits under the raised knife.
-    for (int i = 0; i < 80; ++i) {
+    // At the board, strokes until a fresh slice has been cut and waits under the raised knife (the
+    // last of an item may first have to glide out and a new one come).
+    const float deadline = tb::Time::time() + 60.0f;
+    while (tb::Time::time() < deadline) {
         const AsmrSlicingController* c = tb::FindObjectOfType<AsmrSlicingController>();
         if (!c) break;
         const bool knifeUp = c->_knife && std::fabs(c->_knife->Position().y - c->_knifePosStart.y) < 1e-3f;
         if (c->_inProgress && !c->finishSlice && knifeUp) break;
         if (c->isSlice && !c->_inProgress && knifeUp) {
+            // The cut lands a frame or two after the item enters; only an item that was not cut
+            // (the last of it, too thin to leave a piece behind) needs a stroke to move on.
+            p.hand.StepSeconds(0.3f);
+            if (c->_inProgress) continue;
             p.hand.PressAt(p.hand.ScreenSize() * 0.4f);
             p.hand.StepSeconds(2.0f);
             p.hand.Release();
