@@ -41,6 +41,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_66::kManifest,
         &Game_74::kManifest,
         &GameAdd_Bowling::kManifest,
+        &Game_42::kManifest,
     };
     // clang-format on
     return kToys;
