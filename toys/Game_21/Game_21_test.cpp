@@ -18,8 +18,10 @@
 #include "toys/Game_21/BubbleController.h"
 #include "toys/Game_21/CrushProp.h"
 #include "toys/Game_21/Scene.h"
+#include "toys/Game_21/Tour.h"
 #include "toys/Game_21/WrapArt.h"
 #include "toys/kit/build/Obj.h"
+#include "toys/kit/testing/TourBlock.h"
 #include "toys/kit/testing/ToySceneHarness.h"
 
 namespace Game_21 {
@@ -361,6 +363,16 @@ TEST(WrapAndRoom, TheCrushButtonOpensTheRoomAndItsBackButtonTheWrap) {
     toy.Step(3);
     EXPECT_FALSE(BrokenController::Instance);
     EXPECT_NE(BubbleController::Instance(), nullptr);
+}
+
+// The tour's block as the driver plays it: a drag over three rows, the crushing room and back.
+TEST(WrapTour, TheTourPopsRowsVisitsTheRoomAndComesBack) {
+    toykit::ToySceneHarness toy;
+    toy.Engine().Scenes().Register(-1, kRoomScene, BuildBrokenScene);
+    toy.Load("Game_21", BuildScene);
+    ASSERT_TRUE(toy.Play(toykit::TourWithoutPictures(kTour)));
+    ASSERT_NE(BubbleController::Instance(), nullptr) << "back on the wrap";
+    EXPECT_GE(toy.HapticTapCount(), 12u) << "the wrap's pops and the room's tap";
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "toys/Game_42/HammerController.h"
 #include "toys/Game_42/Rusty.h"
 #include "toys/Game_42/Scene.h"
+#include "toys/Game_42/Tour.h"
 #include "toys/kit/ObjectPool.h"
+#include "toys/kit/testing/TourBlock.h"
 #include "toys/kit/testing/ToySceneHarness.h"
 
 namespace Game_42 {
@@ -134,6 +136,14 @@ TEST_F(HammerTest, ACrowdedBoardTakesTheRoomiestPlaceAndSaysSo) {
     // The fixture's own twelve nails, placed again, all find room.
     EXPECT_EQ(Controller().PlaceNails(), 0);
     EXPECT_GE(Closest(), HammerController::kNailSpacing);
+}
+
+// The tour's block as the driver plays it: a swing for every tap.
+TEST_F(HammerTest, TheTourSwingsTheHammerAtEveryTap) {
+    toy = std::make_unique<toykit::ToySceneHarness>();
+    toy->Load("Game_42", BuildScene);
+    ASSERT_TRUE(toy->Play(toykit::TourWithoutPictures(kTour)));
+    EXPECT_GE(toy->HapticTapCount(), 7u);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "toys/Game_46/DialStep.h"
 #include "toys/Game_46/FixgetCubeController.h"
 #include "toys/Game_46/Scene.h"
+#include "toys/Game_46/Tour.h"
+#include "toys/kit/testing/TourBlock.h"
 #include "toys/kit/testing/ToySceneHarness.h"
 
 namespace Game_46 {
@@ -203,6 +205,15 @@ TEST_F(CubeTest, ASkinIsReportedOnlyWhenItChangesAndThePadBuzzesAsTheSwitchAllow
     toy.DragTo(pad + Vector2(8, 0));
     toy.Release();
     EXPECT_EQ(toy.HapticTapCount(), 0u);
+}
+
+// The tour's block as the driver plays it: the dial turned, a button, a skin, a turn.
+TEST_F(CubeTest, TheTourTurnsTheDialPutsOnMintAndTurnsTheCube) {
+    const Quaternion rest = Cube().Rotation();
+    ASSERT_TRUE(toy.Play(toykit::TourWithoutPictures(kTour)));
+    EXPECT_NE(Part<ButtonRotate>("Front/DialKnob/Dial").wheelAngle, 0.0f);
+    EXPECT_EQ(Controller()._mainMaterials->MainTexture()->Name(), "Mint");
+    EXPECT_GT(Quaternion::Angle(Cube().Rotation(), rest), 5.0f);
 }
 
 }  // namespace

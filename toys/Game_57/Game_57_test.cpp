@@ -21,7 +21,9 @@
 #include "toys/Game_57/ColorCustom_SingleColor.h"
 #include "toys/Game_57/Scene.h"
 #include "toys/Game_57/ShapeDesigns.h"
+#include "toys/Game_57/Tour.h"
 #include "toys/kit/build/Obj.h"
+#include "toys/kit/testing/TourBlock.h"
 #include "toys/kit/testing/ToySceneHarness.h"
 
 namespace Game_57 {
@@ -315,6 +317,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ShapesKindTest,
                          ::testing::Values(KindCase{"Star", true}, KindCase{"Heart", true},
                                            KindCase{"Dinosaur", false}, KindCase{"Octopus", true}),
                          [](const auto& p) { return tb::test::ParamName(p.param.shape); });
+
+// The tour's block as the driver plays it: star bubbles, then the dinosaur's.
+TEST_F(ShapesTest, TheTourPushesInBubblesOfTheStarAndTheDinosaur) {
+    Load();
+    ASSERT_TRUE(toy.Play(toykit::TourWithoutPictures(kTour)));
+    EXPECT_EQ(Shape().Name(), "Dinosaur");
+    EXPECT_GE(DoneCount(), 2u);
+    EXPECT_GE(toy.OneShotCount(), 1u) << "the star's pops";
+}
 
 }  // namespace
 }  // namespace Game_57

@@ -10,8 +10,10 @@
 #include "toys/Game_74/Game74_ButtonRotateParent.h"
 #include "toys/Game_74/Game74_SensoryButton.h"
 #include "toys/Game_74/Scene.h"
+#include "toys/Game_74/Tour.h"
 #include "toys/kit/PressTween.h"
 #include "toys/kit/build/Obj.h"
+#include "toys/kit/testing/TourBlock.h"
 #include "toys/kit/testing/ToySceneHarness.h"
 
 namespace Game_74 {
@@ -129,6 +131,13 @@ TEST_F(BoardTest, TheTabsSwitchBoardsAndAPressBeginningOnThemPressesNothing) {
     toy.StepSeconds(0.2f);
     EXPECT_FALSE(tilt->press.isChange);
     EXPECT_EQ(Game74_SensoryButton::Instance()->CurrentButton(), nullptr);
+}
+
+// The tour's block as the driver plays it: a column of buttons, then the keys.
+TEST_F(BoardTest, TheTourSlidesDownTheButtonsAndAcrossTheKeys) {
+    ASSERT_TRUE(toy.Play(toykit::TourWithoutPictures(kTour)));
+    EXPECT_NE(tb::FindObject("Board/Keys"), nullptr);
+    EXPECT_GE(Clicks().size(), 6u);
 }
 
 }  // namespace
