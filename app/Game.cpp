@@ -2,6 +2,7 @@
 
 #include "app/RunRecording.h"
 #include "app/SceneTable.h"
+#include "app/StartupMarks.h"
 #include "app/TourScript.h"
 #include "core/settings/BuildSettings.h"
 #include "core/settings/GameSettingMgr.h"
@@ -129,6 +130,7 @@ Game::Game(const CommandLine& options) : options_(options) {
             tb::Screen::Width(), tb::Screen::Height(), options_.safeArea->first, options_.safeArea->second));
     }
     RegisterScenes(engine_->Scenes());
+    StartupMarks::InstallIfAsked(*engine_);
 
     engine_->Automator().SetOutputDir(options_.shotsDir);
     // Recording starts before the first frame, as the script does, so both count frames alike.

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -10,6 +12,12 @@
 #include "platform/automation/ScriptWriter.h"
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Large blocks (render targets, the multisampled screen, meshes, pictures) come and go with
+    // scenes. glibc raises its mmap threshold each time one is freed, so later ones land on the
+    // heap, where they fragment and are never given back: a fixed threshold keeps them mapped.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     const std::vector<std::string> args(argv + 1, argv + argc);
     const tamblo::CommandLineResult parsed = tamblo::ParseCommandLine(args);
     if (!parsed.Ok()) {

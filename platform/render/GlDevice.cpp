@@ -273,6 +273,31 @@ void GlDevice::CreateShadowTexture(int size) {
     depthWriteState_ = -1;
 }
 
+unsigned GlDevice::LinkInternal(const char* vertexSource, const char* fragmentSource) {
+    std::string log;
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, log, false);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, log, false);
+    GLuint program = 0;
+    if (vs && fs) {
+        program = glCreateProgram();
+        glAttachShader(program, vs);
+        glAttachShader(program, fs);
+        glBindAttribLocation(program, 0, "in_Position");
+        glLinkProgram(program);
+        GLint ok = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            glDeleteProgram(program);
+            program = 0;
+        }
+    }
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    if (!program && !log.empty())
+        LogOnce(Str("GlDevice.internal:", log), LogLevel::Error, Str("GlDevice: ", log));
+    return program;
+}
+
 bool GlDevice::BeginShadowPass(int size, const Matrix4x4& lightViewProjection) {
     if (Muted()) {
         // The map serves only the muted camera's draws; it is kept for the next drawn frame.
@@ -280,32 +305,15 @@ bool GlDevice::BeginShadowPass(int size, const Matrix4x4& lightViewProjection) {
         return false;
     }
     if (!shadowProgram_) {
-        std::string log;
-        const GLuint vs = Compile(GL_VERTEX_SHADER, R"(
+        shadowProgram_ = LinkInternal(R"(
 layout(location = 0) in vec3 in_Position;
 uniform mat4 tb_ShadowMVP;
 void main() { gl_Position = tb_ShadowMVP * vec4(in_Position, 1.0); }
 )",
-                                  log, false);
-        const GLuint fs = Compile(GL_FRAGMENT_SHADER, "void main() {}\n", log, false);
-        if (vs && fs) {
-            shadowProgram_ = glCreateProgram();
-            glAttachShader(shadowProgram_, vs);
-            glAttachShader(shadowProgram_, fs);
-            glBindAttribLocation(shadowProgram_, 0, "in_Position");
-            glLinkProgram(shadowProgram_);
-            GLint ok = 0;
-            glGetProgramiv(shadowProgram_, GL_LINK_STATUS, &ok);
-            if (!ok) {
-                glDeleteProgram(shadowProgram_);
-                shadowProgram_ = 0;
-            }
-        }
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
+                                      "void main() {}\n");
         if (!shadowProgram_) {
             LogOnce("GlDevice.shadow", LogLevel::Warning,
-                    Str("GlDevice: no shadow program; drawing without shadows ", log));
+                    "GlDevice: no shadow program; drawing without shadows");
             return false;
         }
         shadowMvpLocation_ = glGetUniformLocation(shadowProgram_, "tb_ShadowMVP");
@@ -350,16 +358,26 @@ GlDevice::~GlDevice() {
     glDeleteTextures(1, &shadowTexture_);
     glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowProgram_) glDeleteProgram(shadowProgram_);
+    if (presentProgram_) glDeleteProgram(presentProgram_);
     alive_.reset();
 }
 
 void GlDevice::DeleteScreenTargets() {
-    GLuint fbos[2] = {msaaFbo_, frameFbo_};
-    GLuint rbos[3] = {msaaColor_, msaaDepth_, frameDepth_};
-    glDeleteFramebuffers(2, fbos);
-    glDeleteRenderbuffers(3, rbos);
+    DeleteMultisampleTarget();
+    glDeleteFramebuffers(1, &frameFbo_);
+    glDeleteRenderbuffers(1, &frameDepth_);
     glDeleteTextures(1, &frameColor_);
-    msaaFbo_ = frameFbo_ = msaaColor_ = msaaDepth_ = frameDepth_ = frameColor_ = 0;
+    frameFbo_ = frameDepth_ = frameColor_ = 0;
+    boundFbo_ = ~0u;
+}
+
+void GlDevice::DeleteMultisampleTarget() {
+    if (!msaaFbo_) return;
+    GLuint rbos[2] = {msaaColor_, msaaDepth_};
+    glDeleteFramebuffers(1, &msaaFbo_);
+    glDeleteRenderbuffers(2, rbos);
+    msaaFbo_ = msaaColor_ = msaaDepth_ = 0;
+    screenMultisampled_ = false;
     boundFbo_ = ~0u;
 }
 
@@ -372,34 +390,52 @@ void GlDevice::CreateScreenTargets(int width, int height) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     boundTextures_[0] = 0;
     glGenFramebuffers(1, &frameFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameColor_, 0);
-    if (samples_ > 1) {
-        glGenRenderbuffers(1, &msaaColor_);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
-        glGenRenderbuffers(1, &msaaDepth_);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, width, height);
-        glGenFramebuffers(1, &msaaFbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            LogWarning("GlDevice: no multisampled screen target; drawing without antialiasing");
-            samples_ = 1;
-            CreateScreenTargets(width, height);
-            return;
-        }
-    } else {
-        glGenRenderbuffers(1, &frameDepth_);
-        glBindRenderbuffer(GL_RENDERBUFFER, frameDepth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, frameDepth_);
-    }
+    glGenRenderbuffers(1, &frameDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, frameDepth_);
     boundFbo_ = ~0u;
+}
+
+bool GlDevice::EnsureMultisampleTarget() {
+    if (msaaFbo_) return true;
+    if (samples_ <= 1 || screenW_ <= 0 || screenH_ <= 0) return false;
+    glGenRenderbuffers(1, &msaaColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, screenW_, screenH_);
+    glGenRenderbuffers(1, &msaaDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, screenW_, screenH_);
+    glGenFramebuffers(1, &msaaFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    boundFbo_ = ~0u;
+    if (complete) return true;
+    LogWarning("GlDevice: no multisampled screen target; drawing without antialiasing");
+    DeleteMultisampleTarget();
+    samples_ = 1;
+    return false;
+}
+
+void GlDevice::SetScreenMultisampled(bool on) {
+    if (on) msaaLastUsed_ = frameStamp_;
+    // A muted frame draws nothing there, so it needs no buffers; they stay if they exist.
+    screenMultisampled_ = on && !screenMuted_ && EnsureMultisampleTarget();
+}
+
+void GlDevice::EndScreenCameras() {
+    if (!screenMultisampled_) return;
+    ResolveScreen();
+    screenMultisampled_ = false;
+    if (targetIsScreen_) BindFramebuffer(frameFbo_);
 }
 
 void GlDevice::BeginFrame(int screenWidth, int screenHeight) {
@@ -425,7 +461,7 @@ void GlDevice::BindFramebuffer(unsigned fbo) {
 void GlDevice::SetTarget(const RenderTexture* target) {
     targetIsScreen_ = target == nullptr;
     if (!target) {
-        BindFramebuffer(samples_ > 1 ? msaaFbo_ : frameFbo_);
+        BindFramebuffer(ScreenFramebuffer());
         return;
     }
     BindFramebuffer(TargetFramebuffer(*target));
@@ -1096,7 +1132,7 @@ int GlDevice::DrawList(const DrawList2D& list, int width, int height) {
 }
 
 void GlDevice::ResolveScreen() {
-    if (samples_ <= 1) return;
+    if (!screenMultisampled_) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameFbo_);
     if (scissorState_ != 0) {
@@ -1134,41 +1170,77 @@ bool GlDevice::ReadPixels(int x, int y, int width, int height, std::vector<Color
             out[i] = Color::FromBytes(px[i * 4], px[i * 4 + 1], px[i * 4 + 2], px[i * 4 + 3]);
     }
     boundFbo_ = ~0u;
-    BindFramebuffer(targetIsScreen_ ? (samples_ > 1 ? msaaFbo_ : frameFbo_) : target);
+    BindFramebuffer(targetIsScreen_ ? ScreenFramebuffer() : target);
     return glGetError() == GL_NO_ERROR;
 }
 
-void GlDevice::Present(const Screen::SurfaceLayout& layout, Color backdrop) {
+void GlDevice::Present(const Screen::SurfaceLayout& layout, Color backdrop, bool toWindow) {
     ResolveScreen();
+    screenMultisampled_ = false;
     presented_ = layout;
     presentedBackdrop_ = backdrop;
+    if (!toWindow) return;
     const PixelRect f = layout.frame;
     const bool whole =
         f.x == 0 && f.y == 0 && f.width == layout.surfaceWidth && f.height == layout.surfaceHeight;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    BindFramebuffer(0);
+    if (scissorState_ != 0) {
+        glDisable(GL_SCISSOR_TEST);
+        scissorState_ = 0;
+    }
     if (!whole && layout.surfaceWidth > 0 && layout.surfaceHeight > 0) {
         // What a swap leaves in the bars is undefined: paint them every frame.
-        if (scissorState_ != 0) {
-            glDisable(GL_SCISSOR_TEST);
-            scissorState_ = 0;
-        }
         glViewport(0, 0, layout.surfaceWidth, layout.surfaceHeight);
         glClearColor(backdrop.r, backdrop.g, backdrop.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (whole || f.width <= 0 || f.height <= 0) {
-        glBlitFramebuffer(0, 0, screenW_, screenH_, 0, 0, screenW_, screenH_, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-    } else {
-        // The frame is drawn at its own size; a frame of another size (a resolution asked for)
-        // is scaled smoothly into its place.
-        const bool same = f.width == screenW_ && f.height == screenH_;
-        glBlitFramebuffer(0, 0, screenW_, screenH_, f.x, f.y, f.x + f.width, f.y + f.height,
-                          GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+    if (!presentProgram_) {
+        // A drawn copy rather than a framebuffer blit: a software rasteriser builds its blitter's
+        // shaders afresh at every launch, tens of milliseconds before the first frame shows, where
+        // this program comes from the driver's shader cache.
+        presentProgram_ = LinkInternal(R"(
+out vec2 v_uv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1)) - 1.0;
+    v_uv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)",
+                                       R"(
+in vec2 v_uv;
+uniform sampler2D tb_Frame;
+out vec4 fragColor;
+void main() { fragColor = texture(tb_Frame, v_uv); }
+)");
+        if (!presentProgram_) {
+            LogOnce("GlDevice.present", LogLevel::Error, "GlDevice: no program to show the frame with");
+            return;
+        }
+        glUseProgram(presentProgram_);
+        glUniform1i(glGetUniformLocation(presentProgram_, "tb_Frame"), 0);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    boundFbo_ = 0;
+    const bool fills = whole || f.width <= 0 || f.height <= 0;
+    if (fills) {
+        glViewport(0, 0, screenW_, screenH_);
+    } else {
+        glViewport(f.x, f.y, f.width, f.height);
+    }
+    // The frame is drawn at its own size; a frame of another size (a resolution asked for) is
+    // scaled smoothly into its place.
+    const bool same = fills || (f.width == screenW_ && f.height == screenH_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, frameColor_);
+    boundTextures_[0] = frameColor_;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, same ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, same ? GL_NEAREST : GL_LINEAR);
+    ApplyState(false, 1, 0, false, false, static_cast<int>(CullMode::Off), false);
+    glUseProgram(presentProgram_);
+    currentProgram_ = presentProgram_;
+    if (currentVao_ != emptyVao_) {
+        glBindVertexArray(emptyVao_);
+        currentVao_ = emptyVao_;
+    }
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 bool GlDevice::CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) {
@@ -1250,6 +1322,7 @@ int GlDevice::ReleaseIdle(uint32_t frames) {
         ++released;
     }
     if (shadowSize_ > 1 && frameStamp_ - shadowLastUsed_ >= frames) CreateShadowTexture(1);
+    if (msaaFbo_ && !screenMultisampled_ && frameStamp_ - msaaLastUsed_ >= frames) DeleteMultisampleTarget();
     return released;
 }
 

@@ -11,10 +11,12 @@ namespace tb {
 class Shader;
 
 // OpenGL ES 3.0 on the context current when it is made (the window's, on desktop and offscreen
-// alike). Frames are drawn into an off-screen "screen" framebuffer (multisampled where the context
-// allows), resolved into a frame texture that Present copies to the window's surface (into the
-// frame's place on it, with a backdrop around a letterboxed frame); screenshots read that frame
-// texture and lay it out as Present did, so they never depend on what a buffer swap leaves behind.
+// alike). Frames are drawn into an off-screen frame texture that Present copies to the window's
+// surface (into the frame's place on it, with a backdrop around a letterboxed frame); screenshots
+// read that frame texture and lay it out as Present did, so they never depend on what a buffer swap
+// leaves behind. Frames whose screen cameras draw the world draw them into a multisampled target
+// (where the context allows), resolved into the frame texture before the overlays; frames of
+// overlays alone (menus, loading) need no multisampled buffers at all.
 //
 // GL objects live in the GPU data of meshes, textures and shaders; each remembers the device that
 // made it and deletes its objects only while that device lives (the context dies with it).
@@ -40,7 +42,9 @@ public:
     bool BeginShadowPass(int size, const Matrix4x4& lightViewProjection) override;
     void DrawShadowCaster(const Mesh& mesh, int subMesh, const Matrix4x4& objectToWorld) override;
     void EndShadowPass() override;
-    void Present(const Screen::SurfaceLayout& layout, Color backdrop) override;
+    void SetScreenMultisampled(bool on) override;
+    void EndScreenCameras() override;
+    void Present(const Screen::SurfaceLayout& layout, Color backdrop, bool toWindow) override;
     bool CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) override;
     void SetScreenMuted(bool muted) override { screenMuted_ = muted; }
     void Finish() override;
@@ -48,6 +52,9 @@ public:
     uint64_t TextureBytesUploaded() const override { return textureBytesUploaded_; }
 
     int Samples() const { return samples_; }
+    // Whether the multisampled screen target exists now (made for frames that draw the world,
+    // freed by ReleaseIdle).
+    bool HasMultisampleTarget() const { return msaaFbo_ != 0; }
     // Linked programs held now, and the shadow map's side in pixels (1 while no light asks).
     int ProgramCount() const;
     int ShadowMapSize() const { return shadowSize_; }
@@ -72,6 +79,11 @@ private:
     void ResolveScreen();
     void CreateScreenTargets(int width, int height);
     void DeleteScreenTargets();
+    bool EnsureMultisampleTarget();
+    void DeleteMultisampleTarget();
+    unsigned ScreenFramebuffer() const { return screenMultisampled_ ? msaaFbo_ : frameFbo_; }
+    // A program of the device's own (no material); 0, logged, when it does not build.
+    unsigned LinkInternal(const char* vertexSource, const char* fragmentSource);
 
     std::shared_ptr<int> alive_;
     int samples_ = 1;
@@ -83,6 +95,10 @@ private:
     unsigned frameFbo_ = 0, frameColor_ = 0, frameDepth_ = 0;
     unsigned boundFbo_ = ~0u;
     bool targetIsScreen_ = true;
+    // This frame's screen cameras draw into the multisampled target (resolved when they are done).
+    bool screenMultisampled_ = false;
+    uint32_t msaaLastUsed_ = 0;
+    unsigned presentProgram_ = 0;
     bool screenMuted_ = false;
     unsigned currentProgram_ = ~0u;
     unsigned currentVao_ = ~0u;

@@ -74,9 +74,16 @@ public:
     virtual void EndShadowPass() = 0;
     // Pixels of the current target, bottom row first; false when there is nothing to read.
     virtual bool ReadPixels(int x, int y, int width, int height, std::vector<Color>& out) = 0;
-    // Shows the screen target: copies it into `layout.frame` on the window's surface and fills the
-    // rest of the surface with `backdrop`.
-    virtual void Present(const Screen::SurfaceLayout& layout, Color backdrop) = 0;
+    // Called after BeginFrame: whether this frame's screen cameras draw into a multisampled target
+    // (those that draw the world; overlays never need it). Devices without one ignore it.
+    virtual void SetScreenMultisampled(bool /*on*/) {}
+    // The screen cameras are done: a multisampled screen is resolved, and what follows (overlays)
+    // draws into the single-sampled frame.
+    virtual void EndScreenCameras() {}
+    // Ends the frame: `layout` and `backdrop` are what screenshots lay the frame out with; with
+    // `toWindow` the frame is copied into `layout.frame` on the window's surface and the rest of the
+    // surface is filled with `backdrop` (a headless run's surface is seen by nobody).
+    virtual void Present(const Screen::SurfaceLayout& layout, Color backdrop, bool toWindow) = 0;
     // The last presented surface as RGBA8, top row first (ready for an image file): the frame as
     // it lay on the surface, with the backdrop around it.
     virtual bool CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) = 0;

@@ -24,7 +24,7 @@ public:
     bool BeginShadowPass(int, const Matrix4x4&) override { return false; }
     void DrawShadowCaster(const Mesh&, int, const Matrix4x4&) override {}
     void EndShadowPass() override {}
-    void Present(const Screen::SurfaceLayout&, Color) override {}
+    void Present(const Screen::SurfaceLayout&, Color, bool) override {}
     bool CaptureFrame(std::vector<uint8_t>&, int&, int&, std::string& error) override {
         error = "no GPU device: nothing was drawn to capture";
         return false;

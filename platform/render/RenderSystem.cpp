@@ -124,17 +124,19 @@ void RenderSystem::DrawFrame(bool screen, bool offscreenCameras) {
     // game (particles' meshes, glyph atlases, what renderers hear) exactly as a drawn one does.
     device_->SetScreenMuted(!screen);
     stats_ = RenderStats{};
+    cameras_ = Camera::AllCameras();
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
     device_->BeginFrame(Screen::Width(), Screen::Height());
+    device_->SetScreenMultisampled(ScreenCamerasDrawTheWorld());
     UseTarget(nullptr);
     device_->SetViewport(0, 0, Screen::Width(), Screen::Height());
     device_->Clear(true, true, Color::black());
 
-    cameras_ = Camera::AllCameras();
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
     for (Camera* c : cameras_) {
         if (c->IsActiveAndEnabled() && (offscreenCameras || !c->TargetTexture())) RenderCamera(*c);
     }
+    device_->EndScreenCameras();
 
     std::stable_sort(overlays_.begin(), overlays_.end(),
                      [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
@@ -166,6 +168,17 @@ void RenderSystem::DrawFrame(bool screen, bool offscreenCameras) {
     if (releaseCountdown_ > 0 && --releaseCountdown_ == 0) device_->ReleaseIdle(kReleaseAfterFrames);
 }
 
+bool RenderSystem::ScreenCamerasDrawTheWorld() const {
+    for (const Camera* c : cameras_) {
+        if (!c->IsActiveAndEnabled() || c->TargetTexture()) continue;
+        const uint32_t mask = c->CullingMask();
+        for (const Renderer* r : Renderer::All()) {
+            if (r->IsActiveAndEnabled() && ((mask >> (r->Owner().Layer() & 31)) & 1u) != 0) return true;
+        }
+    }
+    return false;
+}
+
 void RenderSystem::EnsureScreenDrawn() {
     if (screenDrawn_) return;
     // A read nobody announced before the frame drew (a script step that failed in its after-frame
@@ -178,13 +191,14 @@ void RenderSystem::SceneUnloading(Scene&) {
     releaseCountdown_ = kReleaseAfterFrames;
 }
 
-void RenderSystem::Present(Engine&) {
+void RenderSystem::Present(Engine& engine) {
+    windowShown_ = !engine.Options().headless;
     PresentNow();
 }
 
 void RenderSystem::PresentNow() {
     if (!screenDrawn_) return;
-    device_->Present(Screen::Layout(), backdrop_);
+    device_->Present(Screen::Layout(), backdrop_, windowShown_);
     presentedOnce_ = true;
     if (present_) present_();
 }

@@ -100,6 +100,8 @@ private:
     // Without `offscreenCameras` only the cameras that draw to the screen, and no end-of-frame
     // housekeeping (a late redraw).
     void DrawFrame(bool screen, bool offscreenCameras);
+    // Whether a screen camera has something of the world to draw (which is drawn multisampled).
+    bool ScreenCamerasDrawTheWorld() const;
     // Draws and presents the screen now if this frame left it undrawn.
     void EnsureScreenDrawn();
     void PresentNow();
@@ -125,6 +127,8 @@ private:
     bool presentedOnce_ = false;
     // Whether the last frame's screen was drawn (Engine::ScreenWanted).
     bool screenDrawn_ = true;
+    // Whether the engine has a window someone sees; headless runs copy nothing to their surface.
+    bool windowShown_ = true;
     int releaseCountdown_ = 0;
     double time_ = 0;
     RenderSystem* previous_ = nullptr;

@@ -1,11 +1,11 @@
 #include "platform/web/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <mutex>
 #include <system_error>
 #include <utility>
+
+#include "platform/web/CurlLibrary.h"
 
 namespace tb {
 
@@ -14,11 +14,6 @@ namespace {
 constexpr int kPollMilliseconds = 250;
 constexpr const char* kTooLarge = "The answer is larger than the size limit";
 constexpr const char* kAborted = "The request was aborted";
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 long Milliseconds(double seconds) {
     return static_cast<long>(std::max(1.0, seconds * 1000.0));
@@ -30,7 +25,8 @@ long Milliseconds(double seconds) {
 struct WebRequest::Transfer {
     std::atomic<bool> abort{false};
     std::mutex multiMutex;
-    CURLM* multi = nullptr;  // live while the worker runs its transfer; guarded by multiMutex
+    CURLM* multi = nullptr;             // live while the worker runs its transfer; guarded by multiMutex
+    const CurlLibrary* curl = nullptr;  // set with multi
     std::size_t maxBodyBytes = 0;
     bool tooLarge = false;  // worker only
     std::string body;       // worker only until done
@@ -50,7 +46,6 @@ std::size_t WebRequest::WriteBody(char* data, std::size_t size, std::size_t coun
 }
 
 std::unique_ptr<WebRequest> WebRequest::Get(std::string url, WebRequestOptions options) {
-    GlobalInit();
     std::unique_ptr<WebRequest> request(new WebRequest());
     request->transfer_->maxBodyBytes = options.maxBodyBytes;
     try {
@@ -89,47 +84,57 @@ void WebRequest::Abort() {
     if (!transfer_ || IsDone()) return;
     transfer_->abort.store(true);
     std::lock_guard<std::mutex> lock(transfer_->multiMutex);
-    if (transfer_->multi) curl_multi_wakeup(transfer_->multi);
+    if (transfer_->multi) transfer_->curl->multi_wakeup(transfer_->multi);
 }
 
 void WebRequest::Run(std::string url, WebRequestOptions options) {
     Transfer& transfer = *transfer_;
-    CURL* easy = curl_easy_init();
-    CURLM* multi = curl_multi_init();
+    // Loaded here, on the request's own thread, so that the first request costs the main
+    // thread nothing.
+    const CurlLibrary* curl = CurlLibrary::Get();
+    if (!curl) {
+        result_ = WebResult::ConnectionError;
+        error_ = "Web requests are not available";
+        done_.store(true, std::memory_order_release);
+        return;
+    }
+    CURL* easy = curl->easy_init();
+    CURLM* multi = curl->multi_init();
     CURLcode code = CURLE_FAILED_INIT;
     bool finished = false;
 
     if (easy && multi) {
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, options.maxRedirects > 0 ? 1L : 0L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, options.maxRedirects)));
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(options.totalTimeoutSeconds));
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+        curl->easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, options.maxRedirects > 0 ? 1L : 0L);
+        curl->easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, options.maxRedirects)));
+        curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
+        curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(options.totalTimeoutSeconds));
+        curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
         // No Accept-Encoding is sent: the documents are small, and an answer stays the bytes the
         // server sent, which is what the size cap counts.
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "tamblo");
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::WriteBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        curl->easy_setopt(easy, CURLOPT_USERAGENT, "tamblo");
+        curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::WriteBody);
+        curl->easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
 
-        if (curl_multi_add_handle(multi, easy) == CURLM_OK) {
+        if (curl->multi_add_handle(multi, easy) == CURLM_OK) {
             {
                 std::lock_guard<std::mutex> lock(transfer.multiMutex);
                 transfer.multi = multi;
+                transfer.curl = curl;
             }
             int running = 1;
             while (!transfer.abort.load() && running > 0) {
-                if (curl_multi_perform(multi, &running) != CURLM_OK) break;
-                if (running > 0) curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+                if (curl->multi_perform(multi, &running) != CURLM_OK) break;
+                if (running > 0) curl->multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
             }
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* message = curl->multi_info_read(multi, &left)) {
                 if (message->msg == CURLMSG_DONE && message->easy_handle == easy) {
                     code = message->data.result;
                     finished = true;
@@ -139,13 +144,13 @@ void WebRequest::Run(std::string url, WebRequestOptions options) {
                 std::lock_guard<std::mutex> lock(transfer.multiMutex);
                 transfer.multi = nullptr;
             }
-            curl_multi_remove_handle(multi, easy);
+            curl->multi_remove_handle(multi, easy);
         }
     }
 
     if (finished && code == CURLE_OK) {
         result_ = WebResult::Success;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode_);
+        curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode_);
         text_ = std::move(transfer.body);
     } else {
         result_ = WebResult::ConnectionError;
@@ -154,12 +159,12 @@ void WebRequest::Run(std::string url, WebRequestOptions options) {
         } else if (!finished) {
             error_ = kAborted;
         } else {
-            error_ = curl_easy_strerror(code);
+            error_ = curl->easy_strerror(code);
         }
-        if (easy) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode_);
+        if (easy) curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode_);
     }
-    if (multi) curl_multi_cleanup(multi);
-    if (easy) curl_easy_cleanup(easy);
+    if (multi) curl->multi_cleanup(multi);
+    if (easy) curl->easy_cleanup(easy);
     done_.store(true, std::memory_order_release);
 }
 

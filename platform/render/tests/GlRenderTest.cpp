@@ -500,6 +500,34 @@ TEST_F(GlRender, AfterASceneChangeIdleProgramsAndTheShadowMapAreFreedAndComeBack
 
 // A line facing the camera, a particle stretched along its motion (head at the particle, tail
 // behind) and a textured particle drawn as its full square rather than a soft disc.
+TEST_F(GlRender, OnlyFramesThatDrawTheWorldAreMultisampledAndTheTargetGoesWhenIdle) {
+    auto& device = static_cast<GlDevice&>(render->Device());
+    if (device.Samples() <= 1) GTEST_SKIP() << "no multisampling here";
+    // Overlays alone (a menu, the loading screen): no multisampled buffers at all.
+    Camera* cam = MakeCamera({0, 0, -5}, Color(0, 0, 0.5f));
+    render->AddOverlayPass(0, [](DrawList2D& list) {
+        list.AddQuad(nullptr, {0, 0, 16, 16}, {0, 0, 1, 1}, Color::red());
+    });
+    engine->RunFrames(2);
+    EXPECT_FALSE(device.HasMultisampleTarget());
+    EXPECT_GT(Pixel(4, 4).r, 0.9f);
+    EXPECT_GT(Pixel(kSize / 2, kSize / 2).b, 0.45f);
+
+    // A camera with something to draw: the world is multisampled, the overlay still on top.
+    SceneObject* box = Solid(ProceduralMesh::Box({1, 1, 1}), Colored("Unlit", Color::green()), {0, 0, 0});
+    engine->RunFrames(1);
+    EXPECT_TRUE(device.HasMultisampleTarget());
+    EXPECT_GT(PixelAt(*cam, {0, 0, -0.5f}).g, 0.9f);
+    EXPECT_GT(Pixel(4, 4).r, 0.9f);
+
+    // Back to overlays alone: the buffers go once the next scene has drawn a while without them.
+    Destroy(box);
+    render->SceneUnloading(engine->Scenes().ActiveScene());
+    engine->RunFrames(RenderSystem::kReleaseAfterFrames);
+    EXPECT_FALSE(device.HasMultisampleTarget());
+    EXPECT_GT(Pixel(kSize / 2, kSize / 2).b, 0.45f);
+}
+
 TEST_F(GlRender, LinesStretchedAndTexturedParticlesDraw) {
     Camera* cam = MakeCamera({0, 0, -6});
     auto* line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
