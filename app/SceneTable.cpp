@@ -42,6 +42,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_74::kManifest,
         &GameAdd_Bowling::kManifest,
         &Game_42::kManifest,
+        &Game_23::kManifest,
     };
     // clang-format on
     return kToys;
