@@ -8,7 +8,7 @@ namespace tb {
 std::shared_ptr<Mesh> Mesh::Clone() const {
     auto copy = std::make_shared<Mesh>(name_);
     copy->vertices_ = vertices_;
-    copy->normals_ = normals_;
+    copy->normals_ = Normals();
     copy->tangents_ = tangents_;
     copy->uv_ = uv_;
     copy->uv2_ = uv2_;
@@ -17,6 +17,8 @@ std::shared_ptr<Mesh> Mesh::Clone() const {
     copy->subMeshes_ = subMeshes_;
     copy->bounds_ = GetBounds();
     copy->dynamic_ = dynamic_;
+    copy->weldStarts_ = weldStarts_;
+    copy->weldVertices_ = weldVertices_;
     return copy;
 }
 
@@ -27,6 +29,8 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
 }
 void Mesh::SetNormals(std::vector<Vector3> normals) {
     normals_ = std::move(normals);
+    normalsStale_ = false;
+    if (normalSolver_) normalSolver_->Forget();
     Touch(MeshArray::Normals);
 }
 void Mesh::SetTangents(std::vector<Vector4> tangents) {
@@ -67,6 +71,8 @@ std::vector<Vector3>& Mesh::EditVertices() {
     return vertices_;
 }
 std::vector<Vector3>& Mesh::EditNormals() {
+    UpdateNormals();
+    if (normalSolver_) normalSolver_->Forget();
     Touch(MeshArray::Normals);
     return normals_;
 }
@@ -92,11 +98,14 @@ std::vector<uint32_t>& Mesh::EditTriangles() {
 }
 
 bool Mesh::IndicesInRange() const {
-    if (rangeCheckedVersion_ != version_) {
+    // Only the triangles or the number of vertices can change the answer; a deformer that moves
+    // the vertices every frame must not make every frame read every index.
+    if (rangeCheckedTriangles_ != trianglesVersion_ || rangeCheckedVertices_ != vertices_.size()) {
         uint32_t maxIndex = 0;
         for (uint32_t i : triangles_) maxIndex = std::max(maxIndex, i);
         indicesInRange_ = triangles_.empty() || maxIndex < vertices_.size();
-        rangeCheckedVersion_ = version_;
+        rangeCheckedTriangles_ = trianglesVersion_;
+        rangeCheckedVertices_ = vertices_.size();
     }
     return indicesInRange_;
 }
@@ -111,7 +120,19 @@ SubMeshDescriptor Mesh::GetSubMesh(int index) const {
 }
 
 void Mesh::RecalculateNormals() {
+    normalsStale_ = false;
+    // Below this the solver's lists and batches cost more than they save.
+    constexpr size_t kSolverVertices = 2048;
     const size_t n = vertices_.size();
+    if (dynamic_ && n >= kSolverVertices) {
+        if (!normalSolver_) normalSolver_ = std::make_unique<NormalSolver>();
+        // Welding changes the normals after the solve, so the solver keeps its own copy then.
+        normalSolver_->Solve(vertices_, triangles_, trianglesVersion_, normals_, weldStarts_.empty());
+        WeldNormals();
+        Touch(MeshArray::Normals);
+        return;
+    }
+    normalSolver_.reset();
     normals_.assign(n, Vector3::zero());
     const size_t triCount = triangles_.size() / 3;
     const uint32_t* t = triangles_.data();
@@ -130,12 +151,46 @@ void Mesh::RecalculateNormals() {
         const float len2 = out[i].SqrMagnitude();
         out[i] = len2 > 1e-30f ? out[i] * (1.0f / std::sqrt(len2)) : Vector3::up();
     }
+    WeldNormals();
     Touch(MeshArray::Normals);
+}
+
+void Mesh::RecalculateNormalsBeforeDraw() {
+    normalsStale_ = true;
+    // Marked now, so the renderer takes the normals that will be there when it reads them.
+    Touch(MeshArray::Normals);
+}
+
+void Mesh::SetNormalWelds(const std::vector<std::vector<uint32_t>>& groups) {
+    if (normalSolver_) normalSolver_->Forget();
+    weldStarts_.clear();
+    weldVertices_.clear();
+    for (const std::vector<uint32_t>& group : groups) {
+        if (group.size() < 2) continue;
+        weldStarts_.push_back(static_cast<uint32_t>(weldVertices_.size()));
+        weldVertices_.insert(weldVertices_.end(), group.begin(), group.end());
+    }
+    if (!weldVertices_.empty()) weldStarts_.push_back(static_cast<uint32_t>(weldVertices_.size()));
+}
+
+void Mesh::WeldNormals() {
+    const size_t n = normals_.size();
+    for (size_t g = 0; g + 1 < weldStarts_.size(); ++g) {
+        Vector3 sum = Vector3::zero();
+        for (uint32_t k = weldStarts_[g]; k < weldStarts_[g + 1]; ++k) {
+            if (weldVertices_[k] < n) sum += normals_[weldVertices_[k]];
+        }
+        const Vector3 merged = sum.Normalized();
+        for (uint32_t k = weldStarts_[g]; k < weldStarts_[g + 1]; ++k) {
+            if (weldVertices_[k] < n) normals_[weldVertices_[k]] = merged;
+        }
+    }
 }
 
 void Mesh::RecalculateTangents() {
     const size_t n = vertices_.size();
     if (uv_.size() != n) return;
+    UpdateNormals();
     if (normals_.size() != n) RecalculateNormals();
     std::vector<Vector3> tan(n, Vector3::zero());
     std::vector<Vector3> bitan(n, Vector3::zero());
@@ -202,8 +257,13 @@ void Mesh::Clear() {
     subMeshes_.clear();
     bounds_ = Bounds();
     boundsStale_ = false;
+    normalsStale_ = false;
+    weldStarts_.clear();
+    weldVertices_.clear();
+    normalSolver_.reset();
     dirty_ = static_cast<uint32_t>(MeshArray::All);
     ++version_;
+    ++trianglesVersion_;
 }
 
 }  // namespace tb

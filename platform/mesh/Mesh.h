@@ -11,6 +11,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
+#include "platform/mesh/NormalSolver.h"
 
 namespace tb {
 
@@ -63,7 +64,11 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
     const std::vector<Vector3>& Vertices() const { return vertices_; }
-    const std::vector<Vector3>& Normals() const { return normals_; }
+    // Recalculated first when RecalculateNormalsBeforeDraw asked for it.
+    const std::vector<Vector3>& Normals() const {
+        UpdateNormals();
+        return normals_;
+    }
     // xyz is the tangent, w the handedness: bitangent = Cross(normal, tangent.xyz) · w.
     const std::vector<Vector4>& Tangents() const { return tangents_; }
     const std::vector<Vector2>& UV() const { return uv_; }
@@ -100,8 +105,22 @@ public:
     SubMeshDescriptor GetSubMesh(int index) const;
 
     // Smooth, area-weighted normals: each vertex gets the sum of its triangles' unnormalised face
-    // normals. Vertices that are split (UV seams, hard edges) stay split.
+    // normals. Vertices that are split (UV seams, hard edges) stay split, unless welded below.
+    // A dynamic mesh of many vertices keeps its triangles around each vertex and solves over the
+    // job system (NormalSolver); the normals are the same bits either way.
     void RecalculateNormals();
+    // The same, done once before the mesh is next drawn or its normals read: a shape that several
+    // writers change in a frame (a spring, then a deformation layer) pays for one pass.
+    void RecalculateNormalsBeforeDraw();
+    // Runs a recalculation RecalculateNormalsBeforeDraw asked for; the renderer calls it for every
+    // mesh it is about to draw.
+    void UpdateNormals() const {
+        if (normalsStale_) const_cast<Mesh*>(this)->RecalculateNormals();
+    }
+    // Groups of vertices that are one point of the surface (a UV seam's copies, a pole's): every
+    // recalculation gives each group the average of its members' normals, so a dent shows no
+    // crease along a seam. Indices past the vertices are ignored.
+    void SetNormalWelds(const std::vector<std::vector<uint32_t>>& groups);
     // Per-vertex tangents from the UVs, orthogonalised against the normals.
     void RecalculateTangents();
     void RecalculateBounds();
@@ -131,7 +150,9 @@ private:
         dirty_ |= static_cast<uint32_t>(array);
         ++version_;
         if (array == MeshArray::Vertices) boundsStale_ = true;
+        if (array == MeshArray::Triangles) ++trianglesVersion_;
     }
+    void WeldNormals();
 
     std::string name_;
     std::vector<Vector3> vertices_;
@@ -148,8 +169,16 @@ private:
     mutable uint32_t dirty_ = static_cast<uint32_t>(MeshArray::All);
     uint32_t version_ = 1;
     mutable std::unique_ptr<MeshGpuData> gpu_;
-    mutable uint32_t rangeCheckedVersion_ = 0;
+    // The triangles' own count of changes, and what the range check last saw.
+    uint32_t trianglesVersion_ = 1;
+    mutable uint32_t rangeCheckedTriangles_ = 0;
+    mutable size_t rangeCheckedVertices_ = 0;
     mutable bool indicesInRange_ = true;
+    bool normalsStale_ = false;
+    // Welded vertex groups: group g is weldVertices_[weldStarts_[g] .. weldStarts_[g + 1]).
+    std::vector<uint32_t> weldStarts_;
+    std::vector<uint32_t> weldVertices_;
+    std::unique_ptr<NormalSolver> normalSolver_;
 };
 
 }  // namespace tb

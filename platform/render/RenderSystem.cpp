@@ -288,6 +288,8 @@ void RenderSystem::DrawCameraContents(Camera& camera) {
             d.mesh = nullptr;
             continue;
         }
+        // Normals a deformer asked for are made here, with the draw list, on every device.
+        d.mesh->UpdateNormals();
         d.queue = d.material->GetRenderQueue();
         const Vector3 pos = d.objectToWorld->GetPosition();
         // Depth along the view axis sorts consistently for orthographic and perspective cameras.

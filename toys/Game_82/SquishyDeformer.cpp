@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "platform/base/Jobs.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "toys/kit/ToyServices.h"
@@ -23,18 +24,19 @@ void SquishyDeformer::OnDisable() {
 
 Vector3 SquishyDeformer::ForceStep(Vector3 r, float force, float dt) {
     const float r2 = r.SqrMagnitude();
-    const float soft = 1.0f + r2;
-    const float a = force / (soft * soft * soft) * dt;
-    const float length = r.Magnitude();
+    const float length = std::sqrt(r2);
     if (!(length > 1e-5f)) return Vector3::zero();
-    return (r / length) * a;
+    const float soft = 1.0f + r2;
+    // One division for the whole step: every vertex of the mesh takes it, finger by finger.
+    return r * (force * dt / (soft * soft * soft * length));
 }
 
 void SquishyDeformer::PushVertex(size_t i, Vector3 point, float force, float dt) {
     const float s = uniformScale;
     const Vector3 o = originalVertices[i];
-    // Equal to valueChange still takes force.
-    if (((displacedVertices[i] - o) * s).Magnitude() > valueChange) return;
+    // Equal to valueChange still takes force; squared, to spare a root per vertex.
+    if (valueChange < 0.0f || (displacedVertices[i] - o).SqrMagnitude() * (s * s) > valueChange * valueChange)
+        return;
     vertexVelocities[i] += ForceStep((o - point) * s, force, dt);
 }
 
@@ -48,8 +50,10 @@ void SquishyDeformer::AddDeformingForce(Vector3 point, Vector3 /*direction*/, fl
     try {
         const Vector3 local = GetTransform().InverseTransformPoint(point);
         const float dt = tb::Time::deltaTime();
-        const size_t n = displacedVertices.size();
-        for (size_t i = 0; i < n; ++i) PushVertex(i, local, force, dt);
+        // Each vertex takes its own share: batches on the job system give the serial result.
+        tb::ParallelFor(0, static_cast<int>(displacedVertices.size()), kVertexBatch, [&](int from, int to) {
+            for (int i = from; i < to; ++i) PushVertex(static_cast<size_t>(i), local, force, dt);
+        });
     } catch (const std::exception& e) {
         toykit::ToyServices::ReportException(e);
     }

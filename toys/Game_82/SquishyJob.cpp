@@ -29,11 +29,14 @@ float SquishyJob::Share(float factor, float falloff, tb::Vector3 p) {
 }
 
 void SquishyJob::Execute(int index) const {
-    const tb::Vector3 p = meshToAxis.MultiplyPoint3x4(vertices[index]);
-    const float t = Share(factor, falloff, p);
+    const tb::Vector3 v = vertices[index];
+    const float t = Share(factor, falloff, meshToAxis.MultiplyPoint3x4(v));
     if (t == 0.0f) return;
-    const tb::Vector3 moved = p + (tb::Vector3::zero() - p) * t;
-    vertices[index] = axisToMesh.MultiplyPoint3x4(moved);
+    // The share of the way to the centre in centre space is the same share in mesh space (the
+    // maps are affine), so the way back is one step toward the centre's mesh-space position
+    // instead of a second transform of every vertex.
+    const tb::Vector3 centre(axisToMesh.m[12], axisToMesh.m[13], axisToMesh.m[14]);
+    vertices[index] = v + (centre - v) * t;
 }
 
 }  // namespace Game_82

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "platform/base/Jobs.h"
 #include "platform/base/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -29,7 +30,7 @@ bool SpringMeshDeformer::SetUpSpringMesh() {
     originalVertices = deformingMesh->Vertices();
     displacedVertices = originalVertices;
     vertexVelocities.assign(originalVertices.size(), Vector3::zero());
-    FindSeams();
+    WeldSeams();
     m_isStart = true;
     return true;
 }
@@ -69,11 +70,19 @@ void SpringMeshDeformer::StepVertex(size_t i, float dt) {
 
 void SpringMeshDeformer::StepSprings(float dt) {
     if (!deformingMesh || !CanDeform()) return;
+    std::vector<Vector3>& shown = deformingMesh->EditVertices();
     const size_t n = displacedVertices.size();
-    for (size_t i = 0; i < n; ++i) StepVertex(i, dt);
-    deformingMesh->EditVertices().assign(displacedVertices.begin(), displacedVertices.end());
-    deformingMesh->RecalculateNormals();
-    MergeSeamNormals();
+    shown.resize(n);
+    // Vertices step independently, so batches on the job system give the serial result.
+    tb::ParallelFor(0, static_cast<int>(n), kVertexBatch, [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            StepVertex(static_cast<size_t>(i), dt);
+            shown[static_cast<size_t>(i)] = displacedVertices[static_cast<size_t>(i)];
+        }
+    });
+    // Once, when the frame is drawn: a deformation layer over the spring's shape recalculates
+    // them after its own write, and one pass serves both.
+    deformingMesh->RecalculateNormalsBeforeDraw();
 }
 
 void SpringMeshDeformer::ResetShape() {
@@ -81,11 +90,9 @@ void SpringMeshDeformer::ResetShape() {
     vertexVelocities.assign(originalVertices.size(), Vector3::zero());
 }
 
-void SpringMeshDeformer::FindSeams() {
-    seamVertices_.clear();
-    seamStarts_.clear();
+void SpringMeshDeformer::WeldSeams() {
     // Exact bit patterns: a seam's copies are made from the same numbers.
-    std::unordered_map<uint64_t, std::vector<int>> byPosition;
+    std::unordered_map<uint64_t, std::vector<uint32_t>> byPosition;
     auto key = [](const Vector3& p) {
         uint32_t bits[3];
         std::memcpy(bits, &p, sizeof bits);
@@ -94,39 +101,23 @@ void SpringMeshDeformer::FindSeams() {
         return h;
     };
     for (size_t i = 0; i < originalVertices.size(); ++i)
-        byPosition[key(originalVertices[i])].push_back(static_cast<int>(i));
+        byPosition[key(originalVertices[i])].push_back(static_cast<uint32_t>(i));
+    std::vector<std::vector<uint32_t>> seams;
     for (auto& [k, group] : byPosition) {
         if (group.size() < 2) continue;
         // A hash may join different points; split the group by exact position.
         while (!group.empty()) {
-            const Vector3 p = originalVertices[static_cast<size_t>(group.front())];
-            std::vector<int> same, rest;
-            for (int index : group) {
-                const Vector3 q = originalVertices[static_cast<size_t>(index)];
+            const Vector3 p = originalVertices[group.front()];
+            std::vector<uint32_t> same, rest;
+            for (uint32_t index : group) {
+                const Vector3 q = originalVertices[index];
                 (q.x == p.x && q.y == p.y && q.z == p.z ? same : rest).push_back(index);
             }
-            if (same.size() > 1) {
-                seamStarts_.push_back(static_cast<int>(seamVertices_.size()));
-                seamVertices_.insert(seamVertices_.end(), same.begin(), same.end());
-            }
+            if (same.size() > 1) seams.push_back(std::move(same));
             group = std::move(rest);
         }
     }
-    seamStarts_.push_back(static_cast<int>(seamVertices_.size()));
-}
-
-void SpringMeshDeformer::MergeSeamNormals() {
-    if (seamStarts_.size() < 2) return;
-    std::vector<Vector3>& normals = deformingMesh->EditNormals();
-    if (normals.size() != displacedVertices.size()) return;
-    for (size_t g = 0; g + 1 < seamStarts_.size(); ++g) {
-        Vector3 sum = Vector3::zero();
-        for (int k = seamStarts_[g]; k < seamStarts_[g + 1]; ++k)
-            sum += normals[static_cast<size_t>(seamVertices_[static_cast<size_t>(k)])];
-        const Vector3 n = sum.Normalized();
-        for (int k = seamStarts_[g]; k < seamStarts_[g + 1]; ++k)
-            normals[static_cast<size_t>(seamVertices_[static_cast<size_t>(k)])] = n;
-    }
+    deformingMesh->SetNormalWelds(seams);
 }
 
 void SpringMeshDeformer::DumpFields(nlohmann::json& out) const {

@@ -14,9 +14,10 @@ namespace toykit {
 
 // A soft mesh that forces push in and damped springs pull back: every vertex keeps a velocity, is
 // drawn back to its rest position every frame, and the mesh shows the result with its normals
-// recalculated, touched or not. Forces, springs and velocities work in scaled units (mesh units
-// times the object's local scale x), so the same numbers feel the same at any size. Subclasses
-// give the force law; they call SetUpSpringMesh when their set-up is due. Needs a MeshFilter.
+// recalculated before it is drawn, touched or not. The step runs on the job system in batches. Forces,
+// springs and velocities work in scaled units (mesh units times the object's local scale x), so the same
+// numbers feel the same at any size. Subclasses give the force law; they call SetUpSpringMesh when their
+// set-up is due. Needs a MeshFilter.
 class SpringMeshDeformer : public tb::Component {
 public:
     // Set in the scene.
@@ -52,15 +53,15 @@ protected:
     // keeps its shape and forces do nothing.
     bool CanDeform();
 
+    // Vertices per batch of the job system's work, for the step and for a subclass's forces.
+    static constexpr int kVertexBatch = 2048;
+
 private:
     void StepVertex(size_t i, float dt);
-    // Vertices that share a rest position (UV seams, poles) are one point of the surface: their
-    // normals are averaged so a dent shows no crease along the seam.
-    void FindSeams();
-    void MergeSeamNormals();
+    // Vertices that share a rest position (UV seams, poles) are one point of the surface: the
+    // mesh averages their normals, so a dent shows no crease along the seam.
+    void WeldSeams();
 
-    std::vector<int> seamVertices_;
-    std::vector<int> seamStarts_;
     bool warnedScale_ = false;
 };
 
