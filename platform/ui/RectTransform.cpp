@@ -168,6 +168,11 @@ Vector2 RectTransform::WorldToLocal(Vector2 point) const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 point) const {
+    // Shrunk to nothing (a button scaled to 0 until it is shown) it covers no point: its inverse
+    // would be the zero matrix, which takes every point to its middle.
+    EnsureFresh();
+    Matrix4x4 inverse;
+    if (!LocalToWorldMatrix().TryInverse(inverse)) return false;
     const tb::Rect r = Rect();
     const Vector2 local = WorldToLocal(point);
     // Closed on every edge: a tap on the exact border of a button still counts.

@@ -107,6 +107,12 @@ TEST_F(RectTest, OffsetsEdgeInsetsAndCornersAgree) {
     ExpectRect(spun->WorldRect(), {540 - 100, 960 - 200, 200, 400}, 1e-2f);
     EXPECT_TRUE(spun->ContainsWorldPoint({540, 960 + 190}));
     EXPECT_FALSE(spun->ContainsWorldPoint({540 + 150, 960}));
+    // Scaled to nothing, on either axis, it covers no point at all (not even its own middle).
+    for (const Vector3 scale : {Vector3(0, 0, 1), Vector3(0, 2, 1), Vector3(2, 0, 1), Vector3(0, 0, 0)}) {
+        spun->SetLocalScale(scale);
+        EXPECT_FALSE(spun->ContainsWorldPoint({540, 960}));
+        EXPECT_FALSE(spun->ContainsWorldPoint({0, 0}));
+    }
 }
 
 TEST_F(RectTest, ChildFollowsParentResizeAndKeepsAnchoredPositionWhenReparented) {
