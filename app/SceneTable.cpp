@@ -37,6 +37,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_55::kManifest,
         &Plug::kManifest,
         &TSoapSlasher::kManifest,
+        &GameAdd_Candy::kManifest,
         &Game_46::kManifest,
         &Game_66::kManifest,
         &Game_74::kManifest,

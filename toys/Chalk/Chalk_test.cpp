@@ -206,14 +206,7 @@ TEST_F(ChalkTest, WithSoundOffTheChalkAndTheSpongeAreSilent) {
 // The tour's block as the driver plays it (its picture left out): a star, a wave and a loop in
 // three colours, then the sponge through the middle.
 TEST_F(ChalkTest, TheTourDrawsInThreeColoursAndRubsWithTheSponge) {
-    std::string script;
-    for (size_t at = 0; at < kTour.size();) {
-        const size_t end = std::min(kTour.find('\n', at), kTour.size());
-        const std::string_view line = kTour.substr(at, end - at);
-        if (line.rfind("screenshot", 0) != 0) script += std::string(line) + "\n";
-        at = end + 1;
-    }
-    ASSERT_TRUE(toy.Play(script));
+    ASSERT_TRUE(toy.Play(toykit::WithoutScreenshots(kTour)));
     EXPECT_TRUE(Stick().cleaning);
     std::set<int> hues;
     for (int y = 0; y < Canvas().Height(); y += 2) {

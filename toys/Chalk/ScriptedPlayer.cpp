@@ -16,7 +16,8 @@ namespace {
 tb::Vector2 OnSlate(toykit::ToyPlayer& p) {
     const tb::SceneObject* slate = tb::FindObject("Chalkboard/Slate");
     if (!slate) return p.AnyPoint();
-    const tb::Vector3 local(p.Between(-0.48f, 0.48f) * kSlateWidth, p.Between(-0.48f, 0.48f) * kSlateHeight, 0.0f);
+    const tb::Vector3 local(p.Between(-0.48f, 0.48f) * kSlateWidth, p.Between(-0.48f, 0.48f) * kSlateHeight,
+                            0.0f);
     return p.hand.ScreenPointOf(slate->GetTransform().TransformPoint(local));
 }
 

@@ -452,14 +452,7 @@ TEST_F(SoapTest, ACutBuzzesOnceAndScrapesAWhileUnderTheSwitches) {
 // layer, with the phone tilted toward the player.
 TEST_F(SoapTest, TheToursStrokesCutTheTopLayerOnly) {
     Load();
-    std::string script;
-    for (size_t at = 0; at < kTour.size();) {
-        const size_t end = std::min(kTour.find('\n', at), kTour.size());
-        const std::string_view line = kTour.substr(at, end - at);
-        if (line.rfind("screenshot", 0) != 0) script += std::string(line) + "\n";
-        at = end + 1;
-    }
-    ASSERT_TRUE(toy.Play(script));
+    ASSERT_TRUE(toy.Play(toykit::WithoutScreenshots(kTour)));
     EXPECT_GE(LooseCount(0), 3 * 9);
     EXPECT_EQ(LooseCount(1) + LooseCount(2), 0);
     EXPECT_LT(tb::Physics::Gravity().z, -1.0f) << "blocks slide toward the player";

@@ -276,4 +276,19 @@ AnalyticsMgr* ToySceneHarness::Analytics() const {
     return options_.managers ? ToyServices::Analytics() : nullptr;
 }
 
+std::string WithoutScreenshots(std::string_view script) {
+    std::string out;
+    for (size_t at = 0; at < script.size();) {
+        const size_t end = std::min(script.find('\n', at), script.size());
+        const std::string_view line = script.substr(at, end - at);
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line.substr(first).rfind("screenshot", 0) != 0) {
+            out.append(line);
+            out.push_back('\n');
+        }
+        at = end + 1;
+    }
+    return out;
+}
+
 }  // namespace toykit

@@ -135,4 +135,8 @@ private:
     tb::Vector2 pointer_{};
 };
 
+// A toy's tour block (or any script) without its screenshot lines, for tests that play it through
+// the harness, which draws nothing to take pictures of.
+std::string WithoutScreenshots(std::string_view script);
+
 }  // namespace toykit
