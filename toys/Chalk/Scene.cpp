@@ -14,7 +14,6 @@
 #include "platform/mesh/Mesh.h"
 #include "platform/mesh/MeshMerge.h"
 #include "platform/mesh/ProceduralMesh.h"
-#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PaintableTexture.h"
@@ -138,14 +137,9 @@ void BuildScene(tb::Scene&) {
     stage.top = Color(0.95f, 0.90f, 0.82f);
     stage.bottom = Color(0.86f, 0.79f, 0.70f);
     stage.lightEuler = {38.0f, 30.0f, 0.0f};
-    toykit::BuildToyStage(stage);
     // The frame casts a soft shadow on the slate.
-    if (tb::SceneObject* sun = tb::FindObject("Sun")) {
-        if (auto* light = sun->GetComponent<tb::Light>()) {
-            light->SetShadows(true);
-            light->SetShadowStrength(0.45f);
-        }
-    }
+    stage.shadowStrength = 0.45f;
+    toykit::BuildToyStage(stage);
 
     // The board carries the toy's chassis: the guard first, so it records the world as it was.
     tb::SceneObject* board = tb::SceneObject::Create("Chalkboard");

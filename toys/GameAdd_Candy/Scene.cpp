@@ -171,6 +171,8 @@ void BuildCandy(const CandyOptions& options) {
     stage.top = Color(1.0f, 0.93f, 0.86f);
     stage.bottom = Color(0.98f, 0.82f, 0.76f);
     stage.lightEuler = {28.0f, 24.0f, 0.0f};
+    // The needle's shadow on the toffee shows how near its tip is.
+    stage.shadowStrength = 0.35f;
     toykit::BuildToyStage(stage);
 
     auto* controller = root->AddComponent<CandyChallengeController>();

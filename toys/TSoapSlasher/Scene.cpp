@@ -10,7 +10,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "toys/TSoapSlasher/SoapArt.h"
@@ -91,18 +90,13 @@ void BuildSoap(const SoapOptions& options) {
     stage.top = Color(0.95f, 0.94f, 0.92f);
     stage.bottom = Color(0.88f, 0.87f, 0.86f);
     stage.lightEuler = {48.0f, -38.0f, 0.0f};
+    stage.shadowStrength = 0.6f;
     tb::Camera* camera = toykit::BuildToyStage(stage);
     // The placement rectangle is measured looking straight down, so that it lies flat on the
     // table; the generator then sets the camera at its slant.
     camera->GetTransform().SetPosition({0.0f, 3.0f, 0.0f});
     camera->GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
     camera->SetNearClipPlane(0.1f);
-    if (tb::SceneObject* sun = tb::FindObject("Sun")) {
-        if (auto* light = sun->GetComponent<tb::Light>()) {
-            light->SetShadows(true);
-            light->SetShadowStrength(0.6f);
-        }
-    }
     BuildTable(tickSource);
 
     auto* generator = root->AddComponent<SoapGenerator>();
