@@ -47,6 +47,9 @@ void ReportLatencies(benchmark::State& state, std::vector<double>& micros) {
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
     state.counters["max_us"] = micros.back();
+    // The frame budget's view: how many writes took over a millisecond.
+    state.counters["over_1ms"] =
+        static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), 1000.0));
 }
 
 template <class Fn>

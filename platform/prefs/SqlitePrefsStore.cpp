@@ -246,6 +246,7 @@ SqlitePrefsStore::OpenResult SqlitePrefsStore::Open(const std::filesystem::path&
 
     if (Problem problem = Configure(db, file, schema)) return fail(std::move(problem));
     if ((rc = store->PrepareStatements()) != SQLITE_OK) return fail(FromCode(db, "prepare", rc));
+    store->StartCheckpointer();
 
     store->cache_.Assign(std::move(values));
     result.store = std::move(store);
@@ -260,7 +261,30 @@ int SqlitePrefsStore::PrepareStatements() {
     return SQLITE_OK;
 }
 
+void SqlitePrefsStore::StartCheckpointer() {
+    checkpointer_.reset();
+    // Two connections on two threads need a library built for threads, and a log to fold.
+    if (!sqlite3_threadsafe()) return;
+    SqliteStatement journal = db_.Prepare("PRAGMA journal_mode");
+    if (!journal || journal.Step() != SQLITE_ROW || journal.ColumnText(0) != "wal") return;
+    journal = {};
+    if (db_.Exec("PRAGMA wal_autocheckpoint=0") != SQLITE_OK) return;
+    checkpointer_ = std::make_unique<WalCheckpointer>(file_);
+}
+
+void SqlitePrefsStore::Committed() {
+    if (!checkpointer_) return;
+    if (checkpointer_->Healthy()) {
+        checkpointer_->Wrote();
+        return;
+    }
+    // The thread gave up (logged): SQLite folds the log inside the writes again, as before.
+    checkpointer_.reset();
+    db_.Exec("PRAGMA wal_autocheckpoint=1000");
+}
+
 void SqlitePrefsStore::Close() {
+    checkpointer_.reset();
     // Statements first: a connection with live statements stays open as a zombie.
     upsert_ = {};
     deleteOne_ = {};
@@ -278,7 +302,10 @@ bool SqlitePrefsStore::Reconnect() {
         Problem problem = Configure(db_, file_, Schema::Prefs);
         rc = problem ? SQLITE_ERROR : PrepareStatements();
     }
-    if (rc == SQLITE_OK) return true;
+    if (rc == SQLITE_OK) {
+        StartCheckpointer();
+        return true;
+    }
     ReportFailure("reopen", rc);
     Close();
     return false;
@@ -343,6 +370,7 @@ void SqlitePrefsStore::DeleteKey(std::string_view key) {
     int rc = deleteOne_.Step();
     deleteOne_.Reset();
     if (rc != SQLITE_DONE) ReportFailure("delete", rc);
+    Committed();
     cache_.DeleteKey(key);
 }
 
@@ -355,11 +383,16 @@ void SqlitePrefsStore::DeleteAll() {
     int rc = deleteAll_.Step();
     deleteAll_.Reset();
     if (rc != SQLITE_DONE) ReportFailure("delete all", rc);
+    Committed();
     cache_.DeleteAll();
 }
 
 void SqlitePrefsStore::Save() {
     if (!db_.IsOpen()) return;  // closed: the close folded the log in
+    if (checkpointer_) {
+        checkpointer_->Request();
+        return;
+    }
     int rc = db_.Checkpoint();
     // BUSY only means another connection is reading; the next checkpoint catches up.
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) ReportFailure("checkpoint", rc);
@@ -383,6 +416,7 @@ void SqlitePrefsStore::Write(std::string_view key, PrefsValue value) {
     int rc = upsert_.Step();
     upsert_.Reset();
     if (rc != SQLITE_DONE) ReportFailure("write", rc);
+    Committed();
     cache_.Set(key, std::move(value));
 }
 

@@ -1,9 +1,14 @@
 #include "platform/prefs/SqlitePrefsStore.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/base/ScopedLogCapture.h"
 #include "platform/base/TestTempDir.h"
@@ -109,15 +114,83 @@ TEST_F(SqlitePrefsStoreTest, EveryWriteIsCommittedAtOnceAndReadsComeFromTheCache
     EXPECT_EQ(store->GetString("DataPlayer"), "v1");
 }
 
-TEST_F(SqlitePrefsStoreTest, SaveFoldsTheLogIntoTheMainFile) {
+TEST_F(SqlitePrefsStoreTest, TheLogIsFoldedIntoTheMainFileOffTheWritingThread) {
     auto store = Open();
-    store->SetInt("PlayNumber", 5);
     // An immutable open reads the main file only, ignoring the write-ahead log.
     const std::string immutable = "file:" + file_.string() + "?immutable=1";
     const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    auto foldedWithin = [&](const char* key, const char* value) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (RawValueText(immutable, key, flags) != value) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    };
+    // A write returns with the value in the log only; the fold comes once the writes pause.
+    store->SetInt("PlayNumber", 5);
     EXPECT_EQ(RawValueText(immutable, "PlayNumber", flags), "<none>");
+    EXPECT_TRUE(foldedWithin("PlayNumber", "5"));
+    // Save asks for it at once; a long stream of writes is folded without a pause.
+    store->SetInt("PlayNumber", 6);
     store->Save();
-    EXPECT_EQ(RawValueText(immutable, "PlayNumber", flags), "5");
+    EXPECT_TRUE(foldedWithin("PlayNumber", "6"));
+    const int before = store->BackgroundCheckpoints();
+    for (int i = 0; i < tb::WalCheckpointer::kWrites * 4; ++i) {
+        store->SetInt("streak", i);
+        if (i % tb::WalCheckpointer::kWrites == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_GE(store->BackgroundCheckpoints(), before + 2) << "folded while the writes went on";
+}
+
+// About a kilobyte, different at every write, so that the log grows and is folded as it goes.
+std::string Record(int i) {
+    return std::string(900 + i % 300, static_cast<char>('a' + i % 26)) + std::to_string(i);
+}
+
+// A child process writes a counter and a record that names it, reporting each write once it has
+// returned, and is killed at a moment of the parent's choosing: every write it reported must be in
+// the file, whole.
+TEST_F(SqlitePrefsStoreTest, AKillAtAnyMomentKeepsEveryWriteThatReturned) {
+    for (int round = 0; round < 12; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            auto opened = tb::SqlitePrefsStore::Open(file_);
+            if (!opened.store) _exit(2);
+            for (int i = 1;; ++i) {
+                opened.store->SetString("DataPlayer", Record(i));
+                opened.store->SetInt("counter", i);
+                // Folds asked for all along, so kills land in them too.
+                if (i % 16 == 0) opened.store->Save();
+                if (write(fds[1], &i, sizeof(i)) != sizeof(i)) _exit(3);
+            }
+        }
+        close(fds[1]);
+        // Rounds die after more and more writes, so kills land in commits and in folds alike.
+        int acknowledged = 0, value = 0;
+        const int target = 40 + round * 37;
+        while (acknowledged < target && read(fds[0], &value, sizeof(value)) == sizeof(value))
+            acknowledged = value;
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        while (read(fds[0], &value, sizeof(value)) == sizeof(value)) acknowledged = value;
+        close(fds[0]);
+
+        auto store = Open();
+        ASSERT_TRUE(store) << "round " << round;
+        const int counter = store->GetInt("counter");
+        EXPECT_GE(counter, acknowledged) << "round " << round;
+        EXPECT_LE(counter, acknowledged + 1) << "round " << round;
+        // The record goes in before the counter: it names the counter, or the write after it.
+        const std::string record = store->GetString("DataPlayer");
+        EXPECT_TRUE(record == Record(counter) || (counter == acknowledged && record == Record(counter + 1)))
+            << "round " << round << ": a record cut short or from another write";
+    }
 }
 
 TEST_F(SqlitePrefsStoreTest, CloseLeavesOnlyTheFileAndALaterWriteStillLands) {
