@@ -44,6 +44,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &GameAdd_Bowling::kManifest,
         &Game_42::kManifest,
         &Game_23::kManifest,
+        &GameAdd_Memory::kManifest,
     };
     // clang-format on
     return kToys;

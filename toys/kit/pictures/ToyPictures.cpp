@@ -46,6 +46,26 @@ float SymbolDistance(Symbol symbol, Vector2 p) {
             return Sdf::Round(Sdf::Triangle(p, {-0.42f, -0.34f}, {0.42f, -0.34f}, {0.0f, 0.42f}), 0.06f);
         case Symbol::Moon:
             return Sdf::Moon(Sdf::Rotate(p, 35.0f) + Vector2(0.06f, 0), 0.30f, 0.47f, 0.42f);
+        case Symbol::Clover: {
+            // Three round leaves about a small heart, on a curling stem.
+            float d = Sdf::Circle(p - Vector2(0.0f, 0.04f), 0.1f);
+            for (float a : {90.0f, 210.0f, 330.0f}) {
+                const float r = a * 0.01745329252f;
+                d = Sdf::Union(
+                    d, Sdf::Circle(p - Vector2(std::cos(r), std::sin(r)) * 0.21f - Vector2(0, 0.04f), 0.2f));
+            }
+            return Sdf::Union(d, Sdf::Segment(p, {0.0f, 0.0f}, {0.14f, -0.47f}, 0.045f));
+        }
+        case Symbol::Drop:
+            // A round belly and the two lines tangent to it meeting at the tip.
+            return Sdf::Round(
+                Sdf::Union(Sdf::Circle(p - Vector2(0.0f, -0.12f), 0.3f),
+                           Sdf::Triangle(p, {-0.257f, 0.035f}, {0.257f, 0.035f}, {0.0f, 0.46f})),
+                0.02f);
+        case Symbol::Bolt:
+            return Sdf::Round(Sdf::Union(Sdf::Triangle(p, {0.16f, 0.5f}, {-0.3f, -0.05f}, {0.1f, -0.05f}),
+                                         Sdf::Triangle(p, {-0.1f, 0.08f}, {0.3f, 0.08f}, {-0.16f, -0.5f})),
+                              0.03f);
     }
     return 1.0f;
 }
@@ -193,54 +213,90 @@ std::string_view SymbolName(Symbol symbol) {
             return "triangle";
         case Symbol::Moon:
             return "moon";
+        case Symbol::Clover:
+            return "clover";
+        case Symbol::Drop:
+            return "drop";
+        case Symbol::Bolt:
+            return "bolt";
     }
     return "symbol";
 }
 
-std::shared_ptr<tb::Texture2D> CardFace(Symbol symbol, Color color, int height) {
+namespace {
+
+// The card's edge in drawing units: x spans [-1, 1], y [-1 / aspect, 1 / aspect].
+Vector2 CardHalf(float aspect) {
+    return {1.0f, 1.0f / std::max(aspect, 0.1f)};
+}
+int CardWidth(int height, float aspect) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * aspect)));
+}
+float CardFrame(Vector2 p, Vector2 half, float width) {
+    return Sdf::Annular(Sdf::RoundBox(p, half - Vector2(0.18f, 0.18f), 0.14f), width);
+}
+
+}  // namespace
+
+std::shared_ptr<tb::Texture2D> CardFace(Symbol symbol, Color color, int height, float aspect) {
     const Color ground = Color(1.0f, 0.985f, 0.955f);
-    tb::SdfArt::Surface surface{height * 3 / 4, height, 1.0f, ground};
-    const std::string key = tb::Str("card-face/", SymbolName(symbol), "/", color.ToHex());
+    const Vector2 half = CardHalf(aspect);
+    tb::SdfArt::Surface surface{CardWidth(height, aspect), height, 1.0f, ground};
+    const std::string key = tb::Str("card-face/", SymbolName(symbol), "/", color.ToHex(), "/", aspect);
     return Finish(tb::SdfArt::Texture(key, surface, [=](SdfPainter& painter) {
         painter.FillShaded(Everywhere, [=](Vector2 p) {
-            return Color::Lerp(Color(0.975f, 0.95f, 0.92f), ground, tb::Mathf::Clamp01(p.y * 0.4f + 0.5f));
+            return Color::Lerp(Color(0.975f, 0.95f, 0.92f), ground,
+                               tb::Mathf::Clamp01(p.y * 0.4f / half.y * 1.333f + 0.5f));
         });
-        painter.Fill(
-            [](Vector2 p) {
-                return Sdf::Annular(Sdf::RoundBox(p, {0.82f, 1.15f}, 0.14f), 0.022f);
-            },
-            Lighter(color, 0.5f));
-        PaintSymbol(painter, symbol, color, {0.0f, 0.0f}, 1.15f);
-        PaintSymbol(painter, symbol, Lighter(color, 0.15f), {-0.56f, 0.86f}, 0.22f, false);
-        PaintSymbol(painter, symbol, Lighter(color, 0.15f), {0.56f, -0.86f}, 0.22f, false);
+        painter.Fill([=](Vector2 p) { return CardFrame(p, half, 0.022f); }, Lighter(color, 0.5f));
+        // The symbol as large as the shorter side allows; small ones in two corners.
+        const float scale = 1.15f * std::min(1.0f, half.y);
+        PaintSymbol(painter, symbol, color, {0.0f, 0.0f}, scale);
+        const Vector2 corner(half.x - 0.44f, half.y - 0.47f);
+        const float small = half.y < half.x ? 0.18f : 0.22f;
+        const Vector2 at = half.y < half.x ? Vector2(half.x - 0.36f, half.y - 0.34f) : corner;
+        PaintSymbol(painter, symbol, Lighter(color, 0.15f), {-at.x, at.y}, small, false);
+        PaintSymbol(painter, symbol, Lighter(color, 0.15f), {at.x, -at.y}, small, false);
     }));
 }
 
-std::shared_ptr<tb::Texture2D> CardBack(Color color, int height) {
-    tb::SdfArt::Surface surface{height * 3 / 4, height, 1.0f, color};
-    const std::string key = tb::Str("card-back/", color.ToHex());
+std::shared_ptr<tb::Texture2D> CardBack(Color color, int height, float aspect) {
+    return CardBack(color, Color(1, 1, 1, 0.9f), height, aspect);
+}
+
+std::shared_ptr<tb::Texture2D> CardBack(Color color, Color accent, int height, float aspect) {
+    const Vector2 half = CardHalf(aspect);
+    const bool plainAccent = accent == Color(1, 1, 1, 0.9f);
+    tb::SdfArt::Surface surface{CardWidth(height, aspect), height, 1.0f, color};
+    const std::string key = tb::Str("card-back/", color.ToHex(), "/", accent.ToHex(), "/", aspect);
     return Finish(tb::SdfArt::Texture(key, surface, [=](SdfPainter& painter) {
         painter.FillShaded(Everywhere, [=](Vector2 p) {
             return Color::Lerp(Darker(color, 0.10f), Lighter(color, 0.10f),
-                               tb::Mathf::Clamp01(p.y * 0.4f + 0.5f));
+                               tb::Mathf::Clamp01(p.y * 0.4f / half.y * 1.333f + 0.5f));
         });
         const float cell = 0.2f;
+        const Color lattice =
+            plainAccent ? WithAlpha(Lighter(color, 0.45f), 0.55f) : WithAlpha(accent, 0.32f);
         painter.Fill(
             [=](Vector2 p) {
                 const Vector2 q(p.x - cell * std::round(p.x / cell), p.y - cell * std::round(p.y / cell));
                 return Sdf::Intersect(Sdf::Rhombus(q, {0.045f, 0.06f}),
-                                      Sdf::RoundBox(p, {0.74f, 1.07f}, 0.1f));
+                                      Sdf::RoundBox(p, half - Vector2(0.26f, 0.26f), 0.1f));
             },
-            WithAlpha(Lighter(color, 0.45f), 0.55f));
-        painter.Fill(
-            [](Vector2 p) {
-                return Sdf::Annular(Sdf::RoundBox(p, {0.82f, 1.15f}, 0.14f), 0.03f);
-            },
-            Color(1, 1, 1, 0.9f));
-        painter.Shadow([](Vector2 p) { return Sdf::Circle(p, 0.34f); }, {0, -0.03f}, 0.05f,
+            lattice);
+        painter.Fill([=](Vector2 p) { return CardFrame(p, half, 0.03f); }, accent);
+        const float medallion = 0.34f * std::min(1.0f, half.y / 1.0f);
+        painter.Shadow([=](Vector2 p) { return Sdf::Circle(p, medallion); }, {0, -0.03f}, 0.05f,
                        Color(0, 0, 0, 0.18f));
-        painter.Fill([](Vector2 p) { return Sdf::Circle(p, 0.34f); }, Color(1.0f, 0.985f, 0.955f));
-        PaintSymbol(painter, Symbol::Star, color, {0.0f, 0.0f}, 0.5f, false);
+        if (plainAccent) {
+            painter.Fill([=](Vector2 p) { return Sdf::Circle(p, medallion); }, Color(1.0f, 0.985f, 0.955f));
+            PaintSymbol(painter, Symbol::Star, color, {0.0f, 0.0f}, medallion / 0.68f, false);
+        } else {
+            // A ring of the accent round a star of it on the back's own colour.
+            painter.Fill([=](Vector2 p) { return Sdf::Circle(p, medallion); }, accent);
+            painter.Fill([=](Vector2 p) { return Sdf::Circle(p, medallion - 0.04f); }, Darker(color, 0.12f));
+            PaintSymbol(painter, Symbol::Star, accent, {0.0f, 0.0f}, medallion / 0.68f, false);
+        }
     }));
 }
 

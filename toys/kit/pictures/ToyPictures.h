@@ -18,15 +18,24 @@ namespace toykit {
 // and decal quads. All bilinear and clamped.
 namespace ToyPictures {
 
-enum class Symbol { Star, Heart, Circle, Diamond, Triangle, Moon };
+enum class Symbol { Star, Heart, Circle, Diamond, Triangle, Moon, Clover, Drop, Bolt };
 inline constexpr Symbol kSymbols[] = {Symbol::Star,    Symbol::Heart,    Symbol::Circle,
-                                      Symbol::Diamond, Symbol::Triangle, Symbol::Moon};
+                                      Symbol::Diamond, Symbol::Triangle, Symbol::Moon,
+                                      Symbol::Clover,  Symbol::Drop,     Symbol::Bolt};
 std::string_view SymbolName(Symbol symbol);
 
-// A card's face, 3:4 portrait: a warm white ground, a thin frame and the symbol in `color`.
-std::shared_ptr<tb::Texture2D> CardFace(Symbol symbol, tb::Color color, int height = 256);
-// A card's back, 3:4: `color` with a lattice of small diamonds and a frame.
-std::shared_ptr<tb::Texture2D> CardBack(tb::Color color, int height = 256);
+// Cards are 3:4 portrait unless `aspect` (width over height) says otherwise: 4:3 lies three
+// columns of landscape cards across a portrait screen.
+inline constexpr float kPortraitCard = 3.0f / 4.0f;
+inline constexpr float kLandscapeCard = 4.0f / 3.0f;
+// A card's face: a warm white ground, a thin frame and the symbol in `color`.
+std::shared_ptr<tb::Texture2D> CardFace(Symbol symbol, tb::Color color, int height = 256,
+                                        float aspect = kPortraitCard);
+// A card's back: `color` with a lattice of small diamonds, a frame and a star on a medallion, the
+// frame and the star in `accent` (white and `color` when not given).
+std::shared_ptr<tb::Texture2D> CardBack(tb::Color color, int height = 256, float aspect = kPortraitCard);
+std::shared_ptr<tb::Texture2D> CardBack(tb::Color color, tb::Color accent, int height = 256,
+                                        float aspect = kPortraitCard);
 // A symbol alone, shaded, over a soft shadow.
 std::shared_ptr<tb::Texture2D> SymbolIcon(Symbol symbol, tb::Color color, int size = 128);
 // A party balloon with its knot and a highlight, 4:5 portrait.

@@ -65,6 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { return ToyPictures::CardFace(ToyPictures::Symbol::Heart, Color(1, 0.36f, 0.42f)); },
                 true},
         Picture{"CardBack", [] { return ToyPictures::CardBack(Color(0.36f, 0.62f, 1.0f)); }, true},
+        Picture{"LandscapeCardFace",
+                [] {
+                    return ToyPictures::CardFace(ToyPictures::Symbol::Clover, Color(0.42f, 0.84f, 0.46f), 192,
+                                                 ToyPictures::kLandscapeCard);
+                },
+                true},
+        Picture{"AccentedLandscapeBack",
+                [] {
+                    return ToyPictures::CardBack(Color(0.1f, 0.14f, 0.34f), Color(0.95f, 0.76f, 0.3f), 192,
+                                                 ToyPictures::kLandscapeCard);
+                },
+                true},
         Picture{
             "SymbolIcon",
             [] { return ToyPictures::SymbolIcon(ToyPictures::Symbol::Heart, Color(0.66f, 0.47f, 0.96f)); },
