@@ -11,8 +11,10 @@
 #include "toys/Game_55/BrokenGlassController.h"
 #include "toys/Game_55/GlassRoom.h"
 #include "toys/Game_55/Scene.h"
+#include "toys/Game_55/Tour.h"
 #include "toys/kit/RoomToggle.h"
 #include "toys/kit/shatter/ShatterToolASMR.h"
+#include "toys/kit/testing/TourBlock.h"
 #include "toys/kit/testing/ToySceneHarness.h"
 
 namespace Game_55 {
@@ -157,6 +159,17 @@ TEST_F(GlassTest, PiecesGoAndTheTableIsLaidAgain) {
     toy.StepSeconds(8.0f);
     EXPECT_EQ(room->GetComponent<GlassRoom>()->Laid(), laid + 1);
     EXPECT_EQ(Glassware().size(), 3u) << "a fresh set, and no piece left";
+}
+
+// The tour's block as the driver plays it: cracks on the pane, then a stroke and a tap in the room.
+TEST_F(GlassTest, TheTourCracksThePaneAndBreaksTheGlassware) {
+    Load();
+    ASSERT_TRUE(toy.Play(toykit::TourWithoutPictures(kTour)));
+    EXPECT_GE(Cracks().size(), 4u);
+    // The room is hidden again at the end; what was cut stays on its table.
+    tb::Transform* props = tb::FindObject("Game_55")->GetTransform().Find("CutRoom/Props");
+    ASSERT_NE(props, nullptr);
+    EXPECT_GT(props->ChildCount(), 3);
 }
 
 }  // namespace

@@ -17,9 +17,11 @@
 #include "toys/Game_66/GameManager.h"
 #include "toys/Game_66/Items.h"
 #include "toys/Game_66/Scene.h"
+#include "toys/Game_66/Tour.h"
 #include "toys/kit/RoomToggle.h"
 #include "toys/kit/shatter/Breakable.h"
 #include "toys/kit/shatter/ShatterToolASMR.h"
+#include "toys/kit/testing/TourBlock.h"
 #include "toys/kit/testing/ToySceneHarness.h"
 
 namespace Game_66 {
@@ -220,6 +222,14 @@ TEST_F(SlicerTest, TheKatanaCutsTheBlockAndTheSlidersMoveWhatIsLeft) {
     EXPECT_FLOAT_EQ(m._box->Position().x, -1.5f) << "the slider moves the rest";
     toy.StepSeconds(2.1f);
     EXPECT_FALSE(slice);
+}
+
+// The tour's block as the driver plays it: two strokes, the first slice dropped, the second cut.
+TEST_F(SlicerTest, TheTourCutsTwoSlices) {
+    Load();
+    ASSERT_TRUE(toy.Play(toykit::TourWithoutPictures(kTour)));
+    EXPECT_EQ(toy.OneShotCount(), 2u) << "two strokes reached the board";
+    EXPECT_TRUE(Slicer()._currentObjSlice);
 }
 
 }  // namespace
