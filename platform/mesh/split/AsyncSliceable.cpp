@@ -8,6 +8,7 @@
 #include "platform/base/Str.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/mesh/Mesh.h"
 #include "platform/mesh/split/LocalPlane.h"
@@ -28,6 +29,7 @@ struct AsyncSliceable::Job {
     HullPieces pieces;
     // Main thread only.
     int sliceId = 0;
+    int64_t frame = 0;
     Callback done;
     bool refused = false;
     JobHandle handle;
@@ -47,6 +49,7 @@ void AsyncSliceable::Slice(const Plane& worldPlane, int sliceId, Callback done) 
     }
     auto job = std::make_shared<Job>();
     job->sliceId = sliceId;
+    job->frame = Time::frameCount();
     job->done = std::move(done);
     const MeshFilter* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->SharedMesh() || !GetComponent<PieceFactory>()) {
@@ -77,7 +80,10 @@ void AsyncSliceable::Update() {
         job_.reset();
         return;
     }
-    if (job_->refused || job_->handle.IsCompleted()) Finish();
+    // The result comes on the frame after the ask, always: the worker has had the rest of that
+    // frame, and a frame that finds it still busy waits for it (a split takes a millisecond or
+    // two), so what happens when does not hang on the threads' timing and a run replays exactly.
+    if (job_->frame != Time::frameCount()) Finish();
 }
 
 void AsyncSliceable::Finish() {

@@ -20,12 +20,13 @@ struct SliceResult {
 };
 
 // Cuts its object in two along a world plane without holding up the frame: the mesh is copied at
-// the call, the hull is built and split on a worker, and on a later frame the two halves are
-// made (by the object's PieceFactory, taking the object's place under its parent), the object is
-// destroyed and the callback told. A plane that leaves only one piece (it misses, or the size
-// check drops a sliver) changes nothing and reports sliced = false, as does a slice asked for
-// while one is under way or of an object without a mesh or a factory. An object destroyed before
-// its result arrives calls nobody back; the worker's result is dropped with it.
+// the call, the hull is built and split on a worker, and on the next frame the two halves are
+// made (waiting for the worker there if it has not finished, so the result's frame never depends
+// on the threads' timing) (by the object's PieceFactory, taking the object's place under its parent), the
+// object is destroyed and the callback told. A plane that leaves only one piece (it misses, or the size check
+// drops a sliver) changes nothing and reports sliced = false, as does a slice asked for while one is under
+// way or of an object without a mesh or a factory. An object destroyed before its result arrives calls nobody
+// back; the worker's result is dropped with it.
 class AsyncSliceable : public Component {
 public:
     using Callback = std::function<void(const SliceResult&)>;
