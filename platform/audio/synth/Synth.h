@@ -74,6 +74,15 @@ std::shared_ptr<AudioClip> Scratch(const ScratchParams& p = {});
 std::shared_ptr<AudioClip> Whirr(const TextureParams& p = {});
 std::shared_ptr<AudioClip> FanHum(const TextureParams& p = {});
 
+// Table games: a flipper slammed up by its coil, a bumper's bell, a rising sparkle for a prize, a
+// table-tennis ball meeting a surface (`size` 1 a paddle's hollow tock, 0 the table's light tick)
+// and two notes that tell a point won (rising) or lost (falling).
+std::shared_ptr<AudioClip> FlipperThwack(const ShotParams& p = {});
+std::shared_ptr<AudioClip> Bong(const ShotParams& p = {});
+std::shared_ptr<AudioClip> Sparkle(const ShotParams& p = {});
+std::shared_ptr<AudioClip> Pock(const ShotParams& p = {});
+std::shared_ptr<AudioClip> Jingle(const JingleParams& p = {});
+
 // The telephone.
 std::shared_ptr<AudioClip> PhoneRing(const RingParams& p = {});
 std::shared_ptr<AudioClip> KeyBeep(const BeepParams& p = {});

@@ -162,6 +162,15 @@ struct RingParams {
     std::string name;
 };
 
+// Two bell notes, rising for good news or falling for bad.
+struct JingleParams {
+    uint32_t seed = 0;
+    bool rising = true;
+    float pitch = 1;
+    float seconds = 0.9f;
+    std::string name;
+};
+
 // A telephone key's tone pair ('0'-'9', '*', '#'); any other key gives a plain 1 kHz beep.
 struct BeepParams {
     uint32_t seed = 0;

@@ -50,6 +50,13 @@ const std::map<std::string_view, float> kExpectedSeconds = {
     {"squeak", 0.28f},
     {"breath.in", 3},
     {"breath.out", 4},
+    {"flipper.thwack", 0.22f},
+    {"bong", 0.7f},
+    {"sparkle", 0.8f},
+    {"pock.paddle", 0.15f},
+    {"pock.table", 0.15f},
+    {"jingle.up", 0.9f},
+    {"jingle.down", 0.9f},
     {"phone.ring", 2.5f},
     {"key.beep", 0.15f},
     {"hiss", 2},
@@ -194,6 +201,8 @@ TEST(SynthParamsTest, OutOfRangeValuesGiveAUsableClip) {
         {Synth::FanHum({.speed = -1, .seconds = 0}), Synth::SoundKind::Loop},
         {Synth::Scratch({.size = nan, .grit = 8, .seconds = -1}), Synth::SoundKind::OneShot},
         {Synth::Scratch({.pitch = 1e6f, .seconds = 1e9f, .loop = true}), Synth::SoundKind::Loop},
+        {Synth::Bong({.pitch = nan, .size = -2, .seconds = 1e9f}), Synth::SoundKind::OneShot},
+        {Synth::Jingle({.pitch = -1, .seconds = nan}), Synth::SoundKind::OneShot},
     };
     for (const auto& [clip, kind] : clips) {
         ASSERT_TRUE(clip);
@@ -233,9 +242,30 @@ TEST(SynthParamsTest, BiggerThingsSoundLower) {
         {"bang", [](float z) { return Synth::Bang({.seed = 1, .size = z}); }},
         {"hiss", [](float z) { return Synth::Hiss({.seed = 1, .size = z, .wetness = 0}); }},
         {"scratch", [](float z) { return Synth::Scratch({.seed = 1, .size = z}); }},
+        {"flipper", [](float z) { return Synth::FlipperThwack({.seed = 1, .size = z}); }},
+        {"bong", [](float z) { return Synth::Bong({.seed = 1, .size = z}); }},
+        {"pock", [](float z) { return Synth::Pock({.seed = 1, .size = z}); }},
     };
     for (const Case& c : cases) {
         EXPECT_GT(RmsFrequency(c.make(0)->Samples()), 1.15f * RmsFrequency(c.make(1)->Samples())) << c.name;
+    }
+}
+
+// A point won is told by two notes going up, a point lost by two going down: each note rings
+// first in its half of the clip.
+TEST(SynthParamsTest, JinglesRiseForAWinAndFallForALoss) {
+    struct Case {
+        bool rising;
+        double first, second;  // Hz
+    };
+    for (const Case c : {Case{true, 1046.5, 1568.0}, Case{false, 784.0, 523.3}}) {
+        const auto clip = Synth::Jingle({.seed = 3, .rising = c.rising});
+        const std::vector<float>& s = clip->Samples();
+        const size_t split = 48000 * 13 / 100;
+        const std::vector<float> late(s.begin() + static_cast<long>(split), s.end());
+        EXPECT_GT(EnergyAt(s, c.first, split), 4 * EnergyAt(s, c.second, split)) << c.rising;
+        EXPECT_GT(EnergyAt(late, c.second, late.size()), 4 * EnergyAt(late, c.first, late.size()))
+            << c.rising;
     }
 }
 
