@@ -16,9 +16,12 @@ Engine* cachedEngine = nullptr;
 }  // namespace
 
 Physics2DSystem::Physics2DSystem()
-    : world_(std::make_unique<detail::World2D>()), contacts_(std::make_unique<detail::ContactTracker2D>()) {}
+    : world_(std::make_unique<detail::World2D>()), contacts_(std::make_unique<detail::ContactTracker2D>()) {
+    world_->B2().SetContactListener(contacts_.get());
+}
 
 Physics2DSystem::~Physics2DSystem() {
+    world_->B2().SetContactListener(nullptr);
     if (cachedSystem == this) {
         cachedSystem = nullptr;
         cachedEngine = nullptr;

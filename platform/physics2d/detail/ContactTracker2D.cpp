@@ -38,44 +38,83 @@ float CrossZ(const b2Vec2& a, const b2Vec2& b) {
 
 }  // namespace
 
+void ContactTracker2D::AddSamples(b2Contact* c, std::vector<Sample>& out) {
+    const b2Fixture* fa = c->GetFixtureA();
+    const b2Fixture* fb = c->GetFixtureB();
+    Collider2D* a = World2D::ColliderOf(fa);
+    Collider2D* b = World2D::ColliderOf(fb);
+    if (!a || !b || a == b) return;
+    const bool swap = a->InstanceId() > b->InstanceId();
+    const b2Manifold* m = c->GetManifold();
+    b2WorldManifold wm;
+    c->GetWorldManifold(&wm);
+    // Box2D's normal points from A to B; ours from the second collider to the first.
+    const b2Vec2 normal = swap ? wm.normal : -wm.normal;
+    auto push = [&](bool hasPoint, int i) {
+        Sample s{a->InstanceId(),
+                 b->InstanceId(),
+                 0,
+                 a,
+                 b,
+                 fa->GetBody(),
+                 fb->GetBody(),
+                 hasPoint ? wm.points[i] : b2Vec2(0, 0),
+                 normal,
+                 hasPoint ? wm.separations[i] : 0.0f,
+                 hasPoint ? m->points[i].normalImpulse : 0.0f,
+                 hasPoint ? m->points[i].tangentImpulse : 0.0f,
+                 hasPoint};
+        if (swap) {
+            std::swap(s.keyA, s.keyB);
+            std::swap(s.a, s.b);
+            std::swap(s.bodyA, s.bodyB);
+        }
+        out.push_back(s);
+    };
+    if (m->pointCount == 0) push(false, 0);
+    for (int i = 0; i < m->pointCount; ++i) push(true, i);
+}
+
+float ContactTracker2D::PairImpactImpulse(const Pair& pair, const std::vector<Sample>& samples) {
+    const PhysicsMaterial2D& ma = pair.a.Get()->EffectiveMaterial();
+    const PhysicsMaterial2D& mb = pair.b.Get()->EffectiveMaterial();
+    float deepest = 0.0f;
+    const Sample* at = nullptr;
+    uint32_t points = 0;
+    for (uint32_t k = pair.first; k < pair.first + pair.count; ++k) {
+        if (!samples[k].hasPoint) continue;
+        ++points;
+        if (!at || samples[k].separation < deepest) {
+            at = &samples[k];
+            deepest = at->separation;
+        }
+    }
+    return at ? ImpactImpulse(*at, std::max(ma.bounciness, mb.bounciness)) / static_cast<float>(points)
+              : 0.0f;
+}
+
+void ContactTracker2D::BeginContact(b2Contact* contact) {
+    if (!contact->IsEnabled()) return;
+    const size_t first = begunSamples_.size();
+    AddSamples(contact, begunSamples_);
+    if (begunSamples_.size() == first) return;
+    // The velocities and the impact as they are now, before the solver takes the hit.
+    const Sample& s = begunSamples_[first];
+    Pair pair;
+    pair.a = s.a;
+    pair.b = s.b;
+    pair.first = static_cast<uint32_t>(first);
+    pair.count = static_cast<uint32_t>(begunSamples_.size() - first);
+    const bool trigger = s.a->IsTrigger() || s.b->IsTrigger();
+    begun_.push_back({first, begunSamples_.size() - first, VelocityOf(*s.a), VelocityOf(*s.b),
+                      trigger ? 0.0f : PairImpactImpulse(pair, begunSamples_)});
+}
+
 void ContactTracker2D::Collect(World2D& world) {
     samples_.clear();
     for (b2Contact* c = world.B2().GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching() || !c->IsEnabled()) continue;
-        const b2Fixture* fa = c->GetFixtureA();
-        const b2Fixture* fb = c->GetFixtureB();
-        Collider2D* a = World2D::ColliderOf(fa);
-        Collider2D* b = World2D::ColliderOf(fb);
-        if (!a || !b || a == b) continue;
-        const bool swap = a->InstanceId() > b->InstanceId();
-        const b2Manifold* m = c->GetManifold();
-        b2WorldManifold wm;
-        c->GetWorldManifold(&wm);
-        // Box2D's normal points from A to B; ours from the second collider to the first.
-        const b2Vec2 normal = swap ? wm.normal : -wm.normal;
-        auto push = [&](bool hasPoint, int i) {
-            Sample s{a->InstanceId(),
-                     b->InstanceId(),
-                     0,
-                     a,
-                     b,
-                     fa->GetBody(),
-                     fb->GetBody(),
-                     hasPoint ? wm.points[i] : b2Vec2(0, 0),
-                     normal,
-                     hasPoint ? wm.separations[i] : 0.0f,
-                     hasPoint ? m->points[i].normalImpulse : 0.0f,
-                     hasPoint ? m->points[i].tangentImpulse : 0.0f,
-                     hasPoint};
-            if (swap) {
-                std::swap(s.keyA, s.keyB);
-                std::swap(s.a, s.b);
-                std::swap(s.bodyA, s.bodyB);
-            }
-            samples_.push_back(s);
-        };
-        if (m->pointCount == 0) push(false, 0);
-        for (int i = 0; i < m->pointCount; ++i) push(true, i);
+        AddSamples(c, samples_);
     }
     // By pair, and within a pair in the order the points were found, so runs are deterministic.
     for (size_t i = 0; i < samples_.size(); ++i) samples_[i].order = static_cast<uint32_t>(i);
@@ -118,28 +157,47 @@ void ContactTracker2D::Collect(World2D& world) {
             old < touching_.size() && touching_[old].keyA == pair.keyA && touching_[old].keyB == pair.keyB;
         pair.entered = !kept;
         if (kept) ++old;
-        if (pair.entered && !pair.trigger) {
-            const PhysicsMaterial2D& ma = pair.a.Get()->EffectiveMaterial();
-            const PhysicsMaterial2D& mb = pair.b.Get()->EffectiveMaterial();
-            float deepest = 0.0f;
-            const Sample* at = nullptr;
-            uint32_t points = 0;
-            for (uint32_t k = pair.first; k < pair.first + pair.count; ++k) {
-                if (!samples_[k].hasPoint) continue;
-                ++points;
-                if (!at || samples_[k].separation < deepest) {
-                    at = &samples_[k];
-                    deepest = at->separation;
-                }
-            }
-            if (at)
-                pair.impactImpulse =
-                    ImpactImpulse(*at, std::max(ma.bounciness, mb.bounciness)) / static_cast<float>(points);
-        }
+        if (pair.entered && !pair.trigger) pair.impactImpulse = PairImpactImpulse(pair, samples_);
     }
     while (old < touching_.size()) exited_.push_back(std::move(touching_[old++]));
     touching_.swap(next_);
     next_.clear();
+    CollectPassing();
+}
+
+void ContactTracker2D::CollectPassing() {
+    passing_.clear();
+    const auto listed = [](const std::vector<Pair>& pairs, uint64_t a, uint64_t b) {
+        return std::any_of(pairs.begin(), pairs.end(),
+                           [&](const Pair& p) { return p.keyA == a && p.keyB == b; });
+    };
+    for (const Begun& met : begun_) {
+        const Sample& s = begunSamples_[met.first];
+        // Still touching (an ordinary enter), just gone (its exit is due), or met twice.
+        if (!s.a || listed(touching_, s.keyA, s.keyB) || listed(exited_, s.keyA, s.keyB) ||
+            listed(passing_, s.keyA, s.keyB))
+            continue;
+        Pair pair;
+        pair.keyA = s.keyA;
+        pair.keyB = s.keyB;
+        pair.a = s.a;
+        pair.b = s.b;
+        pair.objectA = &s.a->Owner();
+        pair.objectB = &s.b->Owner();
+        pair.bodyObjectA = BodyObject(*s.a);
+        pair.bodyObjectB = BodyObject(*s.b);
+        pair.trigger = s.a->IsTrigger() || s.b->IsTrigger();
+        pair.entered = true;
+        pair.first = static_cast<uint32_t>(samples_.size());
+        pair.count = static_cast<uint32_t>(met.count);
+        for (size_t k = 0; k < met.count; ++k) samples_.push_back(begunSamples_[met.first + k]);
+        pair.velocityA = met.velocityA;
+        pair.velocityB = met.velocityB;
+        pair.impactImpulse = met.impactImpulse;
+        passing_.push_back(std::move(pair));
+    }
+    begun_.clear();
+    begunSamples_.clear();
 }
 
 float ContactTracker2D::ImpactImpulse(const Sample& s, float bounce) {
@@ -172,6 +230,10 @@ void ContactTracker2D::Deliver() {
             DeliverSide(p, Phase::Enter, false);
         }
     }
+    for (const Pair& p : passing_) {
+        DeliverSide(p, Phase::Enter, true);
+        DeliverSide(p, Phase::Enter, false);
+    }
     for (const Pair& p : touching_) {
         if (!p.entered) {
             DeliverSide(p, Phase::Stay, true);
@@ -182,7 +244,12 @@ void ContactTracker2D::Deliver() {
         DeliverSide(p, Phase::Exit, true);
         DeliverSide(p, Phase::Exit, false);
     }
+    for (const Pair& p : passing_) {
+        DeliverSide(p, Phase::Exit, true);
+        DeliverSide(p, Phase::Exit, false);
+    }
     exited_.clear();
+    passing_.clear();
 }
 
 void ContactTracker2D::Clear() {
@@ -190,6 +257,9 @@ void ContactTracker2D::Clear() {
     touching_.clear();
     next_.clear();
     exited_.clear();
+    begun_.clear();
+    begunSamples_.clear();
+    passing_.clear();
     scratch_ = Collision2D{};
 }
 

@@ -16,8 +16,14 @@ class World2D;
 // Enter/stay/exit notifications for 2D contacts, the same way as in 3D: after each step the
 // touching pairs of colliders are compared with the last step's, pairs are held through Refs and
 // every target is checked before each call.
-class ContactTracker2D {
+//
+// As Box2D's listener it also hears every contact that begins during a step. Box2D's continuous
+// solver takes a bullet's hit inside the step, so a ball that meets a bumper or a wall and
+// bounces clear before the step ends was never touching at its end: such a pair is reported
+// too, as an enter with the contact as it was met and an exit, in the same delivery.
+class ContactTracker2D : public b2ContactListener {
 public:
+    void BeginContact(b2Contact* contact) override;
     void Collect(World2D& world);
     // Every enter, then every stay, then every exit of the last Collect.
     void Deliver();
@@ -53,7 +59,19 @@ private:
     };
     enum class Phase { Enter, Stay, Exit };
 
+    // A contact met during a step, kept as it was then.
+    struct Begun {
+        size_t first;  // into begun_
+        size_t count;
+        Vector2 velocityA, velocityB;
+        float impactImpulse;
+    };
+
     static float ImpactImpulse(const Sample& s, float bounce);
+    // The contact's points as samples (one without a point for a sensor), in key order.
+    static void AddSamples(b2Contact* contact, std::vector<Sample>& out);
+    static float PairImpactImpulse(const Pair& pair, const std::vector<Sample>& samples);
+    void CollectPassing();
     void DeliverSide(const Pair& pair, Phase phase, bool sideA);
     void FillCollision(const Pair& pair, Phase phase, bool sideA, Collider2D* self, Collider2D* other);
 
@@ -61,6 +79,10 @@ private:
     std::vector<Pair> touching_;
     std::vector<Pair> next_;
     std::vector<Pair> exited_;
+    // Met during the step, and those of them that were no longer touching when it ended.
+    std::vector<Sample> begunSamples_;
+    std::vector<Begun> begun_;
+    std::vector<Pair> passing_;
     Collision2D scratch_;
 };
 

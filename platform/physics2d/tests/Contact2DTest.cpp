@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/physics2d/PhysicsMaterial2D.h"
 #include "platform/physics2d/detail/World2D.h"
 #include "platform/physics2d/tests/Physics2DTestKit.h"
 
@@ -57,6 +58,39 @@ TEST_F(Contact2DTest, LandingReportsTheIncomingSideAsTheGameExpects) {
     Steps(2);
     EXPECT_EQ(log->collisionExit, 1);
     EXPECT_EQ(groundLog->collisionExit, 1);
+}
+
+// A bullet that meets a wall and bounces clear of it within one step (the continuous solver takes
+// such hits inside the step) is never touching when the step ends; its hit is still reported,
+// as an enter with the contact as it was met and an exit, on both sides.
+TEST_F(Contact2DTest, AHitThatBouncesClearWithinOneStepStillEntersAndExits) {
+    SceneObject* wall = Box({1.0f, 0.0f}, {0.5f, 4.0f}, false, "Wall");
+    auto bouncy = std::make_shared<PhysicsMaterial2D>();
+    bouncy->bounciness = 1.0f;
+    wall->GetComponent<Collider2D>()->SetSharedMaterial(bouncy);
+    auto* wallLog = wall->AddComponent<ContactLog2D>();
+    SceneObject* disc = Disc({0.45f, 0.0f}, 0.25f, true);
+    auto* rb = disc->GetComponent<Rigidbody2D>();
+    rb->SetGravityScale(0.0f);
+    rb->SetIsBullet(true);
+    rb->SetVelocity({20.0f, 0.0f});
+    auto* discLog = disc->AddComponent<ContactLog2D>();
+    Steps(1);
+    ASSERT_LT(rb->Velocity().x, 0.0f) << "bounced within the step";
+    Steps(10);
+    for (const ContactLog2D* log : {wallLog, discLog}) {
+        EXPECT_EQ(log->collisionEnter, 1);
+        EXPECT_EQ(log->collisionExit, 1);
+        EXPECT_EQ(log->collisionStay, 0);
+    }
+    const Collision2D& hit = wallLog->lastEnter;
+    EXPECT_EQ(hit.collider, disc->GetComponent<Collider2D>());
+    ASSERT_EQ(hit.ContactCount(), 1);
+    EXPECT_NEAR(hit.GetContact(0).normal.x, 1.0f, 1e-4f) << "from the disc into the wall";
+    EXPECT_NEAR(hit.GetContact(0).point.x, 0.75f, 0.02f);
+    EXPECT_GT(hit.GetContact(0).normalImpulse, 0.0f);
+    EXPECT_NEAR(hit.relativeVelocity.x, 20.0f, 0.01f) << "as it came in";
+    EXPECT_NEAR(discLog->lastEnter.GetContact(0).normal.x, -1.0f, 1e-4f);
 }
 
 TEST_F(Contact2DTest, DestroyingYourOwnObjectInsideTheCallbackIsSafe) {
