@@ -46,6 +46,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_42::kManifest,
         &Game_23::kManifest,
         &GameAdd_Memory::kManifest,
+        &Game_49::kManifest,
     };
     // clang-format on
     return kToys;
