@@ -47,6 +47,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_23::kManifest,
         &GameAdd_Memory::kManifest,
         &Game_49::kManifest,
+        &GameAdd_Football::kManifest,
     };
     // clang-format on
     return kToys;
