@@ -772,19 +772,29 @@ bool GlDevice::BindMaterial(Program& program, const Material& material, const Te
                       program.lastOverride == mainOverride && program.lastFrame == frameStamp_;
     const MaterialProperties& props = material.Properties();
     const MaterialProperties& defaults = material.GetShader()->Defaults();
+    auto textureOf = [&](const Program::Slot& s, std::shared_ptr<Texture>& held) -> const Texture* {
+        const Texture* tex = nullptr;
+        if (s.propertyId == mainTexId && mainOverride) {
+            tex = mainOverride;
+        } else {
+            held = props.GetTexture(s.propertyId);
+            if (!held) held = defaults.GetTexture(s.propertyId);
+            tex = held.get();
+        }
+        return tex ? tex : Texture2D::White().get();
+    };
+    // Uploads first: an upload binds its texture to unit 0, which would displace a texture this
+    // material had already bound there, and the draw would sample the wrong one in that frame.
+    for (const Program::Slot& s : program.slots) {
+        if (s.unit < 0) continue;
+        std::shared_ptr<Texture> held;
+        TextureId(*textureOf(s, held));
+    }
     for (const Program::Slot& s : program.slots) {
         if (s.unit >= 0) {
             // Textures are checked every time: their pixels may change without the material changing.
-            const Texture* tex = nullptr;
             std::shared_ptr<Texture> held;
-            if (s.propertyId == mainTexId && mainOverride) {
-                tex = mainOverride;
-            } else {
-                held = props.GetTexture(s.propertyId);
-                if (!held) held = defaults.GetTexture(s.propertyId);
-                tex = held.get();
-            }
-            if (!tex) tex = Texture2D::White().get();
+            const Texture* tex = textureOf(s, held);
             const unsigned id = TextureId(*tex);
             if (boundTextures_[static_cast<size_t>(s.unit)] != id) {
                 glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(s.unit));

@@ -576,3 +576,44 @@ TEST_F(GlRender, LinesStretchedAndTexturedParticlesDraw) {
 
 }  // namespace
 }  // namespace tb
+namespace tb {
+namespace {
+
+// A frame that uploads one of a material's textures draws with all of them in place: an upload
+// binds its texture to unit 0, and used to displace the main texture bound there before it, so
+// the frame that first showed a painted decal sampled the decal as the surface (headless runs,
+// which draw only the frames they read, showed nothing else).
+TEST_F(GlRender, AFrameThatUploadsADecalDrawsItOverItsSurface) {
+    Camera* cam = MakeCamera({0, 0, -5});
+    PaintableTexture paint(256, 256, Color(1, 1, 1, 0));
+    auto base = Texture2D::Create(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) base->SetPixel(x, y, Color(0, 0.6f, 0));
+    }
+    base->Apply();
+    auto mat = Material::Create("Standard/Decal");
+    mat->SetTexture("_MainTex", base);
+    mat->SetTexture("_DecalTex", paint.GetTexture());
+    auto mesh = ProceduralMesh::Box({3, 3, 0.1f});
+    mesh->SetColors(std::vector<Color>(mesh->Vertices().size(), Color::white()));
+    Solid(mesh, mat, {0, 0, 0});
+    Brush brush;
+    brush.radius = 40;
+    brush.hardness = 1;
+    brush.color = Color::red();
+    for (int frame = 0; frame < 2; ++frame) {
+        // Painted again before each frame: each frame uploads the decal as it draws.
+        paint.Stamp({0.5f, 0.5f}, brush);
+        brush.color = Color(0.9f, 0, 0);
+        engine->RunFrames(1);
+        const Color middle = PixelAt(*cam, {0, 0, -0.1f});
+        const Color side = PixelAt(*cam, {1.2f, 1.2f, -0.1f});
+        EXPECT_GT(middle.r, 0.25f) << "frame " << frame;
+        EXPECT_LT(middle.g, 0.05f) << "frame " << frame;
+        EXPECT_GT(side.g, 0.15f) << "frame " << frame << ": the surface's own texture";
+        EXPECT_LT(side.r, 0.05f) << "frame " << frame;
+    }
+}
+
+}  // namespace
+}  // namespace tb
