@@ -1,6 +1,9 @@
 #include "toys/Chalk/ChalkMarks.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Transform.h"
+#include "platform/render/Texture2D.h"
 #include "toys/Chalk/ChalkMove.h"
 
 namespace Chalk {
@@ -37,6 +40,17 @@ void ChalkMarks::LateUpdate() {
     }
     drawing_ = true;
     lastUv_ = uv;
+}
+
+void ChalkMarks::DumpFields(nlohmann::json& out) const {
+    out["drawing"] = drawing_;
+    size_t marked = 0;
+    if (canvas && canvas->GetTexture()->IsReadable()) {
+        const auto& bytes = canvas->GetTexture()->PixelBytes();
+        for (size_t i = 3; i < bytes.size(); i += 4) marked += bytes[i] > 0 ? 1 : 0;
+    }
+    out["markedTexels"] = marked;
+    out["readable"] = canvas && canvas->GetTexture()->IsReadable();
 }
 
 }  // namespace Chalk

@@ -31,6 +31,7 @@ public:
     bool Drawing() const { return drawing_; }
 
     void LateUpdate() override;
+    void DumpFields(nlohmann::json& out) const override;
 
 private:
     bool drawing_ = false;
