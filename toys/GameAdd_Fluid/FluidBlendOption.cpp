@@ -7,15 +7,24 @@ namespace GameAdd_Fluid {
 
 std::pair<int, int> FluidBlendOption::Factors(BlendOption option) {
     switch (option) {
-        case BlendOption::Disable: return {1, 0};
-        case BlendOption::Enable_SA_OMSA: return {5, 10};
-        case BlendOption::Enable_One_OMSA: return {1, 10};
-        case BlendOption::Enable_One_One: return {1, 1};
-        case BlendOption::Enable_SA_One: return {5, 1};
-        case BlendOption::Enable_OMDC_One: return {4, 1};
-        case BlendOption::Enable_DC_Zero: return {2, 0};
-        case BlendOption::Enable_DC_SC: return {2, 3};
-        case BlendOption::Enable_Zero_SA: return {0, 5};
+        case BlendOption::Disable:
+            return {1, 0};
+        case BlendOption::Enable_SA_OMSA:
+            return {5, 10};
+        case BlendOption::Enable_One_OMSA:
+            return {1, 10};
+        case BlendOption::Enable_One_One:
+            return {1, 1};
+        case BlendOption::Enable_SA_One:
+            return {5, 1};
+        case BlendOption::Enable_OMDC_One:
+            return {4, 1};
+        case BlendOption::Enable_DC_Zero:
+            return {2, 0};
+        case BlendOption::Enable_DC_SC:
+            return {2, 3};
+        case BlendOption::Enable_Zero_SA:
+            return {0, 5};
     }
     return {1, 0};
 }

@@ -142,7 +142,8 @@ std::string DisplaySource(const std::string& name) {
     if (name == FluidShaders::kDisplay) return kDisplayBody;
     if (name == FluidShaders::kDisplayBloom) return std::string("#define BLOOM\n") + kDisplayBody;
     if (name == FluidShaders::kDisplayShading) return std::string("#define SHADING\n") + kDisplayBody;
-    if (name == FluidShaders::kDisplayBloomShading) return std::string("#define BLOOM\n#define SHADING\n") + kDisplayBody;
+    if (name == FluidShaders::kDisplayBloomShading)
+        return std::string("#define BLOOM\n#define SHADING\n") + kDisplayBody;
     if (name == FluidShaders::kBloomPrefilter) return kBloomPrefilterBody;
     if (name == FluidShaders::kBloomBlur) return kBloomBlurBody;
     if (name == FluidShaders::kBloomFinal) return kBloomFinalBody;

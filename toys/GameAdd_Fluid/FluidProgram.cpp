@@ -25,11 +25,21 @@ FluidProgram::FluidProgram(std::shared_ptr<tb::Shader> s) : shader(std::move(s))
 void FluidProgram::SetTexture(std::string_view key, std::shared_ptr<tb::Texture> value) {
     material->SetTexture(key, std::move(value));
 }
-void FluidProgram::SetFloat(std::string_view key, float value) { material->SetFloat(key, value); }
-void FluidProgram::SetColor(std::string_view key, tb::Color value) { material->SetColor(key, value); }
-void FluidProgram::SetTexture(int key, std::shared_ptr<tb::Texture> value) { material->SetTexture(key, std::move(value)); }
-void FluidProgram::SetFloat(int key, float value) { material->SetFloat(key, value); }
-void FluidProgram::SetColor(int key, tb::Color value) { material->SetColor(key, value); }
+void FluidProgram::SetFloat(std::string_view key, float value) {
+    material->SetFloat(key, value);
+}
+void FluidProgram::SetColor(std::string_view key, tb::Color value) {
+    material->SetColor(key, value);
+}
+void FluidProgram::SetTexture(int key, std::shared_ptr<tb::Texture> value) {
+    material->SetTexture(key, std::move(value));
+}
+void FluidProgram::SetFloat(int key, float value) {
+    material->SetFloat(key, value);
+}
+void FluidProgram::SetColor(int key, tb::Color value) {
+    material->SetColor(key, value);
+}
 
 void FluidProgram::SetBlendOption(BlendOption option) {
     if (option == blend.option) return;
@@ -44,6 +54,8 @@ void FluidProgram::Blit(const std::shared_ptr<tb::RenderTexture>& source,
     tb::Graphics::Blit(source.get(), destination.get(), material.get());
 }
 
-void FluidProgram::SetPassObserver(PassObserver observer) { Observer() = std::move(observer); }
+void FluidProgram::SetPassObserver(PassObserver observer) {
+    Observer() = std::move(observer);
+}
 
 }  // namespace GameAdd_Fluid

@@ -36,9 +36,8 @@ std::vector<uint8_t> HighPassChannel(int size, tb::Rng& rng) {
     }
     std::vector<size_t> order(n);
     std::iota(order.begin(), order.end(), size_t{0});
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return white[a] - blurred[a] < white[b] - blurred[b];
-    });
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return white[a] - blurred[a] < white[b] - blurred[b]; });
     std::vector<uint8_t> out(n);
     for (size_t rank = 0; rank < n; ++rank) out[order[rank]] = static_cast<uint8_t>(rank * 256 / n);
     return out;

@@ -10,11 +10,24 @@ namespace GameAdd_Fluid::FluidShaders {
 const std::vector<std::shared_ptr<tb::Shader>>& All() {
     // Registered once: a second visit to the toy reuses the programs the device already compiled.
     static const std::vector<std::shared_ptr<tb::Shader>> shaders = [] {
-        const char* const names[] = {kClear,         kColor,          kBackground,    kDisplay,
-                                     kDisplayBloom,  kDisplayShading, kDisplayBloomShading,
-                                     kBloomPrefilter, kBloomBlur,     kBloomFinal,    kSplat,
-                                     kAdvection,     kAdvectionManualFiltering,       kDivergence,
-                                     kCurl,          kVorticity,      kPressure,      kGradientSubtract};
+        const char* const names[] = {kClear,
+                                     kColor,
+                                     kBackground,
+                                     kDisplay,
+                                     kDisplayBloom,
+                                     kDisplayShading,
+                                     kDisplayBloomShading,
+                                     kBloomPrefilter,
+                                     kBloomBlur,
+                                     kBloomFinal,
+                                     kSplat,
+                                     kAdvection,
+                                     kAdvectionManualFiltering,
+                                     kDivergence,
+                                     kCurl,
+                                     kVorticity,
+                                     kPressure,
+                                     kGradientSubtract};
         std::vector<std::shared_ptr<tb::Shader>> list;
         for (const char* name : names) {
             tb::ShaderOptions options;

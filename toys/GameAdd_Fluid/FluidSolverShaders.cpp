@@ -16,18 +16,29 @@ uniform float _texelSize_y;
 
 vec2 Texel() { return vec2(_texelSize_x, _texelSize_y); }
 
-// The four cells one texel away from this one; samples past the edge clamp to it.
+// The stencil passes read fields the size of their target at texel centres, where filtering only
+// blends a texel with itself: they fetch whole texels. Past the edge they read the edge texel, as
+// clamped sampling does.
+ivec2 Cell() { return ivec2(gl_FragCoord.xy); }
+vec4 At(sampler2D field, ivec2 cell) {
+    return texelFetch(field, clamp(cell, ivec2(0), textureSize(field, 0) - 1), 0);
+}
+vec4 Here(sampler2D field) { return texelFetch(field, Cell(), 0); }
+
+// The four cells one texel away from this one.
 struct Around {
     vec4 l, r, t, b;
 };
 Around Neighbours(sampler2D field) {
-    vec2 t = Texel();
-    return Around(texture(field, v_uv - vec2(t.x, 0.0)), texture(field, v_uv + vec2(t.x, 0.0)),
-                  texture(field, v_uv + vec2(0.0, t.y)), texture(field, v_uv - vec2(0.0, t.y)));
+    ivec2 c = Cell();
+    return Around(At(field, c - ivec2(1, 0)), At(field, c + ivec2(1, 0)), At(field, c + ivec2(0, 1)),
+                  At(field, c - ivec2(0, 1)));
 }
 
-// Fields that persist between frames pass through here, so that one bad value (a NaN from a
-// driver, an overflow) is cleared instead of spreading for ever.
+// Values enter the fields here (the splat, the advection that carries every field on, the fade of
+// the pressure that persists between steps), so that one bad value (a NaN from a driver, an
+// overflow) is cleared within a step instead of spreading for ever; the passes in between compute
+// from finite fields.
 vec4 Finite(vec4 v) {
     v = mix(v, vec4(0.0), isnan(v));
     return clamp(v, vec4(-60000.0), vec4(60000.0));
@@ -37,6 +48,7 @@ vec4 Finite(vec4 v) {
 const char* const kClearBody = R"(
 uniform sampler2D _uTexture;
 uniform float _value;
+// Also copies a field into a target of another size (a resize), hence the filtered read.
 void main() { fragColor = Finite(_value * texture(_uTexture, v_uv)); }
 )";
 
@@ -52,19 +64,23 @@ void main() {
     vec2 p = v_uv - _point.xy;
     p.x *= _aspectRatio;
     vec3 splat = exp(-dot(p, p) / max(_radius, 1e-6)) * _color.rgb;
-    vec3 base = texture(_Target, v_uv).rgb;
+    vec3 base = Here(_Target).rgb;
     fragColor = Finite(vec4(base + splat, 1.0));
 }
 )";
 
-// Semi-Lagrangian: fetch what the flow carried here over "_dt", then fade it.
+// Semi-Lagrangian: fetch what the flow carried here over "_dt", then fade it. The velocity is read
+// at this cell's centre when it is the field carried (the grid's own size), filtered for the finer
+// dye.
 const char* const kAdvectionBody = R"(
 uniform sampler2D _Velocity;
 uniform sampler2D _Source;
 uniform float _dt;
 uniform float _dissipation;
 void main() {
-    vec2 coord = v_uv - _dt * texture(_Velocity, v_uv).xy * Texel();
+    bool sameGrid = textureSize(_Velocity, 0) == textureSize(_Source, 0);
+    vec2 velocity = sameGrid ? Here(_Velocity).xy : texture(_Velocity, v_uv).xy;
+    vec2 coord = v_uv - _dt * velocity * Texel();
     fragColor = Finite(_dissipation * texture(_Source, coord));
 }
 )";
@@ -100,16 +116,13 @@ void main() {
 const char* const kDivergenceBody = R"(
 uniform sampler2D _Velocity;
 void main() {
-    vec2 t = Texel();
-    vec2 vL = v_uv - vec2(t.x, 0.0);
-    vec2 vR = v_uv + vec2(t.x, 0.0);
-    vec2 vT = v_uv + vec2(0.0, t.y);
-    vec2 vB = v_uv - vec2(0.0, t.y);
-    vec2 c = texture(_Velocity, v_uv).xy;
-    float l = vL.x < 0.0 ? -c.x : texture(_Velocity, vL).x;
-    float r = vR.x > 1.0 ? -c.x : texture(_Velocity, vR).x;
-    float top = vT.y > 1.0 ? -c.y : texture(_Velocity, vT).y;
-    float b = vB.y < 0.0 ? -c.y : texture(_Velocity, vB).y;
+    ivec2 cell = Cell();
+    ivec2 last = textureSize(_Velocity, 0) - 1;
+    vec2 c = Here(_Velocity).xy;
+    float l = cell.x == 0 ? -c.x : texelFetch(_Velocity, cell - ivec2(1, 0), 0).x;
+    float r = cell.x == last.x ? -c.x : texelFetch(_Velocity, cell + ivec2(1, 0), 0).x;
+    float top = cell.y == last.y ? -c.y : texelFetch(_Velocity, cell + ivec2(0, 1), 0).y;
+    float b = cell.y == 0 ? -c.y : texelFetch(_Velocity, cell - ivec2(0, 1), 0).y;
     fragColor = vec4(0.5 * (r - l + top - b), 0.0, 0.0, 1.0);
 }
 )";
@@ -131,13 +144,13 @@ uniform float _curl;
 uniform float _dt;
 void main() {
     Around w = Neighbours(_Curl);
-    float c = texture(_Curl, v_uv).x;
+    float c = Here(_Curl).x;
     vec2 force = 0.5 * vec2(abs(w.t.x) - abs(w.b.x), abs(w.r.x) - abs(w.l.x));
     force /= length(force) + 0.0001;
     force *= _curl * c;
     force.y = -force.y;
-    vec2 velocity = texture(_Velocity, v_uv).xy + force * _dt;
-    fragColor = vec4(clamp(Finite(vec4(velocity, 0.0, 1.0)).xy, -1000.0, 1000.0), 0.0, 1.0);
+    vec2 velocity = Here(_Velocity).xy + force * _dt;
+    fragColor = vec4(clamp(velocity, -1000.0, 1000.0), 0.0, 1.0);
 }
 )";
 
@@ -148,7 +161,7 @@ uniform sampler2D _Pressure;
 uniform sampler2D _Divergence;
 void main() {
     Around p = Neighbours(_Pressure);
-    float divergence = texture(_Divergence, v_uv).x;
+    float divergence = Here(_Divergence).x;
     fragColor = vec4(0.25 * (p.l.x + p.r.x + p.b.x + p.t.x - divergence), 0.0, 0.0, 1.0);
 }
 )";
@@ -158,7 +171,7 @@ uniform sampler2D _Pressure;
 uniform sampler2D _Velocity;
 void main() {
     Around p = Neighbours(_Pressure);
-    vec2 velocity = texture(_Velocity, v_uv).xy - 0.5 * vec2(p.r.x - p.l.x, p.t.x - p.b.x);
+    vec2 velocity = Here(_Velocity).xy - 0.5 * vec2(p.r.x - p.l.x, p.t.x - p.b.x);
     fragColor = vec4(velocity, 0.0, 1.0);
 }
 )";
@@ -167,15 +180,24 @@ void main() {
 
 std::string SolverSource(const std::string& name) {
     const char* body = nullptr;
-    if (name == FluidShaders::kClear) body = kClearBody;
-    else if (name == FluidShaders::kSplat) body = kSplatBody;
-    else if (name == FluidShaders::kAdvection) body = kAdvectionBody;
-    else if (name == FluidShaders::kAdvectionManualFiltering) body = kAdvectionManualBody;
-    else if (name == FluidShaders::kDivergence) body = kDivergenceBody;
-    else if (name == FluidShaders::kCurl) body = kCurlBody;
-    else if (name == FluidShaders::kVorticity) body = kVorticityBody;
-    else if (name == FluidShaders::kPressure) body = kPressureBody;
-    else if (name == FluidShaders::kGradientSubtract) body = kGradientSubtractBody;
+    if (name == FluidShaders::kClear)
+        body = kClearBody;
+    else if (name == FluidShaders::kSplat)
+        body = kSplatBody;
+    else if (name == FluidShaders::kAdvection)
+        body = kAdvectionBody;
+    else if (name == FluidShaders::kAdvectionManualFiltering)
+        body = kAdvectionManualBody;
+    else if (name == FluidShaders::kDivergence)
+        body = kDivergenceBody;
+    else if (name == FluidShaders::kCurl)
+        body = kCurlBody;
+    else if (name == FluidShaders::kVorticity)
+        body = kVorticityBody;
+    else if (name == FluidShaders::kPressure)
+        body = kPressureBody;
+    else if (name == FluidShaders::kGradientSubtract)
+        body = kGradientSubtractBody;
     return body ? std::string(kCommon) + body : std::string();
 }
 

@@ -8,16 +8,16 @@
 #include "platform/base/Random.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture2D.h"
 #include "platform/window/WindowSubsystem.h"
-#include "platform/input/InputSystem.h"
 #include "toys/GameAdd_Fluid/FluidShaders.h"
-#include "toys/GameAdd_Fluid/Scene.h"
 #include "toys/GameAdd_Fluid/FluidSolver.h"
+#include "toys/GameAdd_Fluid/Scene.h"
 #include "toys/GameAdd_Fluid/ShaderBuildinHelper.h"
 
 namespace GameAdd_Fluid {
@@ -63,7 +63,8 @@ protected:
         wo.width = wo.height = 64;
         auto& window = engine->AddSubsystem(std::make_unique<tb::WindowSubsystem>(*engine, wo));
         ASSERT_TRUE(window.HasGlContext()) << "no offscreen GL context";
-        render = &tb::RenderSystem::Install(*engine, tb::RenderSystem::Backend::Gl, [&window] { window.SwapBuffers(); });
+        render = &tb::RenderSystem::Install(*engine, tb::RenderSystem::Backend::Gl,
+                                            [&window] { window.SwapBuffers(); });
         ASSERT_FALSE(render->IsNull());
         helper = tb::SceneObject::Create("Shaders")->AddComponent<ShaderBuildinHelper>();
         helper->shaderlist = FluidShaders::All();
@@ -88,8 +89,8 @@ double Divergence2(const std::vector<tb::Color>& v, int w, int h) {
     double sum = 0;
     for (int y = 1; y < h - 1; ++y) {
         for (int x = 1; x < w - 1; ++x) {
-            const double d = 0.5 * (v[y * w + x + 1].r - v[y * w + x - 1].r + v[(y + 1) * w + x].g -
-                                    v[(y - 1) * w + x].g);
+            const double d =
+                0.5 * (v[y * w + x + 1].r - v[y * w + x - 1].r + v[(y + 1) * w + x].g - v[(y - 1) * w + x].g);
             sum += d * d;
         }
     }
@@ -98,7 +99,8 @@ double Divergence2(const std::vector<tb::Color>& v, int w, int h) {
 
 bool AllFinite(const std::vector<tb::Color>& pixels) {
     for (const tb::Color& c : pixels) {
-        if (!std::isfinite(c.r) || !std::isfinite(c.g) || !std::isfinite(c.b) || !std::isfinite(c.a)) return false;
+        if (!std::isfinite(c.r) || !std::isfinite(c.g) || !std::isfinite(c.b) || !std::isfinite(c.a))
+            return false;
     }
     return true;
 }
@@ -119,7 +121,8 @@ TEST_F(FluidGl, WithNoVelocityTheDyeOnlyFadesByTheDissipation) {
         float peak = 0;
         for (size_t i = 0; i < before.size(); ++i) {
             peak = std::max(peak, before[i].r);
-            ASSERT_NEAR(after[i].r, before[i].r * 0.97f, 2e-3f + before[i].r * 1e-3f) << i << (linear ? "" : " manual");
+            ASSERT_NEAR(after[i].r, before[i].r * 0.97f, 2e-3f + before[i].r * 1e-3f)
+                << i << (linear ? "" : " manual");
             ASSERT_NEAR(after[i].b, before[i].b * 0.97f, 2e-3f + before[i].b * 1e-3f) << i;
         }
         EXPECT_GT(peak, 0.7f) << "the splat was there to fade";
@@ -184,7 +187,8 @@ TEST_F(FluidGl, RandomSplatsAndALongFrameLeaveNoNaN) {
     EXPECT_TRUE(AllFinite(Read(fluid.pressure_dfbo.readfbo)));
     EXPECT_TRUE(AllFinite(Read(fluid.density_dfbo.readfbo)));
     float speed = 0;
-    for (const tb::Color& v : Read(fluid.velocity_dfbo.readfbo)) speed = std::max(speed, std::hypot(v.r, v.g));
+    for (const tb::Color& v : Read(fluid.velocity_dfbo.readfbo))
+        speed = std::max(speed, std::hypot(v.r, v.g));
     EXPECT_GT(speed, 10.0f) << "still moving";
 }
 

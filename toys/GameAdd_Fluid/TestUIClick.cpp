@@ -31,13 +31,27 @@ void TestUIClick::Set100Draw() {
     fluidCtrl->drawcount = kExtraDraws;
 }
 
-void TestUIClick::Click_Switch_Transparent() { FluidCtrl::transparent_enable = !FluidCtrl::transparent_enable; }
-void TestUIClick::Click_Switch_Colorfull() { FluidCtrl::colorful_enable = !FluidCtrl::colorful_enable; }
-void TestUIClick::Click_Switch_Bloom() { FluidCtrl::bloom_enabled = !FluidCtrl::bloom_enabled; }
-void TestUIClick::Click_Switch_Shading() { FluidCtrl::shading_enable = !FluidCtrl::shading_enable; }
-void TestUIClick::Click_Switch_Paused() { FluidCtrl::paused_check = !FluidCtrl::paused_check; }
-void TestUIClick::Click_Switch_Color() { FluidCtrl::SwithBackgroundColor(); }
-void TestUIClick::Click_Switch_AutoHit() { FluidCtrl::autohit_enable = !FluidCtrl::autohit_enable; }
+void TestUIClick::Click_Switch_Transparent() {
+    FluidCtrl::transparent_enable = !FluidCtrl::transparent_enable;
+}
+void TestUIClick::Click_Switch_Colorfull() {
+    FluidCtrl::colorful_enable = !FluidCtrl::colorful_enable;
+}
+void TestUIClick::Click_Switch_Bloom() {
+    FluidCtrl::bloom_enabled = !FluidCtrl::bloom_enabled;
+}
+void TestUIClick::Click_Switch_Shading() {
+    FluidCtrl::shading_enable = !FluidCtrl::shading_enable;
+}
+void TestUIClick::Click_Switch_Paused() {
+    FluidCtrl::paused_check = !FluidCtrl::paused_check;
+}
+void TestUIClick::Click_Switch_Color() {
+    FluidCtrl::SwithBackgroundColor();
+}
+void TestUIClick::Click_Switch_AutoHit() {
+    FluidCtrl::autohit_enable = !FluidCtrl::autohit_enable;
+}
 
 void TestUIClick::DumpFields(nlohmann::json& out) const {
     out["fluidCtrl"] = fluidCtrl != nullptr;
