@@ -48,6 +48,8 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &GameAdd_Memory::kManifest,
         &Game_49::kManifest,
         &GameAdd_Football::kManifest,
+        &Game_67::kManifest,
+        &Game_67::kStripManifest,
     };
     // clang-format on
     return kToys;

@@ -1,5 +1,7 @@
 #include "toys/kit/ToyServices.h"
 
+#include <utility>
+
 #include "core/settings/GameSettingMgr.h"
 #include "services/ads/AdsControl.h"
 #include "services/analytics/AnalyticsMgr.h"
@@ -62,6 +64,14 @@ void ToyServices::ReleaseSoundChange(const BoundCallback<>& callback) {
 
 void ToyServices::ShowBanner() {
     if (AdsControl* ads = Ads()) ads->Show_Banner_OnGame();
+}
+
+void ToyServices::ShowInterstitial(std::function<void()> then) {
+    if (AdsControl* ads = Ads()) {
+        ads->Show_Interstitial(std::move(then));
+    } else if (then) {
+        then();
+    }
 }
 
 void ToyServices::SendTypePlay(const std::string& type) {

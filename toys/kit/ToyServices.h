@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "core/pattern/BoundCallback.h"
@@ -39,6 +40,9 @@ public:
 
     // Asks the ads policy for the in-game banner, as every toy does on its first frame.
     static void ShowBanner();
+    // Offers an interstitial, then runs `then` exactly once: when the ad is done, at once when
+    // the policy shows none or there is no ads manager (a toy run alone), never not at all.
+    static void ShowInterstitial(std::function<void()> then);
     // Reports a switch of model, shape or texture inside the toy, named `type`.
     static void SendTypePlay(const std::string& type);
     // Passes an exception the toy caught (and goes on from) to the crash reporter.

@@ -33,6 +33,10 @@ TEST(ToyServices, WithoutTheShellTheSwitchesReadOnAndEveryCallIsQuiet) {
     EXPECT_TRUE(ToyServices::IsVibration());
     EXPECT_EQ(ToyServices::LevelName(), "");
     ToyServices::ShowBanner();
+    int continued = 0;
+    ToyServices::ShowInterstitial([&continued] { ++continued; });
+    EXPECT_EQ(continued, 1) << "no ads manager: the continuation runs at once";
+    ToyServices::ShowInterstitial({});
     ToyServices::SendTypePlay("Heart");
     ToyServices::ReportException(std::runtime_error("caught"));
     ToyFeedback::PlayOneShot(source, tb::Synth::Pop());
