@@ -32,6 +32,22 @@ void SoundSwitchFollower::OnEnable() {
     if (std::find(followers.begin(), followers.end(), this) == followers.end()) followers.emplace_back(this);
     // Taken again at every enable: a toy that grabbed the slot by hand meanwhile gave it up.
     ToyServices::SetSoundChange(Slot());
+    loopsDue_ = !loops.empty();
+}
+
+void SoundSwitchFollower::Update() {
+    if (!loopsDue_) return;
+    loopsDue_ = false;
+    StartLoops();
+}
+
+void SoundSwitchFollower::StartLoops() {
+    for (const tb::Ref<tb::AudioSource>& ref : loops) {
+        tb::AudioSource* source = ref.Get();
+        if (!source || !source->IsActiveAndEnabled() || source->IsPlaying()) continue;
+        source->SetLoop(true);
+        source->Play();
+    }
 }
 
 void SoundSwitchFollower::OnDisable() {
@@ -41,8 +57,10 @@ void SoundSwitchFollower::OnDisable() {
 }
 
 void SoundSwitchFollower::Apply(bool soundOn) {
-    for (const tb::Ref<tb::AudioSource>& ref : sources) {
-        if (tb::AudioSource* source = ref.Get()) source->SetMute(!soundOn);
+    for (const auto* list : {&sources, &loops}) {
+        for (const tb::Ref<tb::AudioSource>& ref : *list) {
+            if (tb::AudioSource* source = ref.Get()) source->SetMute(!soundOn);
+        }
     }
     if (listener) tb::AudioListener::SetVolume(soundOn ? 1.0f : 0.0f);
 }

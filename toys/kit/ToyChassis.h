@@ -23,7 +23,9 @@ struct ToyChassis {
 };
 
 // Adds the chassis to `toy` (the guard first, so it records before the rest of the build), with
-// `sources` following the sound switch. Call it before the builder changes gravity or time.
-ToyChassis AddToyChassis(tb::SceneObject& toy, std::vector<tb::Ref<tb::AudioSource>> sources = {});
+// `sources` following the sound switch and `loops` following it while they play with the toy
+// (SoundSwitchFollower::loops). Call it before the builder changes gravity or time.
+ToyChassis AddToyChassis(tb::SceneObject& toy, std::vector<tb::Ref<tb::AudioSource>> sources = {},
+                         std::vector<tb::Ref<tb::AudioSource>> loops = {});
 
 }  // namespace toykit

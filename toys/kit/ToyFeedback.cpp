@@ -22,8 +22,17 @@ void ToyFeedback::PlayRandomOneShot(tb::AudioSource* source,
     PlayOneShot(source, clips[static_cast<size_t>(k)], volumeScale);
 }
 
+void ToyFeedback::Replay(tb::AudioSource* source) {
+    if (!source || !source->Clip() || !ToyServices::IsSoundOn()) return;
+    source->Play();
+}
+
 void ToyFeedback::HapticTap() {
     if (ToyServices::IsVibration()) tb::Haptics::MediumImpact();
+}
+
+void ToyFeedback::Vibrate() {
+    if (ToyServices::IsVibration()) tb::Haptics::Vibrate();
 }
 
 }  // namespace toykit

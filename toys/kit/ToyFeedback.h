@@ -24,8 +24,13 @@ public:
     static void PlayRandomOneShot(tb::AudioSource* source,
                                   std::span<const std::shared_ptr<tb::AudioClip>> clips,
                                   float volumeScale = 1.0f);
+    // Plays `source`'s own clip from its start when sound is on, cutting off the last one: a click
+    // pressed again restarts rather than piling up.
+    static void Replay(tb::AudioSource* source);
     // The medium-impact tap, when vibration is on.
     static void HapticTap();
+    // The device's plain vibration, when vibration is on.
+    static void Vibrate();
 };
 
 }  // namespace toykit

@@ -8,6 +8,8 @@
 #include "core/settings/GameSettingMgr.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/synth/Synth.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Physics.h"
@@ -224,6 +226,40 @@ TEST_F(GlobalStateGuardTest, DisablingRestoresAndAGuardWhoseObjectNeverWokeStill
     });
     toy.Load("next", [](tb::Scene&) {});
     EXPECT_EQ(tb::Time::timeScale(), 1.0f);
+}
+
+TEST(SoundSwitchFollowerLoops, PlayWithTheToyMutedWhenSoundIsOffAndAgainAfterAnEnable) {
+    ToySceneHarness toy;
+    toy.Settings()->SetIsSoundOn(false);
+    // The loop sits on a child made after the follower, so it wakes after it.
+    toy.Load("toy", [](tb::Scene&) {
+        tb::SceneObject* o = tb::SceneObject::Create("Toy");
+        auto* follower = o->AddComponent<SoundSwitchFollower>();
+        tb::SceneObject* child = tb::SceneObject::Create("Loop");
+        child->GetTransform().SetParent(&o->GetTransform());
+        auto* loop = child->AddComponent<tb::AudioSource>();
+        loop->SetPlayOnAwake(false);
+        loop->SetClip(tb::Synth::Hum());
+        loop->SetVolume(0.0f);
+        follower->loops.emplace_back(loop);
+    });
+    tb::AudioSource* loop = tb::FindObject("Loop")->GetComponent<tb::AudioSource>();
+    EXPECT_TRUE(loop->IsPlaying()) << "at volume 0 too";
+    EXPECT_TRUE(loop->Loop());
+    EXPECT_TRUE(loop->Mute());
+    toy.Settings()->SetIsSoundOn(true);
+    EXPECT_FALSE(loop->Mute());
+    EXPECT_TRUE(loop->IsPlaying());
+
+    tb::SceneObject& o = *tb::FindObject("Toy");
+    toy.ClearRecords();
+    o.SetActive(false);
+    EXPECT_FALSE(loop->IsPlaying());
+    o.SetActive(true);
+    toy.Step();
+    EXPECT_TRUE(loop->IsPlaying()) << "shown again, it plays again";
+    EXPECT_FALSE(loop->Mute());
+    EXPECT_EQ(tb::AudioSystem::Current()->Record().Count(tb::AudioRecordKind::LoopStart), 1u);
 }
 
 TEST(ToyChassis, PutsTheLoopsUnderTheSwitch) {

@@ -9,6 +9,7 @@
 #include "platform/audio/synth/Synth.h"
 #include "platform/base/ScopedLogCapture.h"
 #include "platform/engine/Engine.h"
+#include "platform/haptics/Haptics.h"
 #include "toys/kit/ToyFeedback.h"
 #include "toys/kit/ToyServices.h"
 #include "toys/kit/testing/ToySceneHarness.h"
@@ -52,6 +53,7 @@ TEST(ToyServices, FeedbackFollowsEachSwitchOnItsOwn) {
     tb::AudioSource* source = LoadSource(toy);
     const std::vector<std::shared_ptr<tb::AudioClip>> clips = {tb::Synth::Pop({.name = "a"}),
                                                                tb::Synth::Pop({.name = "b"})};
+    source->SetClip(tb::Synth::HardClick());
     struct Case {
         bool sound, vibration;
         size_t shots, taps;
@@ -65,8 +67,13 @@ TEST(ToyServices, FeedbackFollowsEachSwitchOnItsOwn) {
         ToyFeedback::PlayRandomOneShot(source, {});
         ToyFeedback::PlayOneShot(nullptr, clips[0]);
         ToyFeedback::HapticTap();
+        ToyFeedback::Replay(source);
+        ToyFeedback::Replay(nullptr);
+        ToyFeedback::Vibrate();
         EXPECT_EQ(toy.OneShotCount(), c.shots) << "sound " << c.sound;
         EXPECT_EQ(toy.HapticTapCount(), c.taps) << "vibration " << c.vibration;
+        EXPECT_EQ(tb::AudioSystem::Current()->Record().Count(tb::AudioRecordKind::Play), c.shots / 2);
+        EXPECT_EQ(tb::Haptics::Record().Count(tb::HapticKind::Vibrate), c.taps);
     }
 }
 
