@@ -18,6 +18,8 @@ using tb::Vector2;
 namespace Sdf = tb::Sdf;
 
 constexpr float kTurn = -12.0f;
+// The clipper is drawn in a frame of its own, this much smaller than the tile.
+constexpr float kSize = 1.2f;
 
 // The body in its own upright frame: a rounded shape flaring from the grip to the blade.
 float Body(Vector2 q) {
@@ -36,14 +38,32 @@ float Comb(Vector2 q) {
 }
 
 Vector2 Upright(Vector2 p) {
-    return Sdf::Rotate(p, -kTurn);
+    return Sdf::Rotate(p + Vector2(0.0f, 0.09f), -kTurn) / kSize;
+}
+
+// The buzz: three short zigzags each side of the blade.
+float Buzz(Vector2 p) {
+    float d = 1e9f;
+    for (int side = -1; side <= 1; side += 2) {
+        for (int k = 0; k < 3; ++k) {
+            const Vector2 o(static_cast<float>(side) * (0.5f + 0.03f * static_cast<float>(k)),
+                            0.36f + 0.15f * static_cast<float>(k));
+            const Vector2 a = o, b = o + Vector2(static_cast<float>(side) * 0.09f, 0.05f),
+                          c = o + Vector2(static_cast<float>(side) * 0.16f, -0.02f),
+                          e = o + Vector2(static_cast<float>(side) * 0.25f, 0.04f);
+            d = Sdf::Union(
+                d, Sdf::Union(Sdf::Segment(p, a, b, 0.022f),
+                              Sdf::Union(Sdf::Segment(p, b, c, 0.022f), Sdf::Segment(p, c, e, 0.022f))));
+        }
+    }
+    return d;
 }
 
 }  // namespace
 
 float TileSilhouette(Vector2 p) {
     const Vector2 q = Upright(p);
-    return Sdf::Union(Body(q), Comb(q));
+    return Sdf::Union(kSize * Sdf::Union(Body(q), Comb(q)), Buzz(p));
 }
 
 void PaintTile(SdfPainter& painter) {
@@ -51,7 +71,7 @@ void PaintTile(SdfPainter& painter) {
     const Color steel(0.86f, 0.88f, 0.92f);
     painter.Shadow([](Vector2 p) { return TileSilhouette(p); }, {0.03f, -0.05f}, 0.06f,
                    WithAlpha(kShade, 0.35f));
-    painter.FillShaded([](Vector2 p) { return Body(Upright(p)); },
+    painter.FillShaded([](Vector2 p) { return kSize * Body(Upright(p)); },
                        [=](Vector2 p) {
                            const Vector2 q = Upright(p);
                            // Lit from the upper left, rounding away at the sides.
@@ -68,7 +88,7 @@ void PaintTile(SdfPainter& painter) {
             },
             Color(0.12f, 0.12f, 0.14f));
     }
-    painter.FillShaded([](Vector2 p) { return Comb(Upright(p)); },
+    painter.FillShaded([](Vector2 p) { return kSize * Comb(Upright(p)); },
                        [=](Vector2 p) { return Mix(steel, Deeper(steel, 0.3f), 0.5f - Upright(p).x); });
     // The groove and the switch, slid up.
     painter.Fill(
@@ -83,7 +103,11 @@ void PaintTile(SdfPainter& painter) {
         [=](Vector2 p) {
             return Mix(Color(1, 1, 1), Color(0.62f, 0.64f, 0.70f), 0.5f - 3.0f * Upright(p).x);
         });
-    Glint(painter, Sdf::Rotate(Vector2(-0.14f, 0.2f), kTurn), 0.05f, 0.6f);
+    // The power light, lit.
+    painter.Fill([](Vector2 p) { return kSize * Sdf::Circle(Upright(p) - Vector2(0, -0.1f), 0.035f); },
+                 kGreen);
+    painter.Fill([](Vector2 p) { return Buzz(p); }, kOrange);
+    Glint(painter, Sdf::Rotate(Vector2(-0.17f, 0.3f), kTurn) - Vector2(0.0f, 0.09f), 0.06f, 0.6f);
 }
 
 }  // namespace Game_92
