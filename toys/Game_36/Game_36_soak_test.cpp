@@ -1,0 +1,16 @@
+// The toy's soak: visits of seeded play with its scripted player, and nothing it spawns may stay.
+#include <gtest/gtest.h>
+
+#include "toys/Game_36/Manifest.h"
+#include "toys/kit/testing/ToySoak.h"
+
+namespace Game_36 {
+namespace {
+
+TEST(Soak, Game_36) {
+    const toykit::SoakReport report = toykit::RunSoak(kManifest, {.milestones = {"pen clicks"}});
+    EXPECT_TRUE(report.Passed()) << report;
+}
+
+}  // namespace
+}  // namespace Game_36
