@@ -50,6 +50,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &GameAdd_Football::kManifest,
         &Game_67::kManifest,
         &Game_67::kStripManifest,
+        &Game_37::kManifest,
         &Game_36::kManifest,
         &Game_92::kManifest,
     };
