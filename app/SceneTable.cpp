@@ -48,9 +48,9 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &GameAdd_Memory::kManifest,
         &Game_49::kManifest,
         &GameAdd_Football::kManifest,
+        &Game_39::kManifest,
         &Game_67::kManifest,
         &Game_67::kStripManifest,
-        &Game_37::kManifest,
         &Game_36::kManifest,
         &Game_92::kManifest,
     };

@@ -2,9 +2,9 @@
 
 #include "toys/kit/ToyManifest.h"
 
-namespace Game_37 {
+namespace Game_39 {
 
-// The breathing guide, as the catalogue lists it.
+// The domino run, as the catalogue lists it.
 extern const toykit::ToyManifest kManifest;
 
-}  // namespace Game_37
+}  // namespace Game_39
