@@ -7,10 +7,12 @@
 
 namespace tb {
 
-// Text with colour tags, `<color=#RRGGBB>…</color>` or `<color=#RRGGBBAA>…</color>`, nested as
-// deep as wanted. The tags are taken out of the shown text; a tag that is not well formed, and a
-// closing tag with nothing open, stay as written, so a typo shows instead of eating text. An
-// opening tag never closed colours to the end.
+// Text with colour tags, `<color=#RRGGBB>…</color>`, `<color=#RRGGBBAA>…</color>` or a colour by
+// its lower-case name (`<color=white>`: black, white, grey, silver, red, maroon, orange, brown,
+// yellow, olive, lime, green, teal, cyan or aqua, lightblue, blue, darkblue, navy, purple,
+// magenta or fuchsia), nested as deep as wanted. The tags are taken out of the shown text; a tag that is not
+// well formed, and a closing tag with nothing open, stay as written, so a typo shows instead of eating text.
+// An opening tag never closed colours to the end.
 struct RichText {
     std::u32string text;
     // Per code point of `text`: the colour it was tagged with (RGBA8 as Color::ToRGBA8 packs it),

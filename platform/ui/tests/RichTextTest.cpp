@@ -16,7 +16,7 @@ TEST(RichText, TagsAreTakenOutAndColourTheirSpans) {
     struct Case {
         std::u32string source;
         std::u32string shown;
-        std::u32string taggedMask;  // '.' plain, 'r' red, 'b' blue, 'h' half-transparent green
+        std::u32string taggedMask;  // '.' plain, 'r' red, 'b' blue, 'w' white, 'h' half-transparent green
     };
     const uint32_t halfGreen = Color::FromBytes(0, 255, 0, 128).ToRGBA8();
     const std::vector<Case> cases = {
@@ -24,12 +24,17 @@ TEST(RichText, TagsAreTakenOutAndColourTheirSpans) {
         {U"a<color=#FF0000>bc</color>d", U"abcd", U".rr."},
         {U"<color=#ff0000>r<color=#0000FF>b</color>r</color>", U"rbr", U"rbr"},
         {U"<color=#00FF0080>h</color>", U"h", U"h"},
+        {U"<color=red>r</color><color=blue>b</color>", U"rb", U"rb"},
+        {U"<color=white>7</color> : 3", U"7 : 3", U"w...."},
         {U"<color=#FF0000>to the end", U"to the end", U"rrrrrrrrrr"},
         // Not tags: kept as written.
         {U"x</color>y", U"x</color>y", U""},
         {U"<color=#12345>a</color>", U"<color=#12345>a</color>", U""},
         {U"<color=#FF0000a</color>", U"<color=#FF0000a</color>", U""},
         {U"<colour=#FF0000>a", U"<colour=#FF0000>a", U""},
+        {U"<color=Red>a</color>", U"<color=Red>a</color>", U""},
+        {U"<color=reddish>a</color>", U"<color=reddish>a</color>", U""},
+        {U"<color=>a</color>", U"<color=>a</color>", U""},
         {U"a < b", U"a < b", U""},
     };
     for (const Case& c : cases) {
@@ -43,7 +48,10 @@ TEST(RichText, TagsAreTakenOutAndColourTheirSpans) {
         for (size_t i = 0; i < c.taggedMask.size(); ++i) {
             const char32_t m = c.taggedMask[i];
             EXPECT_EQ(rich.IsTagged(i), m != U'.');
-            const uint32_t expected = m == U'r' ? kRed : m == U'b' ? kBlue : halfGreen;
+            const uint32_t expected = m == U'r'   ? kRed
+                                      : m == U'b' ? kBlue
+                                      : m == U'w' ? Color::white().ToRGBA8()
+                                                  : halfGreen;
             if (m != U'.') {
                 EXPECT_EQ(rich.colors[i], expected);
             }
