@@ -47,7 +47,28 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* wrap0
     return false;
 }
 
+// The material of a whole object: a body's one shape (or its compound's first child) carries its
+// collider, a static collider's or a trigger's object its tag.
+const PhysicMaterial& MaterialOf(const btCollisionObject* object) {
+    const btCollisionShape* shape = object ? object->getCollisionShape() : nullptr;
+    if (shape && shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        shape = compound->getNumChildShapes() > 0 ? compound->getChildShape(0) : nullptr;
+    }
+    if (shape && shape->getUserPointer()) {
+        return static_cast<const Collider*>(shape->getUserPointer())->EffectiveMaterial();
+    }
+    const auto* tag = object ? static_cast<const ObjectTag*>(object->getUserPointer()) : nullptr;
+    return tag && tag->collider ? tag->collider->EffectiveMaterial() : PhysicMaterial::Default();
+}
+
 }  // namespace
+
+float CombinedBounciness(const btCollisionObject* a, const btCollisionObject* b) {
+    const PhysicMaterial& m0 = MaterialOf(a);
+    const PhysicMaterial& m1 = MaterialOf(b);
+    return PhysicMaterial::Combine(m0.bounciness, m0.bounceCombine, m1.bounciness, m1.bounceCombine);
+}
 
 void InstallContactMaterials() {
     gContactAddedCallback = &CombineMaterials;

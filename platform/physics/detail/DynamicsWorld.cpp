@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/detail/ContactMaterials.h"
 #include "platform/physics/detail/ObjectTag.h"
 
 namespace tb::detail {
@@ -131,6 +132,29 @@ void DynamicsWorld::integrateTransforms(btScalar timeStep) {
         if (const Rigidbody* body = BodyOf(rb)) CapSpin(rb, body->MaxAngularVelocity());
     }
     btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+    ApplySpeculativeBounce();
+}
+
+void DynamicsWorld::ApplySpeculativeBounce() {
+    for (int i = 0; i < m_predictiveManifolds.size(); ++i) {
+        const btPersistentManifold* m = m_predictiveManifolds[i];
+        btRigidBody* a = btRigidBody::upcast(const_cast<btCollisionObject*>(m->getBody0()));
+        btRigidBody* b = btRigidBody::upcast(const_cast<btCollisionObject*>(m->getBody1()));
+        const float e = CombinedBounciness(m->getBody0(), m->getBody1());
+        if (e <= 0.0f) continue;
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            const btManifoldPoint& pt = m->getContactPoint(p);
+            if (pt.m_appliedImpulse <= 0.0f) continue;
+            // The impulse that stopped the approach, given back in the bounce's share (a
+            // speculative point's normal faces into A, the swept body).
+            const btVector3 impulse = -pt.m_normalWorldOnB * (pt.m_appliedImpulse * e);
+            const btVector3& at = pt.getPositionWorldOnB();
+            if (a && !a->isStaticOrKinematicObject())
+                a->applyImpulse(impulse, at - a->getCenterOfMassPosition());
+            if (b && !b->isStaticOrKinematicObject())
+                b->applyImpulse(-impulse, at - b->getCenterOfMassPosition());
+        }
+    }
 }
 
 }  // namespace tb::detail

@@ -35,6 +35,11 @@ protected:
     void integrateTransforms(btScalar timeStep) override;
 
 private:
+    // Bullet meets a swept body's contact within a step with a speculative contact point that
+    // takes away the approach and gives no bounce (its restitution is zero), so a fast ball
+    // landed nearly dead; the bounce of the two materials is given back after the step.
+    void ApplySpeculativeBounce();
+
     // A digest of what collision detection depends on: which objects there are, and each one's
     // pose, shape, flags and activation.
     uint64_t Signature() const;

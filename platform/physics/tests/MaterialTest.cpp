@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/base/testing/ParamName.h"
 #include "platform/physics/PhysicMaterial.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/tests/PhysicsTestKit.h"
 
 namespace tb::test {
@@ -82,6 +84,42 @@ TEST_F(SurfaceTest, BouncinessCombinesAndBouncesBack) {
     // Bounce heights go with the square of the bounciness: 2 m · 0.45² and 2 m · 0.9².
     EXPECT_NEAR(deadTop, 2.0f * 0.45f * 0.45f, 0.12f);
     EXPECT_NEAR(livelyTop, 2.0f * 0.9f * 0.9f, 0.2f);
+}
+
+// A ball fast enough to be swept meets the floor inside a step; it bounces back with the speed
+// its bounciness gives, as a slow one does (the sweep's contact used to take the bounce away, so a
+// table-tennis ball landed nearly dead).
+TEST_F(SurfaceTest, ASweptBallBouncesAsHighAsASlowOne) {
+    SceneObject* floor = Floor();
+    floor->GetComponent<Collider>()->SetSharedMaterial(Material(0.2f, 0.85f));
+    struct Case {
+        CollisionDetectionMode mode;
+        float speed;
+    };
+    const Case cases[] = {{CollisionDetectionMode::Discrete, 3.0f},
+                          {CollisionDetectionMode::Continuous, 6.0f},
+                          {CollisionDetectionMode::Continuous, 14.0f},
+                          {CollisionDetectionMode::Discrete, 20.0f}};
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << ", " << c.speed << " m/s");
+        SceneObject* ball = Ball({x, 1.0f, 0}, 0.25f, true);
+        x += 2.0f;
+        ball->GetComponent<Collider>()->SetSharedMaterial(Material(0.2f, 0.85f));
+        auto* body = ball->GetComponent<Rigidbody>();
+        body->SetCollisionDetectionMode(c.mode);
+        body->SetVelocity({0, -c.speed, 0});
+        // The fastest fall, and the fastest rise after it.
+        float impact = 0.0f, rebound = 0.0f;
+        for (int i = 0; i < 40; ++i) {
+            Steps(1);
+            const float vy = body->Velocity().y;
+            if (rebound == 0.0f) impact = std::max(impact, -vy);
+            rebound = std::max(rebound, vy);
+        }
+        ASSERT_GT(impact, 0.0f);
+        EXPECT_NEAR(rebound / impact, 0.85f, 0.08f);
+    }
 }
 
 TEST_F(SurfaceTest, FrictionStopsASlidingBoxUnlessAMaterialTakesItAway) {
