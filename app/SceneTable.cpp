@@ -54,6 +54,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_37::kManifest,
         &Game_36::kManifest,
         &Game_92::kManifest,
+        &GameAdd_PingPong::kManifest,
     };
     // clang-format on
     return kToys;
