@@ -16,7 +16,7 @@ move 300 250
 move 280 256
 move 272 258
 wait 0.35
-screenshot 87-GameAdd_PingPong.png
+screenshot 88-GameAdd_PingPong.png
 move 240 250
 move 200 240
 wait 1.6
