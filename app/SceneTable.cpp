@@ -56,6 +56,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_36::kManifest,
         &Game_92::kManifest,
         &GameAdd_PingPong::kManifest,
+        &Game_10::kManifest,
     };
     // clang-format on
     return kToys;
