@@ -206,7 +206,7 @@ TEST_F(TeethTest, ThePickReleasesABitOnFirstContactAndTheBitComesBackUprightAndS
     EXPECT_EQ(bit->Velocity(), Vector3::zero());
 }
 
-TEST_F(TeethTest, AToolFollowsTheFingersDragButNotAPressBegunOnTheOverlay) {
+TEST_F(TeethTest, AToolFollowsTheFingersDragInTheViewPlane) {
     StartCase();
     tb::Transform* tool = Tools().CurrentTransTool();
     const Vector3 start = tool->Position();
@@ -219,6 +219,23 @@ TEST_F(TeethTest, AToolFollowsTheFingersDragButNotAPressBegunOnTheOverlay) {
     EXPECT_NEAR(moved.x, 120.0f * Tools()._speedMove / 60.0f, 1e-4f);
     EXPECT_NEAR(moved.y, 40.0f * Tools()._speedMove / 60.0f, 1e-4f);
     EXPECT_FLOAT_EQ(moved.z, 0.0f);
+}
+
+// A finger already down while the tool flies in drags it from where the finger is when it arrives.
+TEST_F(TeethTest, AFingerHeldBeforeTheToolArrivesDragsItOnlyFromThen) {
+    toy.PressAt({100, 200});
+    toy.Release();
+    ASSERT_TRUE(toy.Click("Game_10Ui/Next"));
+    toy.PressAt({300, 300});
+    for (int k = 0; k < 240 && !Tools().IsInteractive(); ++k) toy.DragTo({300, 300});
+    ASSERT_TRUE(Tools().IsInteractive());
+    tb::Transform* tool = Tools().CurrentTransTool();
+    const Vector3 arrived = tool->Position();
+    toy.DragTo({300, 300});
+    EXPECT_LT((tool->Position() - arrived).Magnitude(), 1e-5f);
+    toy.DragTo({330, 300});
+    EXPECT_NEAR(tool->Position().x - arrived.x, 30.0f * Tools()._speedMove / 60.0f, 1e-4f);
+    toy.Release();
 }
 
 TEST_F(TeethTest, TheNextButtonTakesOnePressWhileItSpins) {
@@ -310,6 +327,20 @@ TEST_F(TeethTest, TheLampSwitchFlipsOncePerPressAndTogglesTheLamp) {
     EXPECT_EQ(flip.Flips(), 2);
     EXPECT_TRUE(lamp->ActiveSelf());
     EXPECT_EQ(Played("teeth.switch"), 2u);
+    // Switched off mid-flip, the switch lands in step with its lamp and can flip again once back.
+    toy.Tap(at);
+    ASSERT_TRUE(flip.IsChanging());
+    flip.Owner().SetActive(false);
+    toy.Step(2);
+    flip.Owner().SetActive(true);
+    EXPECT_FALSE(flip.IsOn());
+    EXPECT_FALSE(lamp->ActiveSelf());
+    toy.StepSeconds(0.2f);
+    toy.Tap(at);
+    toy.StepSeconds(0.3f);
+    EXPECT_EQ(flip.Flips(), 4);
+    EXPECT_TRUE(flip.IsOn());
+    EXPECT_TRUE(lamp->ActiveSelf());
 }
 
 TEST_F(TeethTest, ThePosterSwapsItsPictureUnderAFingerButNotUnderOneFromTheUi) {

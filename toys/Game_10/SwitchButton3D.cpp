@@ -63,13 +63,17 @@ tb::Routine SwitchButton3D::Flip(ButtonState target) {
             co_await tb::NextFrame();
             t += tb::Time::deltaTime() / kFlipSeconds;
         }
-        nowState = target;
-        Pose(target);
-        if (tb::SceneObject* lamp = pointLight.Get()) lamp->SetActive(!lamp->ActiveSelf());
-        ++flips_;
+        Land(target);
         toykit::ToyFeedback::HapticTap();
     }
     isChange = false;
+}
+
+void SwitchButton3D::Land(const ButtonState& target) {
+    nowState = target;
+    Pose(target);
+    if (tb::SceneObject* lamp = pointLight.Get()) lamp->SetActive(!lamp->ActiveSelf());
+    ++flips_;
 }
 
 void SwitchButton3D::Update() {
@@ -77,8 +81,10 @@ void SwitchButton3D::Update() {
 }
 
 void SwitchButton3D::OnDisable() {
-    // A flip cut short must not leave the switch thinking it is still flipping.
+    // A flip cut short lands at once: left half-way, the switch would stay "flipping" for good and
+    // take no press again, or come back with its lamp out of step with it.
     StopAllRoutines();
+    if (isChange && trans) Land(isOn ? stateOn : stateOff);
     isChange = false;
 }
 

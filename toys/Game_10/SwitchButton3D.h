@@ -48,6 +48,7 @@ public:
 private:
     tb::Routine Flip(ButtonState target);
     void Pose(const ButtonState& state) const;
+    void Land(const ButtonState& target);
 
     ButtonState nowState;
     bool isChange = false;
