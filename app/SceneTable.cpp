@@ -51,6 +51,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_39::kManifest,
         &Game_67::kManifest,
         &Game_67::kStripManifest,
+        &Game_16::kManifest,
         &TFan::kManifest,
         &Game_37::kManifest,
         &Game_36::kManifest,
