@@ -119,7 +119,7 @@ tb::SceneObject* BuildLamp(Vector3 aimAt, bool on) {
     // The beam: a soft cone of light added over what it crosses.
     const float reach = (aimAt - head.Transform().Position()).Magnitude() - 0.1f;
     auto beam = tb::Material::Create("Unlit/Transparent");
-    beam->SetColor("_Color", Color(1.0f, 0.95f, 0.7f, 0.11f));
+    beam->SetColor("_Color", Color(1.0f, 0.95f, 0.7f, 0.08f));
     beam->SetInt("_SrcBlend", 5);
     beam->SetInt("_DstBlend", 1);
     beam->SetInt("_ZWrite", 0);
@@ -199,9 +199,9 @@ void BuildTray(Vector3 at) {
     const std::shared_ptr<tb::Mesh> tools[] = {ToolArt::Drill(), ToolArt::File(), ToolArt::Pick()};
     std::vector<MeshPart> rest;
     for (int k = 0; k < 3; ++k) {
-        const float x = -0.22f + 0.22f * static_cast<float>(k);
+        const float x = -0.25f + 0.2f * static_cast<float>(k);
         rest.push_back(Part(tools[k], {x, 0.06f, 0.18f}, {-90.0f, 0.0f, 0.0f}, std::nullopt,
-                            Vector3(0.26f, 0.26f, 0.26f)));
+                            Vector3(0.34f, 0.34f, 0.34f)));
     }
     Obj("ToolsAtRest", tray)
         .Mesh(tb::MergeMeshes(rest, "ToolsAtRest"), toykit::PlasticMaterial(Color::white(), 0.85f));

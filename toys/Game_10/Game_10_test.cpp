@@ -6,6 +6,7 @@
 
 #include "core/settings/GameSettingMgr.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/ScopedLogCapture.h"
 #include "platform/engine/Engine.h"
@@ -141,6 +142,13 @@ TEST_F(TeethTest, TheFileWearsAHundredthAPhysicsStepOnEachAxis) {
     const float worn = before - item->LocalScale().x;
     EXPECT_NEAR(worn, 0.01f * static_cast<float>(counter->steps - steps), 1e-4f);
     EXPECT_GT(counter->steps - steps, 20);
+    // The file is heard while it rubs, and goes quiet once it is taken off the tooth.
+    auto* sound = Tools().CurrentTransTool()->Owner().GetComponent<tb::AudioSource>();
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_GT(sound->Volume(), 0.6f);
+    Tools().CurrentTransTool()->SetPosition(item->Position() + Vector3(0.0f, 1.0f, 0.0f));
+    toy.Step(20);
+    EXPECT_LT(sound->Volume(), 0.05f);
     EXPECT_FLOAT_EQ(item->LocalScale().x, item->LocalScale().y);
 }
 

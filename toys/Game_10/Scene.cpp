@@ -253,19 +253,24 @@ void BuildTools(const TeethSounds& sounds) {
         const char* name;
         std::shared_ptr<tb::Mesh> mesh;
         std::shared_ptr<tb::AudioClip> sound;
-        float volume;
+        float idleVolume, workVolume, workPitch;
     };
-    const Tool kinds[] = {{"Drill", ToolArt::Drill(), sounds.drill, 0.55f},
-                          {"File", ToolArt::File(), sounds.file, 0.7f},
-                          {"Pick", ToolArt::Pick(), sounds.pick, 0.6f}};
+    // The drill runs whether it cuts or not, a little lower under load; the file and the pick are
+    // heard as they rub.
+    const Tool kinds[] = {{"Drill", ToolArt::Drill(), sounds.drill, 0.3f, 0.6f, 0.9f},
+                          {"File", ToolArt::File(), sounds.file, 0.0f, 0.75f, 1.0f},
+                          {"Pick", ToolArt::Pick(), sounds.pick, 0.0f, 0.65f, 1.0f}};
     for (const Tool& kind : kinds) {
         Obj tool(kind.name, rack);
         tool.AtWorld(kToolRest).Euler(kToolRestEuler).Mesh(kind.mesh, material);
         tool.Box({0.0f, 0.0f, 0.0f}, {0.14f, 0.14f, 0.6f}).Trigger();
         auto* body = tool.Add<tb::Rigidbody>();
         body->SetIsKinematic(true);
-        toykit::AddSoundSource(*tool, kind.sound, {.loop = true, .volume = kind.volume});
-        tool.Add<ToolContact>();
+        toykit::AddSoundSource(*tool, kind.sound, {.loop = true, .volume = kind.idleVolume});
+        auto* contact = tool.Add<ToolContact>();
+        contact->idleVolume = kind.idleVolume;
+        contact->workVolume = kind.workVolume;
+        contact->workPitch = kind.workPitch;
         if (kind.mesh && std::string_view(kind.name) != "Pick")
             ToolSpray(tool.Transform(), kind.name[0] == 'D');
         tool->SetActive(false);

@@ -27,9 +27,9 @@ float TileSilhouette(Vector2 p) {
 }
 
 void PaintTile(tb::SdfPainter& painter) {
-    // A sky-blue badge, lit from the upper left, with the smiling tooth on it.
-    const Color sky(0.45f, 0.76f, 1.0f);
-    painter.FillShaded(Badge, [sky](Vector2 p) { return BallShade(sky, p, {0, 0}, kBadge); });
+    // A mint badge, lit from the upper left, with the smiling tooth on it.
+    const Color mint(0.52f, 0.9f, 0.8f);
+    painter.FillShaded(Badge, [mint](Vector2 p) { return BallShade(mint, p, {0, 0}, kBadge); });
     ToothPicture::PaintTooth(painter, {0.0f, 0.04f}, 0.64f, true);
     ToothPicture::PaintTwinkle(painter, {0.46f, 0.44f}, 0.15f, kYellow);
     ToothPicture::PaintTwinkle(painter, {-0.5f, -0.36f}, 0.1f, Color::white());

@@ -9,7 +9,7 @@ class SdfPainter;
 
 namespace Game_10 {
 
-// The picture on the toy's tile: a glossy, smiling tooth with twinkles on a sky-blue badge.
+// The picture on the toy's tile: a glossy, smiling tooth with twinkles on a mint badge.
 float TileSilhouette(tb::Vector2 p);
 void PaintTile(tb::SdfPainter& painter);
 inline constexpr tb::SdfPicture kTilePicture{"toy teeth care", TileSilhouette, PaintTile};
