@@ -1,5 +1,6 @@
 #include "toys/Game_10/ClinicArt.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/engine/SceneObject.h"
@@ -63,6 +64,27 @@ void BuildRoom() {
         Part(Mesh::Box({12.0f, 0.16f, 0.2f}), {0.0f, 0.08f, 2.54f}, {}, Color::white()),
     };
     Obj("Wall").Mesh(tb::MergeMeshes(wall, "Wall"), toykit::SiliconeMaterial(Color::white()));
+    // A round clock on the wall, its hands at ten past ten.
+    const Quaternion facing = Quaternion::FromToRotation(Vector3::up(), Vector3::back());
+    std::vector<MeshPart> clock = {
+        {Mesh::RoundedCylinder(0.36f, 0.08f, 0.03f, 3, 40), Matrix4x4::TRS({}, facing, Vector3::one()),
+         Color(1.0f, 0.62f, 0.72f)},
+        {Mesh::Cylinder(0.3f, 0.02f, 40), Matrix4x4::TRS({0, 0, -0.04f}, facing, Vector3::one()),
+         Color::white()},
+        Part(Mesh::RoundedBox({0.03f, 0.17f, 0.015f}, 0.007f), {-0.05f, 0.06f, -0.06f}, {0, 0, 52},
+             Color(0.25f, 0.22f, 0.35f)),
+        Part(Mesh::RoundedBox({0.025f, 0.24f, 0.015f}, 0.007f), {0.07f, 0.07f, -0.065f}, {0, 0, -60},
+             Color(0.25f, 0.22f, 0.35f)),
+    };
+    for (int k = 0; k < 12; ++k) {
+        const float a = 0.5235988f * static_cast<float>(k);
+        clock.push_back(Part(Mesh::Box({0.02f, k % 3 ? 0.03f : 0.05f, 0.01f}),
+                             {0.25f * std::sin(a), 0.25f * std::cos(a), -0.055f},
+                             {0, 0, -30.0f * static_cast<float>(k)}, Color(0.55f, 0.52f, 0.66f)));
+    }
+    Obj("Clock")
+        .At({1.45f, 4.45f, 2.52f})
+        .Mesh(tb::MergeMeshes(clock, "Clock"), toykit::PlasticMaterial(Color::white(), 0.7f));
 }
 
 void BuildChair() {

@@ -415,7 +415,7 @@ void BuildClinic(const ClinicOptions& options) {
 
     // The poster on the wall: a tap swaps the tooth's face.
     constexpr float kPoster = 0.8f;
-    tb::Transform* frame = ClinicArt::BuildPosterFrame({-1.5f, 4.15f, 2.55f}, kPoster);
+    tb::Transform* frame = ClinicArt::BuildPosterFrame({-1.42f, 4.2f, 2.55f}, kPoster);
     Obj poster("Poster", frame);
     poster.At({0.0f, 0.0f, -0.04f}).Layer(kPropLayer).Box({0, 0, 0}, {kPoster, kPoster, 0.04f});
     auto* sprite = poster.Add<tb::SpriteRenderer>();
