@@ -8,7 +8,7 @@ namespace Game_37 {
 // a breath in, caught as the disc nears its fullest.
 inline constexpr std::string_view kTour = R"(
 wait 1.7
-wait 2.4
+wait 1.2
 screenshot 90-Game_37.png
 wait 2.0
 )";

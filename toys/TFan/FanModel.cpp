@@ -85,6 +85,11 @@ std::shared_ptr<tb::Mesh> Blades() {
     return tb::MergeMeshes(parts, "Blades");
 }
 
+std::shared_ptr<tb::Mesh> BlurDisc() {
+    const std::vector<MeshPart> parts = {{Mesh::Cylinder(0.47f, 0.004f, 64), AlongZ({})}};
+    return tb::MergeMeshes(parts, "BlurDisc");
+}
+
 std::shared_ptr<tb::Mesh> Cage() {
     std::vector<MeshPart> parts;
     const float wire = 0.007f;

@@ -20,6 +20,8 @@ std::shared_ptr<tb::Mesh> Base();
 std::shared_ptr<tb::Mesh> NeckAndMotor();
 // Four broad blades round a hub, about the hub's own origin, turning about +z.
 std::shared_ptr<tb::Mesh> Blades();
+// A thin disc the size of the blades, about the hub: what spinning blades blur into.
+std::shared_ptr<tb::Mesh> BlurDisc();
 // The chrome cage about the hub: two rims, a domed front grille of rings and spokes, straight
 // spokes behind.
 std::shared_ptr<tb::Mesh> Cage();

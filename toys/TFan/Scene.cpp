@@ -11,6 +11,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Texture2D.h"
+#include "toys/TFan/BladeBlur.h"
 #include "toys/TFan/FanButtonController.h"
 #include "toys/TFan/FanController.h"
 #include "toys/TFan/FanModel.h"
@@ -74,9 +75,13 @@ void BuildScene(tb::Scene&) {
     Obj("Cage", head).At({0.0f, FanModel::kHubHeight, 0.16f}).Mesh(FanModel::Cage(), chrome);
     Obj("Badge", head).At({0.0f, FanModel::kHubHeight, 0.16f + 0.165f}).Mesh(FanModel::Badge(), cream);
 
+    const Color bladeColor(0.60f, 0.80f, 0.98f, 0.62f), blurColor(0.72f, 0.86f, 1.0f, 0.5f);
+    const auto bladeMaterial = toykit::GlassMaterial(bladeColor);
+    const auto blurMaterial = toykit::GlassMaterial(blurColor.WithAlpha(0.0f));
     Obj blades("Blades", head);
-    blades.At({0.0f, FanModel::kHubHeight, 0.16f})
-        .Mesh(FanModel::Blades(), toykit::GlassMaterial(Color(0.60f, 0.80f, 0.98f, 0.62f)));
+    blades.At({0.0f, FanModel::kHubHeight, 0.16f}).Mesh(FanModel::Blades(), bladeMaterial);
+    Obj blur("Blur", head);
+    blur.At({0.0f, FanModel::kHubHeight, 0.16f}).Mesh(FanModel::BlurDisc(), blurMaterial);
 
     // The buttons' depth is their local z: the frame on the base's top has z pointing up.
     Obj buttons("Buttons", head);
@@ -98,6 +103,13 @@ void BuildScene(tb::Scene&) {
     auto* fan = blades.Add<FanController>();
     fan->clickSound = click;
     fan->fanSound = hum;
+    blur.With<BladeBlur>([&](BladeBlur& b) {
+        b.fan = fan;
+        b.blades = bladeMaterial;
+        b.disc = blurMaterial;
+        b.bladeColor = bladeColor;
+        b.discColor = blurColor;
+    });
     auto* control = head.Add<FanButtonController>();
     control->fanOn = on;
     control->fanOff = off;
