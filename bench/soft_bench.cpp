@@ -1,5 +1,5 @@
 // What the soft toys cost per frame: the squishy spring mesh with two fingers pressing a
-// 10,000-vertex mesh (forces, the spring step, the write-back and the normals), the squish job
+// 10,000- and a 41,000-vertex mesh (forces, the spring step, the write-back and the normals), the squish job
 // on 100,000 vertices over four workers (and over one, for the speed-up), the squishy and the
 // stress ball's whole frames under a held finger, and the meshes their scenes build.
 #include <benchmark/benchmark.h>
@@ -26,24 +26,36 @@ namespace {
 
 using tb::Vector3;
 
-// 10,242 vertices (a sphere subdivided five times), pressed by two fingers every frame.
-void BM_SpringTwoFingers10k(benchmark::State& state) {
-    tb::Engine engine;
-    tb::SceneObject* o = tb::SceneObject::Create("Squishy");
-    o->GetTransform().SetLocalScale(Vector3::one() * 1.7f);
-    o->AddComponent<tb::MeshFilter>()->SetSharedMesh(toykit::BlobMesh({.subdivisions = 5}));
-    auto* deformer = o->AddComponent<Game_82::SquishyDeformer>();
-    engine.Frame();  // a frame time for the forces
-    const Vector3 left(-0.6f, 0.2f, -1.8f), right(0.6f, -0.1f, -1.8f);
-    for (auto _ : state) {
-        deformer->AddDeformingForce(left, Vector3::forward(), 10.0f);
-        deformer->AddDeformingForce(right, Vector3::forward(), 10.0f);
-        deformer->StepSprings(1.0f / 60.0f);
-        benchmark::DoNotOptimize(deformer->deformingMesh->Normals().data());
+// A sphere subdivided five times (10,242 vertices) or six (40,962), pressed by two fingers every
+// frame: the forces, the spring step and the normals, on the job system's four workers as the game
+// runs them. The goal for the larger one is under 1 ms.
+void BM_SpringTwoFingers(benchmark::State& state) {
+    tb::Jobs::SetWorkerCount(4);
+    {
+        tb::Engine engine;
+        tb::SceneObject* o = tb::SceneObject::Create("Squishy");
+        o->GetTransform().SetLocalScale(Vector3::one() * 1.7f);
+        o->AddComponent<tb::MeshFilter>()->SetSharedMesh(
+            toykit::BlobMesh({.subdivisions = static_cast<int>(state.range(0))}));
+        auto* deformer = o->AddComponent<Game_82::SquishyDeformer>();
+        engine.Frame();  // a frame time for the forces
+        const Vector3 left(-0.6f, 0.2f, -1.8f), right(0.6f, -0.1f, -1.8f);
+        for (auto _ : state) {
+            deformer->AddDeformingForce(left, Vector3::forward(), 10.0f);
+            deformer->AddDeformingForce(right, Vector3::forward(), 10.0f);
+            deformer->StepSprings(1.0f / 60.0f);
+            benchmark::DoNotOptimize(deformer->deformingMesh->Normals().data());
+        }
+        state.counters["vertices"] = static_cast<double>(deformer->displacedVertices.size());
     }
-    state.counters["vertices"] = static_cast<double>(deformer->displacedVertices.size());
+    tb::Jobs::SetWorkerCount(0);
 }
-BENCHMARK(BM_SpringTwoFingers10k)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpringTwoFingers)
+    ->ArgName("subdivisions")
+    ->Arg(5)
+    ->Arg(6)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // The job alone, scheduled through the deformer as the deformation layer does, on a buffer of
 // 100,000 vertices refreshed outside the timing so every run moves the same points.
@@ -107,8 +119,7 @@ BENCHMARK(BM_SlimeFrameHeldFinger)->Unit(benchmark::kMicrosecond);
 
 // Scene-load costs: one squishy model at full density, and the stress ball's skin and net.
 void BM_SquishyModelBuild(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Game_82::MakeSquishyModel(Game_82::SquishyKind::Cat).mesh);
+    for (auto _ : state) benchmark::DoNotOptimize(Game_82::MakeSquishyModel(Game_82::SquishyKind::Cat).mesh);
 }
 BENCHMARK(BM_SquishyModelBuild)->Unit(benchmark::kMillisecond);
 

@@ -23,12 +23,7 @@ void SquishyDeformer::OnDisable() {
 }
 
 Vector3 SquishyDeformer::ForceStep(Vector3 r, float force, float dt) {
-    const float r2 = r.SqrMagnitude();
-    const float length = std::sqrt(r2);
-    if (!(length > 1e-5f)) return Vector3::zero();
-    const float soft = 1.0f + r2;
-    // One division for the whole step: every vertex of the mesh takes it, finger by finger.
-    return r * (force * dt / (soft * soft * soft * length));
+    return SquishForceStep(r, force, dt);
 }
 
 void SquishyDeformer::PushVertex(size_t i, Vector3 point, float force, float dt) {
@@ -37,7 +32,7 @@ void SquishyDeformer::PushVertex(size_t i, Vector3 point, float force, float dt)
     // Equal to valueChange still takes force; squared, to spare a root per vertex.
     if (valueChange < 0.0f || (displacedVertices[i] - o).SqrMagnitude() * (s * s) > valueChange * valueChange)
         return;
-    vertexVelocities[i] += ForceStep((o - point) * s, force, dt);
+    vertexVelocities[i] += SquishForceStep((o - point) * s, force, dt);
 }
 
 void SquishyDeformer::AddForceToVertex(int i, Vector3 point, Vector3 /*direction*/, float force) {
@@ -50,9 +45,24 @@ void SquishyDeformer::AddDeformingForce(Vector3 point, Vector3 /*direction*/, fl
     try {
         const Vector3 local = GetTransform().InverseTransformPoint(point);
         const float dt = tb::Time::deltaTime();
-        // Each vertex takes its own share: batches on the job system give the serial result.
-        tb::ParallelFor(0, static_cast<int>(displacedVertices.size()), kVertexBatch, [&](int from, int to) {
-            for (int i = from; i < to; ++i) PushVertex(static_cast<size_t>(i), local, force, dt);
+        // A negative limit lets no vertex take force.
+        if (valueChange < 0.0f) return;
+        const float s = uniformScale;
+        const float scale2 = s * s;
+        const float limit2 = valueChange * valueChange;
+        const Vector3* rest = originalVertices.data();
+        const Vector3* shown = displacedVertices.data();
+        Vector3* velocity = vertexVelocities.data();
+        // Each vertex takes its own share: batches on the job system give the serial result. The
+        // loop is PushVertex's, spelled out over the arrays: every vertex of the mesh takes it,
+        // finger by finger, and a call per vertex cost more than the arithmetic.
+        // By value: the stores through velocity would make every captured factor a reload.
+        tb::ParallelFor(0, static_cast<int>(displacedVertices.size()), kVertexBatch, [=](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                const Vector3 o = rest[i];
+                if ((shown[i] - o).SqrMagnitude() * scale2 > limit2) continue;
+                velocity[i] += SquishForceStep((o - local) * s, force, dt);
+            }
         });
     } catch (const std::exception& e) {
         toykit::ToyServices::ReportException(e);

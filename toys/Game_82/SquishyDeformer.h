@@ -1,10 +1,22 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "toys/kit/SpringMeshDeformer.h"
 
 namespace Game_82 {
+
+// SquishyDeformer::ForceStep, inline for the per-vertex loops.
+inline tb::Vector3 SquishForceStep(tb::Vector3 r, float force, float dt) {
+    const float r2 = r.SqrMagnitude();
+    const float length = std::sqrt(r2);
+    if (!(length > 1e-5f)) return tb::Vector3::zero();
+    const float soft = 1.0f + r2;
+    // One division for the whole step.
+    return r * (force * dt / (soft * soft * soft * length));
+}
 
 // The spring mesh of a squishy: point forces push the vertices near the finger away from it,
 // inwards from the surface, fading with the sixth power of the scaled distance to each vertex's

@@ -73,11 +73,39 @@ void SpringMeshDeformer::StepSprings(float dt) {
     std::vector<Vector3>& shown = deformingMesh->EditVertices();
     const size_t n = displacedVertices.size();
     shown.resize(n);
-    // Vertices step independently, so batches on the job system give the serial result.
-    tb::ParallelFor(0, static_cast<int>(n), kVertexBatch, [&](int from, int to) {
+    // Vertices step independently, so batches on the job system give the serial result. The
+    // step is StepVertex's over the arrays, its factors worked out once for the frame.
+    const float s = uniformScale;
+    const float pull = s * springForce * dt;
+    const float keep = 1.0f - damping * dt;
+    const float move = dt / s;
+    const Vector3* rest = originalVertices.data();
+    Vector3* position = displacedVertices.data();
+    Vector3* velocity = vertexVelocities.data();
+    Vector3* out = shown.data();
+    // By value: the stores through the arrays would make every captured factor a reload.
+    tb::ParallelFor(0, static_cast<int>(n), kVertexBatch, [=](int from, int to) {
+        // Component by component: copies of whole vectors went through the stack, and reading
+        // one back waited on the stores just made, which cost more than the step itself.
         for (int i = from; i < to; ++i) {
-            StepVertex(static_cast<size_t>(i), dt);
-            shown[static_cast<size_t>(i)] = displacedVertices[static_cast<size_t>(i)];
+            Vector3& v = velocity[i];
+            Vector3& p = position[i];
+            const Vector3& r = rest[i];
+            const float vx = (v.x - (p.x - r.x) * pull) * keep;
+            const float vy = (v.y - (p.y - r.y) * pull) * keep;
+            const float vz = (v.z - (p.z - r.z) * pull) * keep;
+            v.x = vx;
+            v.y = vy;
+            v.z = vz;
+            const float px = p.x + vx * move;
+            const float py = p.y + vy * move;
+            const float pz = p.z + vz * move;
+            p.x = px;
+            p.y = py;
+            p.z = pz;
+            out[i].x = px;
+            out[i].y = py;
+            out[i].z = pz;
         }
     });
     // Once, when the frame is drawn: a deformation layer over the spring's shape recalculates
