@@ -140,6 +140,11 @@ TEST_F(SqlitePrefsStoreTest, TheLogIsFoldedIntoTheMainFileOffTheWritingThread) {
         store->SetInt("streak", i);
         if (i % tb::WalCheckpointer::kWrites == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    // The thread may not have run yet on a loaded machine; without the fold at kWrites there would
+    // be one fold only, after the quiet.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (store->BackgroundCheckpoints() < before + 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_GE(store->BackgroundCheckpoints(), before + 2) << "folded while the writes went on";
 }
 

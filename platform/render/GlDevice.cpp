@@ -514,16 +514,27 @@ unsigned GlDevice::TextureId(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, data->texture);
     boundTextures_[0] = data->texture;
     const FormatInfo fi = Info(texture.GetFormat());
-    if (contentChanged) {
-        const void* pixels = nullptr;
-        const auto* t2d = dynamic_cast<const Texture2D*>(&texture);
-        const bool floats = Texture::IsFloatFormat(texture.GetFormat());
-        if (t2d && t2d->IsReadable()) {
-            pixels = floats ? static_cast<const void*>(t2d->PixelFloats().data())
-                            : static_cast<const void*>(t2d->PixelBytes().data());
+    const auto* t2d = dynamic_cast<const Texture2D*>(&texture);
+    const bool floats = Texture::IsFloatFormat(texture.GetFormat());
+    const size_t pixelBytes =
+        static_cast<size_t>(Texture::ChannelCount(texture.GetFormat())) * (floats ? sizeof(float) : 1);
+    const void* pixels = nullptr;
+    Texture2D::BorrowedPixels borrowed;
+    bool sendContent = contentChanged;
+    if (contentChanged && t2d && t2d->IsReadable()) {
+        pixels = floats ? static_cast<const void*>(t2d->PixelFloats().data())
+                        : static_cast<const void*>(t2d->PixelBytes().data());
+    } else if (contentChanged && t2d && t2d->HasPixelSource()) {
+        borrowed = t2d->SourcePixels();
+        if (borrowed.owner &&
+            borrowed.bytes.size() == static_cast<size_t>(texture.Width()) * texture.Height() * pixelBytes) {
+            pixels = borrowed.bytes.data();
+        } else {
+            // The image it borrows from is gone or has another size: the copy here stays as it was.
+            sendContent = false;
         }
-        const size_t pixelBytes =
-            static_cast<size_t>(Texture::ChannelCount(texture.GetFormat())) * (floats ? sizeof(float) : 1);
+    }
+    if (sendContent) {
         // A painted texture sends only what was painted, into the storage it already has.
         const RectInt region = t2d ? t2d->PendingRegion() : RectInt{};
         const bool partial = pixels && !region.Empty() && data->contentVersion != 0 &&
@@ -588,9 +599,10 @@ unsigned GlDevice::TextureId(const Texture& texture) {
     const Texture::Format format = texture.GetFormat();
     const bool mipmapped = texture.GetFilter() == Texture::Filter::Trilinear && !texture.IsRenderTexture() &&
                            (format == Texture::Format::RGBA8 || format == Texture::Format::R8);
-    if (mipmapped && data->mipVersion != texture.ContentVersion()) {
+    // For the content the device holds (a borrowed image that was not there uploaded nothing).
+    if (mipmapped && data->contentVersion != 0 && data->mipVersion != data->contentVersion) {
         glGenerateMipmap(GL_TEXTURE_2D);
-        data->mipVersion = texture.ContentVersion();
+        data->mipVersion = data->contentVersion;
     }
     const GLint wrap = texture.GetWrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : filter);

@@ -1,10 +1,15 @@
 #include "platform/render/RenderSystem.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/base/Jobs.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AutomationHost.h"
@@ -165,7 +170,15 @@ void RenderSystem::DrawFrame(bool screen, bool offscreenCameras) {
     device_->SetScreenMuted(false);
     if (!offscreenCameras) return;  // a late redraw of the screen: the frame's own work is done
     RenderTexture::CollectTemporaries();
-    if (releaseCountdown_ > 0 && --releaseCountdown_ == 0) device_->ReleaseIdle(kReleaseAfterFrames);
+    if (releaseCountdown_ > 0 && --releaseCountdown_ == 0) {
+        device_->ReleaseIdle(kReleaseAfterFrames);
+#ifdef __GLIBC__
+        // What the scene that was left held (and the driver's copies of it, and its programs) is
+        // free now but stays resident in the heaps' gaps and in the driver threads' own arenas,
+        // which the next scene's allocations may never reach: give the free pages back.
+        heapTrim_ = Schedule([] { malloc_trim(0); });
+#endif
+    }
 }
 
 bool RenderSystem::ScreenCamerasDrawTheWorld() const {

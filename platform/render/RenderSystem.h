@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/JobHandle.h"
 #include "platform/engine/EngineSubsystem.h"
 #include "platform/render/DrawItem.h"
 #include "platform/render/DrawList2D.h"
@@ -130,6 +131,8 @@ private:
     // Whether the engine has a window someone sees; headless runs copy nothing to their surface.
     bool windowShown_ = true;
     int releaseCountdown_ = 0;
+    // Gives the heaps' free pages back after a release, off the main thread (1-3 ms of walking).
+    JobHandle heapTrim_;
     double time_ = 0;
     RenderSystem* previous_ = nullptr;
 };

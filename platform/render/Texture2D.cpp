@@ -178,8 +178,23 @@ void Texture2D::SetPixelData(std::span<const uint8_t> bytes) {
     std::copy(bytes.begin(), bytes.end(), bytes_.begin());
 }
 
+void Texture2D::SetPixelSource(PixelSource source) {
+    if (IsFloatFormat(GetFormat()) || !source) {
+        LogError("Texture2D::SetPixelSource: '", Name(), "' needs an 8-bit format and a source");
+        return;
+    }
+    source_ = std::move(source);
+    std::vector<uint8_t>().swap(bytes_);
+    readable_ = false;
+    releaseAfterUpload_ = false;
+    wholePending_ = true;
+    pendingRegion_ = {};
+    BumpContent();
+}
+
 void Texture2D::Resize(int width, int height) {
     SetSize(width, height);
+    source_ = {};
     wholePending_ = true;
     pendingRegion_ = {};
     const size_t count = static_cast<size_t>(Width()) * Height() * ChannelCount(GetFormat());

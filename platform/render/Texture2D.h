@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -52,6 +53,20 @@ public:
     const std::vector<float>& PixelFloats() const { return floats_; }
     // Keeps the format; the pixels become transparent black.
     void Resize(int width, int height);
+
+    // Pixels an upload borrows from the image that holds them, kept alive while it reads.
+    struct BorrowedPixels {
+        std::shared_ptr<const void> owner;
+        std::span<const uint8_t> bytes;
+    };
+    using PixelSource = std::function<BorrowedPixels()>;
+    // An 8-bit texture whose image lives elsewhere (a UI bitmap): the texture frees its own copy
+    // and each upload reads what `source` gives then. Nothing, or bytes of another size (the
+    // image was freed or grew), uploads nothing: the device keeps what it has. Not readable
+    // until a whole-image write (SetPixels, SetPixelData, Resize), which also forgets the source.
+    void SetPixelSource(PixelSource source);
+    bool HasPixelSource() const { return static_cast<bool>(source_); }
+    BorrowedPixels SourcePixels() const { return source_ ? source_() : BorrowedPixels{}; }
     // Sends the pixels to the GPU at the next draw that samples the texture; with
     // makeNoLongerReadable the CPU copy is freed right after that upload.
     void Apply(bool makeNoLongerReadable = false);
@@ -87,6 +102,7 @@ private:
     bool releaseAfterUpload_ = false;
     mutable bool wholePending_ = true;
     mutable RectInt pendingRegion_;
+    PixelSource source_;
 };
 
 }  // namespace tb

@@ -30,9 +30,14 @@ const Texture* UiRenderer::TextureFor(const Bitmap& bitmap) {
         e.version = 0;
     }
     if (e.version != bitmap.Version()) {
-        e.texture->SetPixelData(std::span<const uint8_t>(bitmap.Pixels(), bitmap.ByteCount()));
-        // The bitmap keeps the pixels; a third copy beside it and the device's would be waste.
-        e.texture->Apply(true);
+        // The bitmap keeps the pixels and the upload reads them there: a copy beside it and the
+        // device's would be waste (and on a device that never uploads, kept for good).
+        std::weak_ptr<const Bitmap> source = bitmap.weak_from_this();
+        e.texture->SetPixelSource([source]() -> Texture2D::BorrowedPixels {
+            std::shared_ptr<const Bitmap> b = source.lock();
+            if (!b) return {};
+            return {b, std::span<const uint8_t>(b->Pixels(), b->ByteCount())};
+        });
         e.version = bitmap.Version();
     }
     return e.texture.get();

@@ -219,8 +219,8 @@ SquishyModel Dumpling(int subdivisions) {
 // a chain of blends, linear in the base colour, so painting it over black and over white gives
 // each texel's coverage and colour. Transparent at the border, so UVs outside it paint nothing.
 std::shared_ptr<tb::Texture2D> FaceDecal(const Face& face, float half, int pixels) {
+    // Written into the texture as it is worked out, with no colour list beside it (4 MB).
     auto texture = tb::Texture2D::Create(pixels, pixels);
-    std::vector<Color> texels(static_cast<size_t>(pixels) * static_cast<size_t>(pixels));
     for (int y = 0; y < pixels; ++y) {
         for (int x = 0; x < pixels; ++x) {
             const Vector3 p(
@@ -234,12 +234,11 @@ std::shared_ptr<tb::Texture2D> FaceDecal(const Face& face, float half, int pixel
             c.r = Clamp01(c.r);
             c.g = Clamp01(c.g);
             c.b = Clamp01(c.b);
-            texels[static_cast<size_t>(y) * static_cast<size_t>(pixels) + static_cast<size_t>(x)] = c;
+            texture->SetPixel(x, y, c);
         }
     }
     texture->SetName("SquishyFace");
     texture->SetFilter(tb::Texture::Filter::Trilinear);
-    texture->SetPixels(texels);
     texture->Apply();
     return texture;
 }
@@ -285,8 +284,14 @@ SquishyModel Star(int subdivisions) {
         return base;
     };
     SquishyModel model{"Star", toykit::BlobMesh(shape), {}, Color(1.0f, 0.86f, 0.40f)};
-    // One per process: the collider's coarse copy of the model shares it.
-    static const std::shared_ptr<tb::Texture2D> decal = FaceDecal(face, kFaceHalf, 512);
+    // One while a squishy holds it (the collider's coarse copy of the model shares it), and gone
+    // with the scene rather than kept for the rest of the run.
+    static std::weak_ptr<tb::Texture2D> shared;
+    std::shared_ptr<tb::Texture2D> decal = shared.lock();
+    if (!decal) {
+        decal = FaceDecal(face, kFaceHalf, 512);
+        shared = decal;
+    }
     model.face = decal;
     model.outline = PolarOutline(StarRadius);
     return model;

@@ -31,6 +31,8 @@ namespace {
 // Every object of ours is in one filter group and accepts all: LayerFilter and Dispatcher decide.
 constexpr int Group = 1;
 constexpr int AllGroups = -1;
+// Contacts (and as many collision algorithms) kept in Bullet's pools; more come from the heap.
+constexpr int kContactPoolSize = 512;
 
 int LayerOf(const Component& c) {
     return std::clamp(c.Owner().Layer(), 0, 31);
@@ -76,7 +78,13 @@ btVector3 CompoundInertia(const btCompoundShape& compound, const std::vector<flo
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
-    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's pools are written through when made (4,096 contacts and algorithms each, 4.4 MB
+    // resident in every process, physics or not). Past a pool's size Bullet takes the heap, so
+    // a pile bigger than a toy box's usual one only allocates.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+    configuration_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<Dispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     layerMatrix_.fill(~0u);

@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
+#include <span>
 
 #include "platform/base/ScopedLogCapture.h"
 #include "platform/base/testing/TempDir.h"
@@ -392,6 +395,54 @@ TEST_F(GlRender, AnAppliedTextureCanGiveUpItsCpuCopyAndWholeImageWritesBringItBa
     EXPECT_LT(c.g, 0.1f);
     EXPECT_TRUE(tex->IsReadable()) << "a plain Apply keeps the copy";
     EXPECT_EQ(tex->GetPixel(1, 1), Color::red());
+}
+
+// A UI bitmap's texture keeps no copy of its own: each upload reads the image where it lives, and
+// an image that is gone or has grown is never read (the device keeps the picture it has).
+TEST_F(GlRender, ATextureThatBorrowsItsPixelsUploadsThemAndKeepsItsPictureWhenTheyGo) {
+    Camera* cam = MakeCamera({0, 0, -5});
+    // Four opaque green pixels, as a bitmap holds them (R, G, B, A).
+    auto image = std::make_shared<std::vector<uint8_t>>();
+    for (int i = 0; i < 4; ++i) image->insert(image->end(), {0, 255, 0, 255});
+    std::weak_ptr<std::vector<uint8_t>> weak = image;
+    auto tex = Texture2D::Create(2, 2);
+    auto lend = [&] {
+        tex->SetPixelSource([weak]() -> Texture2D::BorrowedPixels {
+            auto held = weak.lock();
+            if (!held) return {};
+            return {held, std::span<const uint8_t>(*held)};
+        });
+    };
+    lend();
+    EXPECT_FALSE(tex->IsReadable()) << "no copy beside the image";
+    auto mat = Material::Create("Unlit");
+    mat->SetTexture("_MainTex", tex);
+    Solid(ProceduralMesh::Box({3, 3, 0.1f}), mat, {0, 0, 0});
+    engine->RunFrames(1);
+    EXPECT_GT(PixelAt(*cam, {0, 0, -0.1f}).g, 0.9f);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the image grew", [&] { image->resize(4 * 4 * 4, 255); }},
+        {"the image is gone", [&] { image.reset(); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        lend();
+        engine->RunFrames(1);
+        const Color seen = PixelAt(*cam, {0, 0, -0.1f});
+        EXPECT_GT(seen.g, 0.9f) << c.what;
+        EXPECT_LT(seen.r, 0.1f) << c.what;
+    }
+
+    tex->SetPixels(std::vector<Color>(4, Color::red()));
+    EXPECT_TRUE(tex->IsReadable()) << "a whole-image write takes the pixels back";
+    tex->Apply();
+    engine->RunFrames(1);
+    EXPECT_GT(PixelAt(*cam, {0, 0, -0.1f}).r, 0.9f);
 }
 
 // A stamp sends its rectangle (glTexSubImage2D into the storage the first upload made), not the

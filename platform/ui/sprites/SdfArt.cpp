@@ -47,10 +47,10 @@ std::shared_ptr<Texture2D> Texture(const std::string& key, const Surface& canvas
 
     SdfPainter painter(c.width, c.height, c.halfWidth);
     if (paint) paint(painter);
-    const std::shared_ptr<Bitmap> bitmap = painter.Finish(key, c.bleed);
+    // Straight into the texture: a bitmap between them held the picture a third time.
     auto texture = Texture2D::Create(c.width, c.height);
     texture->SetName(key);
-    texture->SetPixelData(std::span<const uint8_t>(bitmap->Pixels(), bitmap->ByteCount()));
+    painter.FinishInto(texture->EditPixelBytes(), c.bleed);
     texture->Apply(true);
     cache[full] = texture;
     return texture;

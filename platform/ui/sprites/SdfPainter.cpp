@@ -10,9 +10,16 @@ SdfPainter::SdfPainter(int width, int height, float halfWidth)
 
 std::shared_ptr<Bitmap> SdfPainter::Finish(const std::string& name, Color bleed) const {
     auto bmp = Bitmap::Create(width_, height_, name);
-    uint8_t* out = bmp->Pixels();
-    auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    FinishInto(std::span<uint8_t>(bmp->Pixels(), bmp->ByteCount()), bleed);
+    bmp->MarkChanged();
+    return bmp;
+}
+
+void SdfPainter::FinishInto(std::span<uint8_t> bytes, Color bleed) const {
     const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    if (bytes.size() != n * 4) return;
+    uint8_t* out = bytes.data();
+    auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     for (size_t i = 0; i < n; ++i) {
         const float* src = &accum_[i * 4];
         const float a = src[3];
@@ -28,8 +35,6 @@ std::shared_ptr<Bitmap> SdfPainter::Finish(const std::string& name, Color bleed)
         out[i * 4 + 2] = byte(src[2] / a);
         out[i * 4 + 3] = byte(a);
     }
-    bmp->MarkChanged();
-    return bmp;
 }
 
 }  // namespace tb

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     // Straight-alpha RGBA; fully transparent pixels take `bleed` as their colour so that filtering
     // at the edges never darkens them.
     std::shared_ptr<Bitmap> Finish(const std::string& name, Color bleed = Color::white()) const;
+    // The same bytes written to `out` (width × height × 4, rows as a bitmap's), for a picture that
+    // goes straight into a texture.
+    void FinishInto(std::span<uint8_t> out, Color bleed = Color::white()) const;
 
 private:
     template <class Shape, class Shader>
