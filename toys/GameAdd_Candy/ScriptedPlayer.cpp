@@ -35,12 +35,13 @@ bool Trace(toykit::ToyPlayer& p, const CandyChallengeController& c) {
     const std::vector<tb::Vector3>& line = piece->_lines.begin()->second;
     if (line.empty()) return false;
     const size_t from = static_cast<size_t>(p.Below(static_cast<int>(line.size())));
-    p.hand.PressAt(p.hand.ScreenPointOf(line[from]));
-    p.hand.Step(kShowFrames);
     const size_t count = std::min(line.size() - from, static_cast<size_t>(8 + p.Below(30)));
-    // A copy of the points: the line wears away under the needle as it goes.
+    // A copy of the points, taken before the needle comes down: the line wears away under it
+    // from the press on, so the press's own frames can already have shortened it.
     const std::vector<tb::Vector3> points(line.begin() + static_cast<long>(from),
                                           line.begin() + static_cast<long>(from + count));
+    p.hand.PressAt(p.hand.ScreenPointOf(points.front()));
+    p.hand.Step(kShowFrames);
     for (const tb::Vector3& point : points) p.hand.DragTo(p.hand.ScreenPointOf(point));
     p.hand.Release();
     return true;

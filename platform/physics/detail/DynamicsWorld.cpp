@@ -61,7 +61,17 @@ void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int
 
 void DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
     ++epoch_;
+    ForgetPredictiveContacts(object);
     btDiscreteDynamicsWorld::removeCollisionObject(object);
+}
+
+void DynamicsWorld::ForgetPredictiveContacts(const btCollisionObject* object) {
+    for (int i = m_predictiveManifolds.size() - 1; i >= 0; --i) {
+        btPersistentManifold* m = m_predictiveManifolds[i];
+        if (m->getBody0() != object && m->getBody1() != object) continue;
+        getDispatcher()->releaseManifold(m);
+        m_predictiveManifolds.removeAtIndex(i);
+    }
 }
 
 void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
@@ -71,6 +81,9 @@ void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
 
 void DynamicsWorld::removeRigidBody(btRigidBody* body) {
     ++epoch_;
+    // Bullet's own removeRigidBody reaches the collision world's removal directly, not the
+    // override above.
+    ForgetPredictiveContacts(body);
     btDiscreteDynamicsWorld::removeRigidBody(body);
 }
 

@@ -17,6 +17,10 @@ namespace tb::detail {
 //  - Trigger manifolds are emptied before each detection: Bullet keeps old points of a manifold
 //    while they move along its normal, which for a ball inside a box trigger would keep reporting
 //    an overlap long after the ball left.
+// And one mend: an object leaving the world takes its predictive contacts with it. Bullet keeps a
+// fast body's swept contacts until the next step and only the pair cache's contacts go with an
+// object, so a pin taken away after a ball's swept hit left a contact naming freed memory, which
+// the next removal's wake-up and the island builder then read.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -43,6 +47,7 @@ private:
     // A digest of what collision detection depends on: which objects there are, and each one's
     // pose, shape, flags and activation.
     uint64_t Signature() const;
+    void ForgetPredictiveContacts(const btCollisionObject* object);
 
     uint64_t epoch_ = 0;  // counts objects entering and leaving
     uint64_t detectedSignature_ = 0;

@@ -1,3 +1,4 @@
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -229,6 +230,47 @@ TEST_F(ContactTest, KinematicAndStaticNeverTouchButTurningDynamicKeepsTheContact
     Steps(30);
     EXPECT_EQ(floorLog->collisionEnter, 2);
     EXPECT_NEAR(b->GetTransform().Position().y, 0.25f, 0.01f);  // it did not sink into the floor
+}
+
+// Every contact Bullet holds names two objects still in the world: a contact naming one that has
+// left points at freed memory, which the next step's islands and the next removal's wake-up read.
+bool EveryContactNamesObjectsInTheWorld() {
+    btDiscreteDynamicsWorld& world = PhysicsSystem::Find()->World().Bt();
+    btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    btDispatcher* dispatcher = world.getDispatcher();
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        for (const btCollisionObject* o : {m->getBody0(), m->getBody1()}) {
+            if (objects.findLinearSearch(const_cast<btCollisionObject*>(o)) == objects.size()) return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(ContactTest, ABodyTakenAwayRightAfterAFastBallsSweptHitLeavesNoContactBehind) {
+    // A fast ball's swept contacts are made a step ahead; whichever step the box goes at, what it
+    // leaves behind must name nothing gone.
+    bool hit = false;
+    for (int frames = 1; frames <= 8; ++frames) {
+        SCOPED_TRACE(frames);
+        SceneObject* box = Box({0.0f, 0.0f, 0.0f}, {0.4f, 1.0f, 1.0f}, true, "Box");
+        box->GetComponent<Rigidbody>()->SetUseGravity(false);
+        auto* boxLog = box->AddComponent<ContactLog>();
+        SceneObject* ball = Ball({-3.0f, 0.0f, 0.0f}, 0.1f, true);
+        auto* rb = ball->GetComponent<Rigidbody>();
+        rb->SetUseGravity(false);
+        rb->SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
+        rb->SetVelocity({40.0f, 0.0f, 0.0f});
+        Steps(frames);
+        hit = hit || boxLog->collisionEnter > 0;
+        Destroy(box);
+        Steps(1);
+        EXPECT_TRUE(EveryContactNamesObjectsInTheWorld());
+        Destroy(ball);
+        Steps(1);
+        EXPECT_TRUE(EveryContactNamesObjectsInTheWorld());
+    }
+    EXPECT_TRUE(hit);  // the ball did reach the box in the runs that waited long enough
 }
 
 }  // namespace
