@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/Json.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -16,6 +17,10 @@
 #include "toys/kit/PointerPick.h"
 
 namespace TFan {
+
+void FanButtonController::Start() {
+    if (!fanOn || !fanOff) tb::LogError("TFan: the fan is missing a button; it still turns to a held side");
+}
 
 void FanButtonController::Update() {
     // A press begun on the overlay is the overlay's; every frame of a hold on the scene is tested.

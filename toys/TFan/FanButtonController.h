@@ -31,6 +31,7 @@ public:
     tb::Ref<tb::Transform> fanOn;
     tb::Ref<tb::Transform> fanOff;
 
+    void Start() override;
     void Update() override;
     void DumpFields(nlohmann::json& out) const override;
 

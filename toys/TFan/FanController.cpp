@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Json.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Quaternion.h"
@@ -22,6 +23,8 @@ void FanController::OnDestroy() {
 
 void FanController::Start() {
     z = GetTransform().LocalEulerAngles().z;
+    if (!fanSound) tb::LogError("TFan: the fan has no motor hum; it spins silently");
+    if (!clickSound) tb::LogError("TFan: the fan's buttons have no click");
 }
 
 void FanController::Update() {

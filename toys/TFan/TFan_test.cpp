@@ -6,6 +6,7 @@
 #include "core/settings/GameSettingMgr.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/ScopedLogCapture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/haptics/Haptics.h"
@@ -162,6 +163,27 @@ TEST_F(FanTest, TheTourSwitchesOnTurnsTheHeadAndSwitchesOff) {
     ASSERT_TRUE(toy.Play(toykit::TourWithoutPictures(kTour)));
     EXPECT_EQ(Fan().destSpeed, 0.0f);
     EXPECT_GT(Fan().speed, 0.0f) << "still spinning down";
+}
+
+TEST(FanScene, AFanWithoutItsSoundsAndButtonsSaysSoAndStillRunsAndTurns) {
+    toykit::ToySceneHarness toy;
+    tb::ScopedLogCapture log;
+    toy.Load("bare", [](tb::Scene&) {
+        tb::SceneObject* head = tb::SceneObject::Create("Fan");
+        head->AddComponent<FanButtonController>();
+        tb::SceneObject* blades = tb::SceneObject::Create("Blades");
+        blades->GetTransform().SetParent(&head->GetTransform());
+        blades->AddComponent<FanController>();
+    });
+    EXPECT_TRUE(log.Contains("no motor hum"));
+    EXPECT_TRUE(log.Contains("missing a button"));
+    FanController::FanOn();
+    toy.StepSeconds(1.0f);
+    EXPECT_NEAR(FanController::instance.Get()->speed, 500.0f, 10.0f);
+    const Vector2 s = toy.ScreenSize();
+    toy.PressAt({s.x * 0.9f, s.y * 0.5f});
+    toy.StepSeconds(0.5f);
+    EXPECT_LT(tb::FindObjectOfType<FanButtonController>()->y, -15.0f);
 }
 
 }  // namespace
