@@ -103,6 +103,22 @@ Matrix4x4 Matrix4x4::Perspective(float fovYDegrees, float aspect, float zNear, f
     return r;
 }
 
+Matrix4x4 Matrix4x4::Frustum(float left, float right, float bottom, float top, float zNear, float zFar) {
+    if (left == right || bottom == top || zNear == zFar || !(zNear > 0.0f) || !(zFar > 0.0f))
+        return identity();
+    const float width = right - left, height = top - bottom, depth = zFar - zNear;
+    Matrix4x4 r = zero();
+    r(0, 0) = 2.0f * zNear / width;
+    // The view looks down +Z, so the shift of an off-centre window is taken off, not added.
+    r(0, 2) = -(right + left) / width;
+    r(1, 1) = 2.0f * zNear / height;
+    r(1, 2) = -(top + bottom) / height;
+    r(2, 2) = (zFar + zNear) / depth;
+    r(2, 3) = -2.0f * zFar * zNear / depth;
+    r(3, 2) = 1.0f;
+    return r;
+}
+
 Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {
     if (left == right || bottom == top || zNear == zFar) return identity();
     Matrix4x4 r;

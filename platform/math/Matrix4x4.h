@@ -41,6 +41,11 @@ struct Matrix4x4 {
     // Vertical field of view in degrees, in (0, 180); view z in [zNear, zFar] maps to NDC [-1, 1].
     // Degenerate input (zero aspect or fov, zNear == zFar) gives identity.
     static Matrix4x4 Perspective(float fovYDegrees, float aspect, float zNear, float zFar);
+    // An off-axis perspective: the near plane's rectangle [left, right] × [bottom, top] at view
+    // depth zNear (in view units, so its edges need not sit round the axis) maps to NDC x and y
+    // [-1, 1] and depth zNear..zFar to z [-1, 1], clip w being the view depth as in Perspective.
+    // An empty range, or zNear or zFar at or behind the eye, gives identity.
+    static Matrix4x4 Frustum(float left, float right, float bottom, float top, float zNear, float zFar);
     // Maps the view-space box to NDC [-1, 1]³, z = zNear to -1. An empty range gives identity.
     static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
     // The world-to-view matrix of a camera at eye looking at target: the inverse of its world

@@ -140,6 +140,30 @@ TEST(Matrix4x4Projection, PerspectiveMapsNearToMinusOneAndFarToPlusOne) {
     EXPECT_LT(p.MultiplyPoint({0, 0, 1}).z, p.MultiplyPoint({0, 0, 2}).z);
 }
 
+TEST(Matrix4x4Projection, FrustumMapsAnOffCentreWindowOntoTheNdcSquare) {
+    struct Case {
+        float l, r, b, t, n, f;
+    };
+    const Case cases[] = {
+        {-1, 1, -0.5f, 0.5f, 1, 50}, {0.2f, 1.4f, -0.9f, -0.1f, 0.5f, 20}, {-3, -1, 2, 5, 2, 9}};
+    for (const Case& c : cases) {
+        const Matrix4x4 p = Matrix4x4::Frustum(c.l, c.r, c.b, c.t, c.n, c.f);
+        // The window's corners on the near plane land on the NDC corners at depth -1.
+        EXPECT_TRUE(Near(p.MultiplyPoint({c.l, c.b, c.n}), {-1, -1, -1}, 1e-5f));
+        EXPECT_TRUE(Near(p.MultiplyPoint({c.r, c.t, c.n}), {1, 1, -1}, 1e-5f));
+        // The rays through them reach the NDC corners at the far plane at depth +1.
+        const float k = c.f / c.n;
+        EXPECT_TRUE(Near(p.MultiplyPoint({c.r * k, c.b * k, c.f}), {1, -1, 1}, 1e-4f));
+        EXPECT_NEAR((p * Vector4(0, 0, 7, 1)).w, 7.0f, 1e-5f);
+    }
+    // A centred window is the ordinary perspective.
+    const float tanHalf = std::tan(30.0f * Mathf::Deg2Rad);
+    EXPECT_TRUE(NearMatrix(Matrix4x4::Frustum(-2 * tanHalf, 2 * tanHalf, -tanHalf, tanHalf, 1, 80),
+                           Matrix4x4::Perspective(60, 2, 1, 80), 1e-5f));
+    EXPECT_TRUE(Matrix4x4::Frustum(-1, 1, -1, 1, 0, 10).IsIdentity());
+    EXPECT_TRUE(Matrix4x4::Frustum(1, 1, -1, 1, 1, 10).IsIdentity());
+}
+
 TEST(Matrix4x4Projection, DegenerateProjectionsGiveIdentity) {
     EXPECT_TRUE(Matrix4x4::Perspective(60, 0, 0.1f, 10).IsIdentity());
     EXPECT_TRUE(Matrix4x4::Perspective(60, 1, 5, 5).IsIdentity());

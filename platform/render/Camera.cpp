@@ -17,7 +17,20 @@ std::vector<Camera*>& List() {
     static std::vector<Camera*> list;
     return list;
 }
+
+Camera* current = nullptr;
+int nextGlobalToken = 1;
 }  // namespace
+
+std::vector<Camera::Entry>& Camera::GlobalPre() {
+    static std::vector<Entry> list;
+    return list;
+}
+
+std::vector<Camera::Entry>& Camera::GlobalPost() {
+    static std::vector<Entry> list;
+    return list;
+}
 
 Camera::~Camera() {
     if (listed_) std::erase(List(), this);
@@ -190,9 +203,68 @@ void Camera::Invoke(std::vector<Entry>& list, Camera& camera) {
 
 void Camera::InvokePreRender() {
     Invoke(preRender_, *this);
+    Invoke(GlobalPre(), *this);
 }
 void Camera::InvokePostRender() {
     Invoke(postRender_, *this);
+    Invoke(GlobalPost(), *this);
+}
+
+Camera* Camera::Current() {
+    return current;
+}
+
+void Camera::SetCurrent(Camera* camera) {
+    current = camera;
+}
+
+int Camera::AddGlobalPreRender(Callback fn) {
+    GlobalPre().push_back({nextGlobalToken, std::move(fn)});
+    return nextGlobalToken++;
+}
+
+int Camera::AddGlobalPostRender(Callback fn) {
+    GlobalPost().push_back({nextGlobalToken, std::move(fn)});
+    return nextGlobalToken++;
+}
+
+void Camera::RemoveGlobalPreRender(int token) {
+    std::erase_if(GlobalPre(), [token](const Entry& e) { return e.token == token; });
+}
+
+void Camera::RemoveGlobalPostRender(int token) {
+    std::erase_if(GlobalPost(), [token](const Entry& e) { return e.token == token; });
+}
+
+size_t Camera::GlobalHookCount() {
+    return GlobalPre().size() + GlobalPost().size();
+}
+
+int Camera::AddImageEffect(std::shared_ptr<Material> material) {
+    imageEffects_.push_back({nextToken_, std::move(material)});
+    return nextToken_++;
+}
+
+void Camera::RemoveImageEffect(int token) {
+    std::erase_if(imageEffects_, [token](const ImageEffect& e) { return e.token == token; });
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    orthographic_ = other.orthographic_;
+    fieldOfView_ = other.fieldOfView_;
+    orthographicSize_ = other.orthographicSize_;
+    keepWidthBelow_ = other.keepWidthBelow_;
+    near_ = other.near_;
+    far_ = other.far_;
+    clearFlags_ = other.clearFlags_;
+    background_ = other.background_;
+    depth_ = other.depth_;
+    cullingMask_ = other.cullingMask_;
+    rect_ = other.rect_;
+    target_ = other.target_;
+    aspect_ = other.aspect_;
+    customProjection_ = other.customProjection_;
+    hasCustomProjection_ = other.hasCustomProjection_;
 }
 
 void Camera::DumpFields(nlohmann::json& out) const {

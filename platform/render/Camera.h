@@ -14,6 +14,9 @@
 
 namespace tb {
 
+class Material;
+class RenderSystem;
+
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
 // A view of the scene: the object's position and rotation (scale ignored) looking down its +Z.
@@ -101,8 +104,13 @@ public:
     Ray ScreenPointToRay(Vector3 screen) const;
     Ray ViewportPointToRay(Vector3 viewport) const;
 
-    // Draws this camera now (even when disabled), into its target.
+    // Draws this camera now (even when disabled), into its target. It may be called while another
+    // camera renders (a mirror drawing its reflection as the viewer's culling finds it): renders
+    // nest, each with its own draw lists and device state.
     void Render();
+    // The camera being drawn, from its culling to its post-render callbacks (the innermost while
+    // renders nest); null between renders.
+    static Camera* Current();
 
     // Called before and after this camera draws; the token removes it. Safe to add or remove from
     // inside a callback.
@@ -112,6 +120,30 @@ public:
     void RemovePostRender(int token);
     void InvokePreRender();
     void InvokePostRender();
+
+    // Called for every camera as it draws, after its own pre-render callbacks and after its own
+    // post-render ones; the token removes it. Safe to add or remove from inside a callback. The
+    // lists outlive scenes: whoever adds a hook removes it.
+    static int AddGlobalPreRender(Callback fn);
+    static int AddGlobalPostRender(Callback fn);
+    static void RemoveGlobalPreRender(int token);
+    static void RemoveGlobalPostRender(int token);
+    static size_t GlobalHookCount();
+
+    // Full-target passes the camera's picture goes through, in order, on its way to the target:
+    // the camera draws into a temporary texture of the target's size, which is blitted through
+    // each material (every pass) and into the target at the end. Effects cover the whole target.
+    int AddImageEffect(std::shared_ptr<Material> material);
+    void RemoveImageEffect(int token);
+    struct ImageEffect {
+        int token;
+        std::shared_ptr<Material> material;
+    };
+    const std::vector<ImageEffect>& ImageEffects() const { return imageEffects_; }
+
+    // Takes every setting of `other`: projection (a set matrix included), clipping, clearing,
+    // depth, layers, viewport, aspect and target texture; not its callbacks, effects or transform.
+    void CopyFrom(const Camera& other);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -123,6 +155,11 @@ private:
         Callback fn;
     };
     static void Invoke(std::vector<Entry>& list, Camera& camera);
+    // Function-local statics, so they outlive every camera and engine that may still remove from them.
+    static std::vector<Entry>& GlobalPre();
+    static std::vector<Entry>& GlobalPost();
+    friend class RenderSystem;
+    static void SetCurrent(Camera* camera);
 
     bool orthographic_ = false;
     float fieldOfView_ = 60.0f;
@@ -141,6 +178,7 @@ private:
     bool hasCustomProjection_ = false;
     std::vector<Entry> preRender_;
     std::vector<Entry> postRender_;
+    std::vector<ImageEffect> imageEffects_;
     int nextToken_ = 1;
     bool listed_ = false;
 };

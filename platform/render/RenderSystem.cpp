@@ -129,17 +129,21 @@ void RenderSystem::DrawFrame(bool screen, bool offscreenCameras) {
     // game (particles' meshes, glyph atlases, what renderers hear) exactly as a drawn one does.
     device_->SetScreenMuted(!screen);
     stats_ = RenderStats{};
-    cameras_ = Camera::AllCameras();
+    // Weak, so a camera that a render callback makes or destroys does no harm: a new one draws
+    // from the next frame, a gone one is skipped.
+    cameras_.clear();
+    for (Camera* c : Camera::AllCameras()) cameras_.emplace_back(c);
     std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+                     [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->Depth() < b->Depth(); });
     device_->BeginFrame(Screen::Width(), Screen::Height());
     device_->SetScreenMultisampled(ScreenCamerasDrawTheWorld());
     UseTarget(nullptr);
     device_->SetViewport(0, 0, Screen::Width(), Screen::Height());
     device_->Clear(true, true, Color::black());
 
-    for (Camera* c : cameras_) {
-        if (c->IsActiveAndEnabled() && (offscreenCameras || !c->TargetTexture())) RenderCamera(*c);
+    for (const Ref<Camera>& ref : cameras_) {
+        Camera* c = ref.Get();
+        if (c && c->IsActiveAndEnabled() && (offscreenCameras || !c->TargetTexture())) RenderCamera(*c);
     }
     device_->EndScreenCameras();
 
@@ -182,8 +186,9 @@ void RenderSystem::DrawFrame(bool screen, bool offscreenCameras) {
 }
 
 bool RenderSystem::ScreenCamerasDrawTheWorld() const {
-    for (const Camera* c : cameras_) {
-        if (!c->IsActiveAndEnabled() || c->TargetTexture()) continue;
+    for (const Ref<Camera>& ref : cameras_) {
+        const Camera* c = ref.Get();
+        if (!c || !c->IsActiveAndEnabled() || c->TargetTexture()) continue;
         const uint32_t mask = c->CullingMask();
         for (const Renderer* r : Renderer::All()) {
             if (r->IsActiveAndEnabled() && ((mask >> (r->Owner().Layer() & 31)) & 1u) != 0) return true;
@@ -221,14 +226,45 @@ void RenderSystem::UseTarget(const RenderTexture* target) {
     device_->SetTarget(target);
 }
 
+RenderSystem::CameraPass& RenderSystem::EnterPass() {
+    if (passes_.size() <= static_cast<size_t>(nesting_)) passes_.push_back(std::make_unique<CameraPass>());
+    return *passes_[static_cast<size_t>(nesting_++)];
+}
+
 void RenderSystem::RenderCamera(Camera& camera) {
+    if (nesting_ >= kMaxNesting) {
+        LogOnce("RenderSystem.nesting", LogLevel::Error,
+                Str("RenderSystem: camera renders nested deeper than ", kMaxNesting,
+                    "; the innermost are skipped"));
+        return;
+    }
+    // Everything this render keeps is its own level's, so a render started from inside it (a
+    // mirror found while culling) leaves the lists and the device as this one needs them.
+    CameraPass& pass = EnterPass();
+    Camera* outerCamera = Camera::Current();
+    const RenderTexture* outerTarget = currentTarget_;
+    Camera::SetCurrent(&camera);
+
+    pass.uniforms = MakeUniforms(camera);
+    Cull(camera, pass);
     camera.InvokePreRender();
-    const RenderTexture* target = camera.TargetTexture().get();
-    UseTarget(target);
     const Rect px = camera.PixelRect();
     const int vx = static_cast<int>(std::lround(px.x)), vy = static_cast<int>(std::lround(px.y));
     const int vw = static_cast<int>(std::lround(px.width)), vh = static_cast<int>(std::lround(px.height));
     if (vw > 0 && vh > 0) {
+        // Pre-render callbacks may have moved the camera or what it shows (a mirror's glass).
+        pass.uniforms = MakeUniforms(camera);
+        Collect(camera, pass);
+        RenderTexture* target = camera.TargetTexture().get();
+        std::shared_ptr<RenderTexture> picture;
+        if (!camera.ImageEffects().empty()) {
+            const int w = target ? target->Width() : Screen::Width(),
+                      h = target ? target->Height() : Screen::Height();
+            picture =
+                RenderTexture::GetTemporary(w, h, 24, target ? target->GetFormat() : Texture::Format::RGBA8);
+        }
+        RenderShadows(camera, pass.uniforms, pass.shadowSink);
+        UseTarget(picture ? picture.get() : target);
         device_->SetViewport(vx, vy, vw, vh);
         switch (camera.ClearFlags()) {
             case CameraClearFlags::SolidColor:
@@ -240,13 +276,33 @@ void RenderSystem::RenderCamera(Camera& camera) {
             case CameraClearFlags::Nothing:
                 break;
         }
-        DrawCameraContents(camera);
+        device_->SetCamera(pass.uniforms);
+        Draw(pass);
         ++stats_.camerasRendered;
+        if (picture) ApplyImageEffects(camera, std::move(picture), target);
     }
     camera.InvokePostRender();
+    Camera::SetCurrent(outerCamera);
+    --nesting_;
+    UseTarget(outerTarget);
 }
 
-void RenderSystem::DrawCameraContents(Camera& camera) {
+void RenderSystem::ApplyImageEffects(Camera& camera, std::shared_ptr<RenderTexture> picture,
+                                     RenderTexture* target) {
+    // Effects may be removed by the passes before them: work on a copy.
+    const std::vector<Camera::ImageEffect> effects = camera.ImageEffects();
+    for (size_t i = 0; i < effects.size(); ++i) {
+        const bool last = i + 1 == effects.size();
+        std::shared_ptr<RenderTexture> next;
+        if (!last)
+            next = RenderTexture::GetTemporary(picture->Width(), picture->Height(), 0, picture->GetFormat());
+        Blit(picture.get(), last ? target : next.get(), effects[i].material.get(), -1);
+        RenderTexture::ReleaseTemporary(picture);
+        picture = std::move(next);
+    }
+}
+
+CameraUniforms RenderSystem::MakeUniforms(Camera& camera) const {
     CameraUniforms cu;
     cu.view = camera.WorldToCameraMatrix();
     cu.projection = camera.ProjectionMatrix();
@@ -267,14 +323,14 @@ void RenderSystem::DrawCameraContents(Camera& camera) {
     cu.fogColor = {fc.r, fc.g, fc.b, RenderSettings::fog ? 1.0f : 0.0f};
     cu.fogParams = {RenderSettings::fogStart,
                     std::max(RenderSettings::fogEnd, RenderSettings::fogStart + 1e-3f), 0, 0};
-    RenderShadows(camera, cu);
-    device_->SetCamera(cu);
+    return cu;
+}
 
+void RenderSystem::Cull(Camera& camera, CameraPass& pass) {
     FrustumPlanes frustum;
-    frustum.FromMatrix(cu.viewProjection);
+    frustum.FromMatrix(pass.uniforms.viewProjection);
     const uint32_t mask = camera.CullingMask();
-    sink_.Clear();
-    sink_.SetView({cu.cameraPosition, camera.GetTransform().Forward(), camera.Orthographic(), true});
+    pass.visible.clear();
     for (Renderer* r : Renderer::All()) {
         if (!r->IsActiveAndEnabled()) continue;
         if (((mask >> (r->Owner().Layer() & 31)) & 1u) == 0) continue;
@@ -282,18 +338,34 @@ void RenderSystem::DrawCameraContents(Camera& camera) {
             ++stats_.culled;
             continue;
         }
-        // Every component of the object hears it (mirrors set their textures per camera here).
-        for (const auto& c : r->Owner().Components()) {
+        pass.visible.emplace_back(r);
+    }
+    // Every component of a visible object hears it, and may render another camera from here (a
+    // mirror); the renderer list is not walked meanwhile, and anything gone since is skipped.
+    for (size_t i = 0; i < pass.visible.size(); ++i) {
+        Renderer* r = pass.visible[i].Get();
+        if (!r) continue;
+        SceneObject& owner = r->Owner();
+        for (size_t k = 0; k < owner.Components().size(); ++k) {
+            Component* c = owner.Components()[k].get();
             if (c->Enabled() && !c->IsDestroyPending()) c->OnWillRenderObject();
         }
-        r->CollectDraws(sink_);
     }
+}
 
-    opaque_.clear();
-    transparent_.clear();
+void RenderSystem::Collect(Camera& camera, CameraPass& pass) {
+    const CameraUniforms& cu = pass.uniforms;
+    pass.sink.Clear();
+    pass.sink.SetView({cu.cameraPosition, camera.GetTransform().Forward(), camera.Orthographic(), true});
+    for (const Ref<Renderer>& ref : pass.visible) {
+        Renderer* r = ref.Get();
+        if (r && r->IsActiveAndEnabled()) r->CollectDraws(pass.sink);
+    }
+    pass.opaque.clear();
+    pass.transparent.clear();
     const Vector3 eye = cu.cameraPosition;
     const Vector3 forward = camera.GetTransform().Forward();
-    for (DrawItem& d : sink_.Items()) {
+    for (DrawItem& d : pass.sink.Items()) {
         // An index past the vertices would make the GPU read outside the buffers.
         if (!d.mesh->IndicesInRange()) {
             LogOnce(Str("Mesh.badIndex:", d.mesh->Name()), LogLevel::Error,
@@ -307,9 +379,9 @@ void RenderSystem::DrawCameraContents(Camera& camera) {
         const Vector3 pos = d.objectToWorld->GetPosition();
         // Depth along the view axis sorts consistently for orthographic and perspective cameras.
         d.distance = Vector3::Dot(pos - eye, forward);
-        (d.queue < RenderQueue::FirstTransparent ? opaque_ : transparent_).push_back(&d);
+        (d.queue < RenderQueue::FirstTransparent ? pass.opaque : pass.transparent).push_back(&d);
     }
-    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem* a, const DrawItem* b) {
+    std::sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem* a, const DrawItem* b) {
         if (a->queue != b->queue) return a->queue < b->queue;
         const Shader* sa = a->material->GetShader().get();
         const Shader* sb = b->material->GetShader().get();
@@ -318,11 +390,17 @@ void RenderSystem::DrawCameraContents(Camera& camera) {
         if (a->mesh != b->mesh) return a->mesh < b->mesh;
         return a->distance < b->distance;
     });
-    std::stable_sort(transparent_.begin(), transparent_.end(), [](const DrawItem* a, const DrawItem* b) {
-        if (a->queue != b->queue) return a->queue < b->queue;
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->distance > b->distance;
-    });
+    std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
+                     [](const DrawItem* a, const DrawItem* b) {
+                         if (a->queue != b->queue) return a->queue < b->queue;
+                         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+                         return a->distance > b->distance;
+                     });
+}
+
+void RenderSystem::Draw(CameraPass& camPass) {
+    std::vector<DrawItem*>& opaque = camPass.opaque;
+    std::vector<const Matrix4x4*>& batch = camPass.batch;
     auto draw = [&](const DrawItem* d) {
         const Shader* s = d->material->GetShader().get();
         if (!s) return;
@@ -335,15 +413,15 @@ void RenderSystem::DrawCameraContents(Camera& camera) {
     };
     // Opaque runs of one mesh and material become one instanced call where the shader allows it.
     // Mirroring matrices flip the winding, so they never share a call with unmirrored ones.
-    for (size_t i = 0; i < opaque_.size();) {
-        const DrawItem* d = opaque_[i];
+    for (size_t i = 0; i < opaque.size();) {
+        const DrawItem* d = opaque[i];
         const Shader* s = d->material->GetShader().get();
         size_t j = i + 1;
         if (s && s->SupportsInstancing() && !d->extras) {
             const bool mirrored = Mirrored(*d->objectToWorld);
-            while (j < opaque_.size() && opaque_[j]->mesh == d->mesh && opaque_[j]->subMesh == d->subMesh &&
-                   opaque_[j]->material == d->material && !opaque_[j]->extras &&
-                   Mirrored(*opaque_[j]->objectToWorld) == mirrored) {
+            while (j < opaque.size() && opaque[j]->mesh == d->mesh && opaque[j]->subMesh == d->subMesh &&
+                   opaque[j]->material == d->material && !opaque[j]->extras &&
+                   Mirrored(*opaque[j]->objectToWorld) == mirrored) {
                 ++j;
             }
         }
@@ -352,16 +430,16 @@ void RenderSystem::DrawCameraContents(Camera& camera) {
             ++i;
             continue;
         }
-        batch_.clear();
-        for (size_t k = i; k < j; ++k) batch_.push_back(opaque_[k]->objectToWorld);
+        batch.clear();
+        for (size_t k = i; k < j; ++k) batch.push_back(opaque[k]->objectToWorld);
         for (int pass = 0; pass < s->PassCount(); ++pass) {
-            if (device_->DrawMeshInstanced(*d->mesh, d->subMesh, *d->material, pass, batch_)) {
+            if (device_->DrawMeshInstanced(*d->mesh, d->subMesh, *d->material, pass, batch)) {
                 ++stats_.drawCalls;
                 stats_.triangles += static_cast<int64_t>(d->mesh->GetSubMesh(d->subMesh).indexCount / 3) *
-                                    static_cast<int64_t>(batch_.size());
+                                    static_cast<int64_t>(batch.size());
             } else {
                 for (size_t k = i; k < j; ++k) {
-                    const DrawItem* e = opaque_[k];
+                    const DrawItem* e = opaque[k];
                     if (device_->DrawMesh(*e->mesh, e->subMesh, *e->material, pass, *e->objectToWorld,
                                           nullptr)) {
                         ++stats_.drawCalls;
@@ -372,34 +450,34 @@ void RenderSystem::DrawCameraContents(Camera& camera) {
         }
         i = j;
     }
-    for (const DrawItem* d : transparent_) draw(d);
+    for (const DrawItem* d : camPass.transparent) draw(d);
 }
 
-void RenderSystem::RenderShadows(Camera& camera, CameraUniforms& cu) {
+void RenderSystem::RenderShadows(Camera& camera, CameraUniforms& cu, DrawSink& casters) {
     cu.shadowParams = {};
     Light* light = Light::Main();
     if (!light || !light->IsActiveAndEnabled() || !light->Shadows() || light->ShadowStrength() <= 0.0f)
         return;
     // Every opaque caster on the camera's layers, seen or not: an unseen one can shade what is seen.
-    shadowSink_.Clear();
+    casters.Clear();
     const uint32_t mask = camera.CullingMask();
     for (Renderer* r : Renderer::All()) {
         if (!r->IsActiveAndEnabled() || !r->CastShadows()) continue;
         if (((mask >> (r->Owner().Layer() & 31)) & 1u) == 0) continue;
-        r->CollectDraws(shadowSink_);
+        r->CollectDraws(casters);
     }
-    std::erase_if(shadowSink_.Items(), [](const DrawItem& d) {
+    std::erase_if(casters.Items(), [](const DrawItem& d) {
         return !d.mesh->IndicesInRange() || d.material->GetRenderQueue() >= RenderQueue::FirstTransparent ||
                !d.material->GetShader();
     });
-    if (shadowSink_.Items().empty()) return;
+    if (casters.Items().empty()) return;
 
     // Light space: the light's rotation, looking along its rays.
     const Matrix4x4 lightToWorld =
         Matrix4x4::TRS(Vector3::zero(), light->GetTransform().Rotation(), Vector3::one());
     const Matrix4x4 worldToLight = lightToWorld.Inverse();
     Vector3 lo = Vector3::positiveInfinity(), hi = Vector3::negativeInfinity();
-    for (const DrawItem& d : shadowSink_.Items()) {
+    for (const DrawItem& d : casters.Items()) {
         const Bounds b = TransformBounds(d.mesh->GetBounds(), *d.objectToWorld);
         const Bounds l = TransformBounds(b, worldToLight);
         lo = Vector3::Min(lo, l.Min());
@@ -435,16 +513,12 @@ void RenderSystem::RenderShadows(Camera& camera, CameraUniforms& cu) {
                                          static_cast<int>(std::bit_ceil(static_cast<unsigned>(screenSide)))),
                                 256, 4096);
     if (!device_->BeginShadowPass(size, lightViewProj)) return;
-    for (const DrawItem& d : shadowSink_.Items()) {
+    for (const DrawItem& d : casters.Items()) {
         device_->DrawShadowCaster(*d.mesh, d.subMesh, *d.objectToWorld);
         ++stats_.drawCalls;
         stats_.triangles += d.mesh->GetSubMesh(d.subMesh).indexCount / 3;
     }
     device_->EndShadowPass();
-    UseTarget(camera.TargetTexture().get());
-    const Rect px = camera.PixelRect();
-    device_->SetViewport(static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)),
-                         static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height)));
     const Matrix4x4 toTexture =
         Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) * Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
     cu.worldToShadow = toTexture * lightViewProj;

@@ -7,6 +7,7 @@
 
 #include "platform/base/JobHandle.h"
 #include "platform/engine/EngineSubsystem.h"
+#include "platform/engine/Ref.h"
 #include "platform/render/DrawItem.h"
 #include "platform/render/DrawList2D.h"
 #include "platform/render/GraphicsDevice.h"
@@ -18,14 +19,19 @@ class Camera;
 class Engine;
 class Material;
 class RenderTexture;
+class Renderer;
 class Texture;
 
 // Registered passes drawn after all cameras, in order; each fills a DrawList2D to draw.
 using OverlayPass = std::function<void(DrawList2D&)>;
 
-// The renderer: in the frame's Render hook it draws every enabled camera in depth order (each:
-// pre-render callbacks, clear, opaque draws sorted by state, transparent draws back to front,
-// post-render callbacks), then the overlay passes in screen pixels; Present shows the frame.
+// The renderer: in the frame's Render hook it draws every enabled camera in depth order, then the
+// overlay passes in screen pixels; Present shows the frame. Each camera: culling (every component
+// of a visible object hears OnWillRenderObject, with Camera::Current() set), pre-render callbacks
+// (its own, then the global ones), its draws collected, its shadow map, clear, opaque draws
+// sorted by state, transparent draws back to front, its image effects, post-render callbacks.
+// Renders nest: a camera rendered from inside another's culling (a mirror) runs on a level of
+// its own, so the outer one's lists, target, viewport and uniforms are as it left them.
 // On frames whose screen nobody reads (Engine::ScreenWanted) the screen's GPU work is skipped and
 // nothing is presented; a screenshot or a screen readback then draws it first.
 // It also steps particle systems and animators in the Animate hook.
@@ -106,9 +112,27 @@ private:
     // Draws and presents the screen now if this frame left it undrawn.
     void EnsureScreenDrawn();
     void PresentNow();
-    void DrawCameraContents(Camera& camera);
-    // Renders the shadow map for `camera` and fills the shadow part of `uniforms`.
-    void RenderShadows(Camera& camera, CameraUniforms& uniforms);
+    // What one camera's render keeps while it runs, one per level of nesting, reused frame to frame.
+    struct CameraPass {
+        CameraUniforms uniforms;
+        std::vector<Ref<Renderer>> visible;
+        DrawSink sink;
+        DrawSink shadowSink;
+        std::vector<DrawItem*> opaque;
+        std::vector<DrawItem*> transparent;
+        std::vector<const Matrix4x4*> batch;
+    };
+    // Mirrors facing each other go nine deep; past this a render is refused, never a stack overflow.
+    static constexpr int kMaxNesting = 16;
+    CameraPass& EnterPass();
+    CameraUniforms MakeUniforms(Camera& camera) const;
+    void Cull(Camera& camera, CameraPass& pass);
+    void Collect(Camera& camera, CameraPass& pass);
+    void Draw(CameraPass& pass);
+    void ApplyImageEffects(Camera& camera, std::shared_ptr<RenderTexture> picture, RenderTexture* target);
+    // Renders the shadow map for `camera` from `casters` (filled here) and fills the shadow part
+    // of `uniforms`.
+    void RenderShadows(Camera& camera, CameraUniforms& uniforms, DrawSink& casters);
     void UseTarget(const RenderTexture* target);
 
     std::unique_ptr<GraphicsDevice> device_;
@@ -116,12 +140,9 @@ private:
     std::vector<Overlay> overlays_;
     int nextOverlayToken_ = 1;
     RenderStats stats_;
-    DrawSink sink_;
-    DrawSink shadowSink_;
-    std::vector<DrawItem*> opaque_;
-    std::vector<DrawItem*> transparent_;
-    std::vector<const Matrix4x4*> batch_;
-    std::vector<Camera*> cameras_;
+    std::vector<std::unique_ptr<CameraPass>> passes_;
+    int nesting_ = 0;
+    std::vector<Ref<Camera>> cameras_;
     DrawList2D overlayList_;
     const RenderTexture* currentTarget_ = nullptr;
     Color backdrop_ = kDefaultBackdrop;
