@@ -58,6 +58,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_92::kManifest,
         &GameAdd_PingPong::kManifest,
         &Game_10::kManifest,
+        &MirrorGlass::kManifest,
     };
     // clang-format on
     return kToys;

@@ -47,6 +47,7 @@ public:
     void Present(const Screen::SurfaceLayout& layout, Color backdrop, bool toWindow) override;
     bool CaptureFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) override;
     void SetScreenMuted(bool muted) override { screenMuted_ = muted; }
+    void SetTargetsMuted(bool muted) override { targetsMuted_ = muted; }
     void Finish() override;
     int ReleaseIdle(uint32_t frames) override;
     uint64_t TextureBytesUploaded() const override { return textureBytesUploaded_; }
@@ -65,7 +66,7 @@ private:
     explicit GlDevice(int msaaSamples);
 
     Program* UseProgram(const Shader& shader, int pass, bool instanced = false);
-    bool Muted() const { return screenMuted_ && targetIsScreen_; }
+    bool Muted() const { return (screenMuted_ && targetIsScreen_) || targetsMuted_; }
     // A muted draw's program stays as used as a drawn one's; false when it failed to compile.
     bool MarkUsed(const Shader& shader, int pass, bool instanced);
     // Uploads what changed of the mesh and binds its vertex array; null when it has nothing to draw.
@@ -100,6 +101,7 @@ private:
     uint32_t msaaLastUsed_ = 0;
     unsigned presentProgram_ = 0;
     bool screenMuted_ = false;
+    bool targetsMuted_ = false;
     unsigned currentProgram_ = ~0u;
     unsigned currentVao_ = ~0u;
     std::array<unsigned, 16> boundTextures_{};

@@ -92,6 +92,9 @@ public:
     // What a muted draw would have uploaded waits for the next draw that uses it, and the
     // programs it names count as used (ReleaseIdle).
     virtual void SetScreenMuted(bool /*muted*/) {}
+    // The same for every target while set: what a screen camera renders on its own behalf (a
+    // mirror's reflection into a texture) on a frame whose screen is muted is muted with it.
+    virtual void SetTargetsMuted(bool /*muted*/) {}
     // Finishes queued GPU work (benchmarks and tests that time the CPU side alone).
     virtual void Finish() {}
     // Frees what the device holds for programs and the shadow map that have not been used in the

@@ -240,6 +240,12 @@ void RenderSystem::RenderCamera(Camera& camera) {
     }
     // Everything this render keeps is its own level's, so a render started from inside it (a
     // mirror found while culling) leaves the lists and the device as this one needs them.
+    // A render nested in a screen camera's is on that camera's behalf: on a frame whose screen
+    // is not drawn, its GPU work is not done either (its CPU side runs as always).
+    if (nesting_ == 0) outermostToScreen_ = !camera.TargetTexture();
+    const bool outerMuted = targetsMuted_;
+    targetsMuted_ = outerMuted || (nesting_ > 0 && outermostToScreen_ && !screenDrawn_);
+    if (targetsMuted_ != outerMuted) device_->SetTargetsMuted(targetsMuted_);
     CameraPass& pass = EnterPass();
     Camera* outerCamera = Camera::Current();
     const RenderTexture* outerTarget = currentTarget_;
@@ -263,6 +269,8 @@ void RenderSystem::RenderCamera(Camera& camera) {
             picture =
                 RenderTexture::GetTemporary(w, h, 24, target ? target->GetFormat() : Texture::Format::RGBA8);
         }
+        // The shadow pass asks whether its camera's target is drawn this frame.
+        UseTarget(picture ? picture.get() : target);
         RenderShadows(camera, pass.uniforms, pass.shadowSink);
         UseTarget(picture ? picture.get() : target);
         device_->SetViewport(vx, vy, vw, vh);
@@ -285,6 +293,8 @@ void RenderSystem::RenderCamera(Camera& camera) {
     Camera::SetCurrent(outerCamera);
     --nesting_;
     UseTarget(outerTarget);
+    if (targetsMuted_ != outerMuted) device_->SetTargetsMuted(outerMuted);
+    targetsMuted_ = outerMuted;
 }
 
 void RenderSystem::ApplyImageEffects(Camera& camera, std::shared_ptr<RenderTexture> picture,

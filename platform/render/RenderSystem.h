@@ -142,6 +142,9 @@ private:
     RenderStats stats_;
     std::vector<std::unique_ptr<CameraPass>> passes_;
     int nesting_ = 0;
+    // The outermost render of the moment draws to the screen; nested renders are muted with it.
+    bool outermostToScreen_ = false;
+    bool targetsMuted_ = false;
     std::vector<Ref<Camera>> cameras_;
     DrawList2D overlayList_;
     const RenderTexture* currentTarget_ = nullptr;

@@ -21,6 +21,8 @@
 #include "platform/ui/RectTransform.h"
 #include "toys/GameAdd_StretchBall/Scene.h"
 #include "toys/GameAdd_StretchBall/StretchBall.h"
+#include "toys/GameAdd_StretchBall/Tour.h"
+#include "toys/kit/testing/TourBlock.h"
 #include "toys/kit/testing/ToySceneHarness.h"
 #include "toys/kit/ui/ToyUi.h"
 
@@ -271,6 +273,18 @@ TEST_F(StretchBallTest, TheListenerFollowsTheSwitchInTheToyAndAfterIt) {
     Load();
     toy.Load("next", [](tb::Scene&) {});
     EXPECT_EQ(tb::AudioListener::Volume(), 1.0f);
+}
+
+// The tour's block as the driver plays it: a long pull, then the fling.
+TEST_F(StretchBallTest, TheTourPullsTheBallLongAndFlingsIt) {
+    Load();
+    const Vector3 home = Glider().posDefault;
+    ASSERT_TRUE(toy.Play(toykit::TourWithoutPictures(kTour)));
+    EXPECT_EQ(toy.HapticTapCount(), 1u);
+    EXPECT_FALSE(Toy().isStretch);
+    // Flung, then home by a glide or resting where it stopped; either way off the pull.
+    EXPECT_TRUE(Glider().isChange || Vector3::Distance(Ball().Position(), home) > 0.1f ||
+                Body().Velocity().Magnitude() < GameAdd_StretchBall::kStillSpeed);
 }
 
 TEST_F(StretchBallTest, WithoutItsBallTheToyLogsAndStillRuns) {

@@ -20,6 +20,8 @@
 #include "toys/Plug/PlugKinds.h"
 #include "toys/Plug/Scene.h"
 #include "toys/Plug/Socket.h"
+#include "toys/Plug/Tour.h"
+#include "toys/kit/testing/TourBlock.h"
 #include "toys/kit/testing/ToySceneHarness.h"
 
 namespace Plug {
@@ -307,6 +309,15 @@ TEST_F(PlugTest, WithoutTemplatesOrSoundsTheBoardIsEmptyAndTheToyRuns) {
     Seat(*Plugs().front());
     EXPECT_EQ(Game().point, 1);
     EXPECT_EQ(toy.OneShotCount(), 0u);
+}
+
+// The tour's block as the driver plays it: two plugs lifted toward the strip, swinging.
+TEST_F(PlugTest, TheTourLiftsHangingPlugsOntoTheirSwingingCables) {
+    Load();
+    ASSERT_TRUE(toy.Play(toykit::TourWithoutPictures(kTour)));
+    int grabbed = 0;
+    for (CableComponent* plug : Plugs()) grabbed += plug->firstRotate ? 1 : 0;
+    EXPECT_GE(grabbed, 1);
 }
 
 TEST_F(PlugTest, ASecondControllerRemovesItselfAndTheFirstStaysTheInstance) {

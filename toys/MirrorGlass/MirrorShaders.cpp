@@ -1,0 +1,95 @@
+#include "toys/MirrorGlass/MirrorShaders.h"
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector4.h"
+#include "platform/render/Shader.h"
+
+namespace MirrorGlass {
+
+namespace {
+
+const char* kGlassVertex = R"(
+layout(location = 0) in vec3 in_Position;
+layout(location = 3) in vec2 in_UV;
+uniform mat4 tb_ObjectToWorld;
+uniform mat4 tb_MatrixVP;
+out vec2 v_uv;
+void main() {
+    v_uv = in_UV;
+    gl_Position = tb_MatrixVP * (tb_ObjectToWorld * vec4(in_Position, 1.0));
+}
+)";
+
+// Silvered glass: the reflection, a touch darker and cooler than the room, as a mirror is.
+const char* kGlassFragment = R"(
+in vec2 v_uv;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(texture(_MainTex, v_uv).rgb * _Color.rgb, 1.0);
+}
+)";
+
+const char* kBlack = R"(
+in vec2 v_uv;
+uniform vec4 _Color;
+out vec4 fragColor;
+void main() {
+    fragColor = _Color;
+}
+)";
+
+const char* kSinHorizontal = R"(
+in vec2 v_uv;
+uniform sampler2D _MainTex;
+uniform float _Amplitude;
+uniform float _Frequency;
+uniform float _Phase;
+out vec4 fragColor;
+void main() {
+    vec2 uv = v_uv;
+    uv.y += _Amplitude * sin(6.28318530718 * _Frequency * (uv.x - _Phase));
+    fragColor = texture(_MainTex, clamp(uv, 0.0, 1.0));
+}
+)";
+
+const char* kSinVertical = R"(
+in vec2 v_uv;
+uniform sampler2D _MainTex;
+uniform float _Amplitude;
+uniform float _Frequency;
+uniform float _Phase;
+out vec4 fragColor;
+void main() {
+    vec2 uv = v_uv;
+    uv.x += _Amplitude * sin(6.28318530718 * _Frequency * (uv.y - _Phase));
+    fragColor = texture(_MainTex, clamp(uv, 0.0, 1.0));
+}
+)";
+
+}  // namespace
+
+void RegisterMirrorShaders() {
+    static const bool registered = [] {
+        const int color = tb::Shader::PropertyToID("_Color");
+        tb::Shader::Options glass;
+        glass.defaults.Set(color, tb::Color(0.93f, 0.95f, 0.98f));
+        tb::Shader::Register("Mirror/MirrorShader", kGlassVertex, kGlassFragment, glass);
+        tb::Shader::Options black;
+        black.defaults.Set(color, tb::Color(0.03f, 0.03f, 0.05f));
+        tb::Shader::RegisterBlit("Mirror/Black", kBlack, black);
+        for (const auto& [name, source] : {std::pair{"Custom/SinEffectHorizontal", kSinHorizontal},
+                                           std::pair{"Custom/SinEffectVertical", kSinVertical}}) {
+            tb::Shader::Options o;
+            o.defaults.Set(tb::Shader::PropertyToID("_Amplitude"), 0.0f);
+            o.defaults.Set(tb::Shader::PropertyToID("_Frequency"), 0.0f);
+            o.defaults.Set(tb::Shader::PropertyToID("_Phase"), 0.0f);
+            tb::Shader::RegisterBlit(name, source, o);
+        }
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace MirrorGlass
