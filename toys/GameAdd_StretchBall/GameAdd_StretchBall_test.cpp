@@ -278,13 +278,11 @@ TEST_F(StretchBallTest, TheListenerFollowsTheSwitchInTheToyAndAfterIt) {
 // The tour's block as the driver plays it: a long pull, then the fling.
 TEST_F(StretchBallTest, TheTourPullsTheBallLongAndFlingsIt) {
     Load();
-    const Vector3 home = Glider().posDefault;
     ASSERT_TRUE(toy.Play(toykit::TourWithoutPictures(kTour)));
+    // The fling's tap, and the flung ball reached a rail: a bump's thud.
     EXPECT_EQ(toy.HapticTapCount(), 1u);
+    EXPECT_GE(toy.OneShotCount(), 1u);
     EXPECT_FALSE(Toy().isStretch);
-    // Flung, then home by a glide or resting where it stopped; either way off the pull.
-    EXPECT_TRUE(Glider().isChange || Vector3::Distance(Ball().Position(), home) > 0.1f ||
-                Body().Velocity().Magnitude() < GameAdd_StretchBall::kStillSpeed);
 }
 
 TEST_F(StretchBallTest, WithoutItsBallTheToyLogsAndStillRuns) {

@@ -460,12 +460,18 @@ TEST_F(MirrorRoomTest, TheRippleButtonCyclesTheEffectsOnEveryCopyAndTheSwitchesA
     EXPECT_TRUE(tb::FindObject("MirrorRoom")->GetComponent<tb::AudioSource>()->Mute());
 }
 
-// The tour's block as the driver plays it: the corridor, the wavy glass, and plain again.
-TEST_F(MirrorRoomTest, TheTourShowsTheCorridorAndTheRippleAndEndsOnPlainGlass) {
+// The tour's block as the driver plays it: a hop of the ball in front of the corridor, a turn and
+// a step closer, the wavy glass, and plain again.
+TEST_F(MirrorRoomTest, TheTourHopsTheBallWalksCloserAndEndsOnPlainGlass) {
     Load();
     const int renders = Facing().Renders();
+    const float distance = Room().distance;
     ASSERT_TRUE(toy.Play(toykit::TourWithoutPictures(kTour)));
     EXPECT_GT(Facing().Renders(), renders + 4);
+    // The ball's chime and the button's three clicks.
+    EXPECT_EQ(toy.OneShotCount(), 4u);
+    EXPECT_GT(Room().turn, 5.0f);
+    EXPECT_LT(Room().distance, distance - 0.3f);
     EXPECT_EQ(Room().ripple, MirrorRoom::Ripple::Plain);
 }
 

@@ -51,8 +51,9 @@ void MirrorRoom::PlaceViewer() {
     Vector3 at = g->Position() + forward * distance;
     at.y = eyeHeight;
     const tb::Quaternion facing = tb::Quaternion::LookRotation(-forward, Vector3::up());
-    camera->GetTransform().SetPositionAndRotation(at,
-                                                  tb::Quaternion::AngleAxis(turn, Vector3::up()) * facing);
+    camera->GetTransform().SetPositionAndRotation(at, tb::Quaternion::AngleAxis(turn, Vector3::up()) *
+                                                          facing *
+                                                          tb::Quaternion::AngleAxis(pitch, Vector3::right()));
 }
 
 void MirrorRoom::Drag(Vector2 delta) {

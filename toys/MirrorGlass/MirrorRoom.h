@@ -44,6 +44,9 @@ public:
     // The mirror cameras' parent whose ripples the button switches.
     tb::Ref<tb::Transform> rippleMirror;
     float eyeHeight = 1.45f;
+    // Degrees the viewer looks down: the whole glass above the tray, and the toys on the floor
+    // in view as well as in the glass.
+    float pitch = 9.0f;
     float degreesPerPixel = 0.15f;
     float metresPerPixel = 0.012f;
     int toyLayer = 8;
@@ -59,7 +62,7 @@ public:
     void Start() override;
     void Update() override;
 
-    // Puts the viewer at `distance` on the glass's axis, turned by `turn`.
+    // Puts the viewer at `distance` on the glass's axis, turned by `turn`, looking down by `pitch`.
     void PlaceViewer();
     void Drag(tb::Vector2 delta);
     // Hops the toy under the screen point, if there is one; false when there is none.

@@ -47,10 +47,15 @@ uniform float _Amplitude;
 uniform float _Frequency;
 uniform float _Phase;
 out vec4 fragColor;
+// A wave that pushes a sample past the picture's edge reads the picture folded back there: a
+// clamped read repeats the edge row (the frame's lip the glass reflects) as a row of teeth.
+vec2 FoldIn(vec2 uv) {
+    return clamp(1.0 - abs(1.0 - abs(uv)), 0.0, 1.0);
+}
 void main() {
     vec2 uv = v_uv;
     uv.y += _Amplitude * sin(6.28318530718 * _Frequency * (uv.x - _Phase));
-    fragColor = texture(_MainTex, clamp(uv, 0.0, 1.0));
+    fragColor = texture(_MainTex, FoldIn(uv));
 }
 )";
 
@@ -61,10 +66,15 @@ uniform float _Amplitude;
 uniform float _Frequency;
 uniform float _Phase;
 out vec4 fragColor;
+// A wave that pushes a sample past the picture's edge reads the picture folded back there: a
+// clamped read repeats the edge row (the frame's lip the glass reflects) as a row of teeth.
+vec2 FoldIn(vec2 uv) {
+    return clamp(1.0 - abs(1.0 - abs(uv)), 0.0, 1.0);
+}
 void main() {
     vec2 uv = v_uv;
     uv.x += _Amplitude * sin(6.28318530718 * _Frequency * (uv.y - _Phase));
-    fragColor = texture(_MainTex, clamp(uv, 0.0, 1.0));
+    fragColor = texture(_MainTex, FoldIn(uv));
 }
 )";
 

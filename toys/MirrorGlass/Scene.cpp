@@ -154,7 +154,7 @@ void BuildRoom(const RoomOptions& options) {
     Wall("WallRight", {kHalfWidth, kHeight / 2, 0}, {0, 0, 90}, {kHeight, 2 * kHalfDepth}, kSideWall);
     Wall("Ceiling", {0, kHeight, 0}, {180, 0, 0}, {2 * kHalfWidth, 2 * kHalfDepth}, Palette::Cream);
     Obj("Rug")
-        .At({0.0f, 0.01f, 1.3f})
+        .At({0.0f, 0.01f, 1.8f})
         .Mesh(tb::ProceduralMesh::RoundedCylinder(1.0f, 0.02f, 0.01f, 2, 48),
               toykit::SiliconeMaterial(Palette::Lilac));
 
@@ -170,7 +170,7 @@ void BuildRoom(const RoomOptions& options) {
     const auto floorQuad = FloorQuad();
     Toy("Top", {0.75f, 0.0f, 2.2f}, 0.0f, SpinningTop(), 0, 0.26f, plastic, shadow, floorQuad);
     Toy("Blocks", {-0.85f, 0.0f, 2.3f}, 20.0f, BlockStack(), 2, 0.36f, plastic, shadow, floorQuad);
-    Toy("Ball", {0.25f, 0.2f, 1.2f}, 0.0f, BeachBall(0.2f), 4, 0.24f, plastic, shadow, floorQuad);
+    Toy("Ball", {0.2f, 0.2f, 2.05f}, 0.0f, BeachBall(0.2f), 4, 0.24f, plastic, shadow, floorQuad);
     Toy("Plant", {1.75f, 0.0f, 2.95f}, 0.0f, PottedPlant(), 5, 0.28f, plastic, shadow, floorQuad);
     Obj lamp("Lamp");
     lamp.At({-1.9f, 0.0f, 3.0f}).Mesh(FloorLamp(), plastic);

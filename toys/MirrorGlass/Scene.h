@@ -21,7 +21,7 @@ struct RoomOptions {
         int y = 640;
     } texturePixels;
     // How far from the facing glass the viewer starts.
-    float distance = 3.2f;
+    float distance = 3.9f;
 };
 
 // A small warm room with a tall brass-framed mirror and another facing it, toys on the floor,
