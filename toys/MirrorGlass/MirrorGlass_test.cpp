@@ -457,7 +457,10 @@ TEST_F(MirrorRoomTest, TheRippleButtonCyclesTheEffectsOnEveryCopyAndTheSwitchesA
     toy.Tap(toy.ScreenPointOf(*tb::FindObject("Ball")));
     EXPECT_EQ(toy.OneShotCount(), 0u);
     EXPECT_EQ(toy.HapticTapCount(), 0u);
-    EXPECT_TRUE(tb::FindObject("MirrorRoom")->GetComponent<tb::AudioSource>()->Mute());
+    // The room tone runs on, muted, ready to be heard.
+    const tb::AudioSource* tone = tb::FindObject("MirrorRoom")->GetComponent<tb::AudioSource>();
+    EXPECT_TRUE(tone->Mute());
+    EXPECT_TRUE(tone->IsPlaying());
 }
 
 // The tour's block as the driver plays it: a hop of the ball in front of the corridor, a turn and

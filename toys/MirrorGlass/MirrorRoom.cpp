@@ -35,7 +35,6 @@ std::string MirrorRoom::RippleName(Ripple r) {
 void MirrorRoom::Start() {
     PlaceViewer();
     ApplyRipple();
-    if (tb::AudioSource* room = audioSource.Get(); room && room->Clip()) room->Play();
 }
 
 void MirrorRoom::PlaceViewer() {

@@ -121,7 +121,7 @@ void BuildRoom(const RoomOptions& options) {
     RegisterMirrorShaders();
     Obj room("MirrorRoom");
     tb::AudioSource* tone = toykit::AddSoundSource(*room, RoomTone(), {.loop = true, .volume = 0.35f});
-    toykit::AddToyChassis(*room, {tone});
+    toykit::AddToyChassis(*room, {}, {tone});
 
     Obj cameraObject("Main Camera");
     cameraObject.Tag("MainCamera");
