@@ -59,6 +59,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &GameAdd_PingPong::kManifest,
         &Game_10::kManifest,
         &MirrorGlass::kManifest,
+        &TempleBlock::kManifest,
     };
     // clang-format on
     return kToys;
