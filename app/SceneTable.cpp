@@ -60,6 +60,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_10::kManifest,
         &MirrorGlass::kManifest,
         &TempleBlock::kManifest,
+        &Game_70::kManifest,
     };
     // clang-format on
     return kToys;
