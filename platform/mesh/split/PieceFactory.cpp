@@ -5,11 +5,39 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Bounds.h"
+#include "platform/mesh/Mesh.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshFilter.h"
 
 namespace tb {
+
+namespace {
+
+// The middle of the solid a closed mesh bounds (each triangle's tetrahedron to the origin, weighted
+// by its signed volume); the middle of its bounds when it encloses nothing (a cut left open).
+Vector3 SolidCentre(const Mesh& mesh) {
+    const std::vector<Vector3>& v = mesh.Vertices();
+    const std::vector<uint32_t>& t = mesh.Triangles();
+    double volume = 0, x = 0, y = 0, z = 0;
+    for (size_t i = 0; i + 2 < t.size(); i += 3) {
+        if (t[i] >= v.size() || t[i + 1] >= v.size() || t[i + 2] >= v.size()) continue;
+        const Vector3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
+        const double w = Vector3::Dot(a, Vector3::Cross(b, c)) / 6.0;
+        volume += w;
+        x += w * (static_cast<double>(a.x) + b.x + c.x) / 4.0;
+        y += w * (static_cast<double>(a.y) + b.y + c.y) / 4.0;
+        z += w * (static_cast<double>(a.z) + b.z + c.z) / 4.0;
+    }
+    const Bounds bounds = mesh.GetBounds();
+    const double size = static_cast<double>(bounds.extents.x) * bounds.extents.y * bounds.extents.z * 8.0;
+    if (!(volume > 1e-6 * size) || size <= 0) return bounds.center;
+    return Vector3(static_cast<float>(x / volume), static_cast<float>(y / volume),
+                   static_cast<float>(z / volume));
+}
+
+}  // namespace
 
 SceneObject* PieceFactory::MakePiece(const SceneObject& original, std::shared_ptr<Mesh> mesh,
                                      const std::function<void(SceneObject&)>& configure) const {
@@ -46,6 +74,11 @@ SceneObject* PieceFactory::MakePiece(const SceneObject& original, std::shared_pt
         copy->SetVelocity(Vector3::zero());
         copy->SetAngularVelocity(Vector3::zero());
     }
+    // A piece turns about its own middle. Left to the collider's origin, it would turn about the
+    // original's pivot, which for a shard of a plate lies a hand's width outside it: it rocked
+    // without settling and, once down, sank through the floor.
+    if (auto* copy = piece->GetComponent<Rigidbody>(); copy && mesh)
+        copy->SetCenterOfMass(SolidCentre(*mesh));
     if (!piece->GetComponent<PieceFactory>()) piece->AddComponent<PieceFactory>()->build = build;
     if (configure) configure(*piece);
     return piece;

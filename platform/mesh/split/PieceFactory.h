@@ -20,8 +20,8 @@ class SceneObject;
 // MakePiece does the rest of a copy every piece needs: the original's name, tag, layer and world
 // pose and scale (so a piece stands exactly where its part of the original stood, whatever the
 // parents' scale), no parent, the piece's mesh on its mesh filter and mesh collider, its rigid
-// body at rest with the original's mass, drag, gravity and kinematic settings, and this factory,
-// so that the piece can break again.
+// body at rest with the original's mass, drag, gravity and kinematic settings and its centre of
+// mass at the middle of its own solid, and this factory, so that the piece can break again.
 class PieceFactory : public Component {
 public:
     std::function<SceneObject*(const SceneObject& original)> build;

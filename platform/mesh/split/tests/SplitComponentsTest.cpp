@@ -125,6 +125,39 @@ TEST_F(SplitComponentsTest, PiecesStandWhereTheOriginalStood) {
     for (int i = 0; i < 16; ++i) EXPECT_NEAR(a(i / 4, i % 4), c(i / 4, i % 4), 1e-5f) << i;
 }
 
+// A piece of a plate lies a hand's width from the plate's pivot; about the pivot, it rocked
+// without settling and sank through the floor once down.
+TEST_F(SplitComponentsTest, APieceTurnsAboutItsOwnMiddle) {
+    SceneObject* original = Breakable("Plate");
+    engine.RunFrames(1);
+    const PieceFactory& factory = *original->GetComponent<PieceFactory>();
+    // A box and a small one on its corner, off the pivot: its solid's middle, not its bounds'.
+    auto l = ProceduralMesh::Box({1, 1, 1});
+    std::vector<Vector3> v = l->Vertices();
+    for (Vector3& p : v) p += Vector3(2.5f, 0, 0);
+    auto second = ProceduralMesh::Box({0.5f, 0.5f, 0.5f});
+    for (Vector3 p : second->Vertices()) v.push_back(p + Vector3(3.25f, 0.75f, 0));
+    std::vector<uint32_t> t = l->Triangles();
+    for (uint32_t i : second->Triangles()) t.push_back(i + static_cast<uint32_t>(l->Vertices().size()));
+    auto ell = Mesh::Create("L");
+    ell->SetVertices(v);
+    ell->SetTriangles(t);
+    SceneObject* piece = factory.MakePiece(*original, ell);
+    ASSERT_NE(piece, nullptr);
+    const Vector3 com = piece->GetComponent<Rigidbody>()->CenterOfMass();
+    EXPECT_NEAR(com.x, (2.5f + 3.25f * 0.125f) / 1.125f, 1e-4f);
+    EXPECT_NEAR(com.y, 0.75f * 0.125f / 1.125f, 1e-4f);
+    EXPECT_NEAR(com.z, 0.0f, 1e-4f);
+    // A piece that encloses nothing (a cut left open): the middle of its bounds.
+    auto quad = Mesh::Create("Quad");
+    quad->SetVertices({{1, 0, 0}, {1, 1, 0}, {2, 1, 0}, {2, 0, 0}});
+    quad->SetTriangles({0, 1, 2, 0, 2, 3});
+    SceneObject* open = factory.MakePiece(*original, quad);
+    ASSERT_NE(open, nullptr);
+    EXPECT_NEAR((open->GetComponent<Rigidbody>()->CenterOfMass() - Vector3(1.5f, 0.5f, 0)).Magnitude(), 0.0f,
+                1e-5f);
+}
+
 TEST_F(SplitComponentsTest, SchedulerSendsOneTaskEveryFewFrames) {
     auto* scheduler = SceneObject::Create("Scheduler")->AddComponent<SplitScheduler>();
     scheduler->framesBetween = 3;
