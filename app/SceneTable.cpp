@@ -41,6 +41,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_46::kManifest,
         &Game_66::kManifest,
         &Game_65::kManifest,
+        &Game_26::kManifest,
         &Game_74::kManifest,
         &GameAdd_Bowling::kManifest,
         &Game_42::kManifest,

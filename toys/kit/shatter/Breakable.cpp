@@ -9,6 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "toys/kit/shatter/HullProxy.h"
 #include "toys/kit/shatter/ShatterToolASMR.h"
 
 namespace toykit {
@@ -37,6 +38,7 @@ tb::SceneObject* MakeParts(const std::string& name, const BreakableOptions& o,
     }
     mapper->capColor = o.capColor;
     mapper->subMesh = o.capSubMesh;
+    if (o.hullProxy) object->AddComponent<HullProxy>();
     auto* tool = object->AddComponent<ShatterToolASMR>();
     tool->generationLimit = o.generationLimit;
     tool->cuts = o.cuts;
