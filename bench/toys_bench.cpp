@@ -7,11 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <climits>
 #include <cstdio>
-#include <ctime>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,9 +15,9 @@
 #include "app/SceneTable.h"
 #include "platform/base/Jobs.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/EngineSubsystem.h"
 #include "toys/kit/ToyManifest.h"
 #include "toys/kit/play/ToyPlayer.h"
+#include "toys/kit/testing/FrameTimer.h"
 #include "toys/kit/testing/ToySceneHarness.h"
 
 namespace {
@@ -44,37 +40,9 @@ std::vector<std::vector<ToyCost>>& Table() {
     return rows;
 }
 
-double ProcessCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// Runs first in the frame's first hook and first in its last, so it times everything in
-// between: input, the fixed steps, the components, routines, tweens, the destroys and Render.
-class FrameTimer : public tb::EngineSubsystem {
-public:
-    std::function<void(double wallMs, double cpuMs)> onFrame;
-
-    int Order() const override { return INT_MIN; }
-    void PumpEvents(tb::Engine&) override {
-        start_ = std::chrono::steady_clock::now();
-        cpu_ = ProcessCpuSeconds();
-    }
-    void Present(tb::Engine&) override {
-        const double wall =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
-        if (onFrame) onFrame(wall, (ProcessCpuSeconds() - cpu_) * 1e3);
-    }
-
-private:
-    std::chrono::steady_clock::time_point start_;
-    double cpu_ = 0;
-};
-
 ToyCost Measure(const toykit::ToyManifest& toy) {
     toykit::ToySceneHarness harness({.seed = 1});
-    FrameTimer& timer = harness.Engine().AddSubsystem(std::make_unique<FrameTimer>());
+    toykit::FrameTimer& timer = harness.Engine().AddSubsystem(std::make_unique<toykit::FrameTimer>());
     harness.Load(std::string(toy.scene), toy.build);
     toykit::ToyPlayer player(harness, 7);
     std::vector<double> wall;

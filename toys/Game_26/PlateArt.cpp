@@ -157,7 +157,6 @@ tb::Prefab China(const char* name, const Profile& profile, Color ground, Color b
     o.target = tb::Rect(0.02f, 0.04f, 0.96f, 0.2f);
     o.generationLimit = 2;
     o.cuts = 3;
-    o.hullProxy = true;
     o.extra = [](tb::SceneObject& object, const tb::SceneObject* original) {
         auto* plate = object.AddComponent<PlateDestroy>();
         // Pieces of a plate that has crashed have crashed.

@@ -15,6 +15,8 @@ namespace tb {
 
 namespace {
 
+uint64_t piecesMade = 0;
+
 // The middle of the solid a closed mesh bounds (each triangle's tetrahedron to the origin, weighted
 // by its signed volume); the middle of its bounds when it encloses nothing (a cut left open).
 Vector3 SolidCentre(const Mesh& mesh) {
@@ -81,7 +83,12 @@ SceneObject* PieceFactory::MakePiece(const SceneObject& original, std::shared_pt
         copy->SetCenterOfMass(SolidCentre(*mesh));
     if (!piece->GetComponent<PieceFactory>()) piece->AddComponent<PieceFactory>()->build = build;
     if (configure) configure(*piece);
+    ++piecesMade;
     return piece;
+}
+
+uint64_t PieceFactory::PiecesMade() {
+    return piecesMade;
 }
 
 }  // namespace tb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,10 @@ public:
     // piece's components wake, so it may set what their Awake reads.
     SceneObject* MakePiece(const SceneObject& original, std::shared_ptr<Mesh> mesh,
                            const std::function<void(SceneObject&)>& configure = {}) const;
+
+    // Pieces made in this process so far, so a benchmark can tell the frames in which something
+    // broke from the rest.
+    static uint64_t PiecesMade();
 };
 
 }  // namespace tb
