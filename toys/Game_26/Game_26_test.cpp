@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/settings/GameSettingMgr.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
@@ -112,6 +113,12 @@ TEST_F(PlateTest, APlainPlateCrashesButStaysWhole) {
     EXPECT_EQ(toy.OneShotCount(), 1u);
     EXPECT_TRUE(plate);
     EXPECT_TRUE(plate->GetComponent<PlateDestroy>()->isDone);
+    // With sound off, the crash is silent.
+    toy.Settings()->SetIsSoundOn(false);
+    ASSERT_TRUE(ThrowA(false));
+    toy.ClearRecords();
+    toy.StepSeconds(0.9f);
+    EXPECT_EQ(toy.OneShotCount(), 0u);
 }
 
 TEST_F(PlateTest, FiveSecondsAfterAThrowNothingOfItIsLeft) {

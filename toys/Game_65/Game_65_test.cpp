@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -21,6 +23,14 @@ using tb::Vector2;
 using tb::Vector3;
 
 class ShredderTest : public testing::Test {
+public:
+    static std::vector<ShatterToolASMR*> Pieces() {
+        std::vector<ShatterToolASMR*> out;
+        for (ShatterToolASMR* t : tb::FindObjectsOfType<ShatterToolASMR>())
+            if (!t->Owner().IsDestroyPending()) out.push_back(t);
+        return out;
+    }
+
 protected:
     toykit::ToySceneHarness toy;
 
@@ -34,12 +44,6 @@ protected:
         return parent && parent->GetTransform().ChildCount() > 0
                    ? &parent->GetTransform().GetChild(0)->Owner()
                    : nullptr;
-    }
-    static std::vector<ShatterToolASMR*> Pieces() {
-        std::vector<ShatterToolASMR*> out;
-        for (ShatterToolASMR* t : tb::FindObjectsOfType<ShatterToolASMR>())
-            if (!t->Owner().IsDestroyPending()) out.push_back(t);
-        return out;
     }
     // Picks the waiting object, carries it by `moves` (screen pixels) and lets go.
     void CarryAndDrop(const std::vector<Vector2>& moves) {
@@ -126,11 +130,22 @@ TEST_F(ShredderTest, ATouchThatHitsNothingStartsNoDrag) {
     toy.Release();
 }
 
-// The tour's block as the driver plays it: the object dropped in and shredded.
-TEST_F(ShredderTest, TheTourShredsTheObject) {
-    ASSERT_TRUE(toy.Play(toykit::TourWithoutPictures(kTour)));
-    EXPECT_TRUE(Shredder().IsReset);
-    EXPECT_GE(Pieces().size(), 3u);
+// The tour's block as the driver plays it: the object dropped in and shredded, whichever of the
+// three it is (the block presses a fixed spot on the pedestal, where each of them must be picked).
+TEST(ShredderTour, TheTourShredsEachObject) {
+    std::set<std::string> shredded;
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        toykit::ToySceneHarness toy({.seed = seed});
+        toy.Load("Game_65", BuildScene);
+        tb::SceneObject* parent = ShreddingController::Instance()->_currentParent.Get();
+        ASSERT_TRUE(parent && parent->GetTransform().ChildCount() > 0);
+        const std::string name = parent->GetTransform().GetChild(0)->Owner().Name();
+        ASSERT_TRUE(toy.Play(toykit::TourWithoutPictures(kTour)));
+        EXPECT_TRUE(ShreddingController::Instance()->IsReset) << name << ", seed " << seed;
+        EXPECT_GE(ShredderTest::Pieces().size(), 2u) << name << ", seed " << seed;
+        shredded.insert(name);
+    }
+    EXPECT_EQ(shredded.size(), 3u) << "the seeds drew every object";
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ tb::SceneObject* MakeParts(const std::string& name, const BreakableOptions& o,
     }
     mapper->capColor = o.capColor;
     mapper->subMesh = o.capSubMesh;
-    if (o.hullProxy) object->AddComponent<HullProxy>();
+    if (o.hullProxy && original) object->AddComponent<HullProxy>();
     auto* tool = object->AddComponent<ShatterToolASMR>();
     tool->generationLimit = o.generationLimit;
     tool->cuts = o.cuts;

@@ -33,9 +33,10 @@ struct BreakableOptions {
     float worldScale = 1.0f;
     tb::Color capColor = tb::Color::white();
     int capSubMesh = -1;
-    // The convex collider is the hull of 26 of the mesh's points (HullProxy) rather than of all of
-    // them: the exact hull of a piece of a fine mesh costs more to build than the cut itself (the
-    // physics shrinks it by its margin), and more to walk at every contact.
+    // A piece's convex collider is the hull of 26 of its mesh's points (HullProxy) rather than of
+    // all of them: the exact hull of a piece of a fine mesh costs more to build than the cut itself
+    // (the physics shrinks it by its margin), and more to walk at every contact. The prop keeps its
+    // exact hull, which the toys' touch rays pick it by.
     bool hullProxy = true;
     // The toy's own components, added to the prop and to every piece (`original` is the object a
     // piece is copied from, null for the prop itself), before they wake.

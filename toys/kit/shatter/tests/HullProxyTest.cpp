@@ -56,14 +56,14 @@ TEST(HullProxy, KeepsTheMeshsReachWithAFewOfItsPoints) {
     EXPECT_TRUE(toykit::HullProxyMesh(*tb::Mesh::Create("empty"))->Vertices().empty());
 }
 
-// A breakable asked for it has the proxy on its convex collider, and so has every piece; a mesh
-// collider that is not convex keeps its mesh.
-TEST(HullProxy, ABreakableAndItsPiecesCollideByTheProxy) {
+// A breakable's pieces collide by the proxy; the prop keeps its exact hull, which touch rays pick
+// it by (the shredder's tour pressed beside a duck's proxy); a mesh collider that is not convex
+// keeps its mesh.
+TEST(HullProxy, PiecesCollideByTheProxyAndThePropByItsHull) {
     toykit::ToySceneHarness toy{{.managers = false}};
     toy.Load("HullProxyTest", [](tb::Scene&) {
         toykit::BreakableOptions o;
         o.kinematic = true;
-        o.hullProxy = true;
         toykit::MakeBreakable("Plate", Plate(), o);
         tb::SceneObject* solid = tb::SceneObject::Create("Solid");
         solid->AddComponent<tb::MeshCollider>()->SetSharedMesh(Plate());
@@ -75,7 +75,7 @@ TEST(HullProxy, ABreakableAndItsPiecesCollideByTheProxy) {
         return c && c->SharedMesh() && c->SharedMesh()->Triangles().empty() &&
                c->SharedMesh()->Vertices().size() <= 26u;
     };
-    EXPECT_TRUE(proxied(*tb::FindObject("Plate")));
+    EXPECT_FALSE(proxied(*tb::FindObject("Plate")));
     EXPECT_FALSE(proxied(*tb::FindObject("Solid")));
 
     tb::FindObject("Plate")->SendMessage("Shatter", Vector3(0.02f, 0.03f, 0.01f));
