@@ -8,6 +8,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -96,14 +97,21 @@ void GlassRoom::Lay() {
     if (!holder || !stock) return;
     ++laid_;
     stock(*holder);
-    // Each piece of glassware grows in from nothing, so a new set reads as arriving.
+    // Each piece of glassware grows in from nothing, so a new set reads as arriving. Its collider
+    // waits for the full size: the physics builds a convex hull again at every change of scale,
+    // which made each frame of the growth 3-6 ms.
     for (int i = 0; i < holder->ChildCount(); ++i) {
         tb::Transform* t = holder->GetChild(i);
         const tb::Vector3 scale = t->LocalScale();
         t->SetLocalScale(scale * 0.01f);
+        tb::Ref<tb::MeshCollider> collider(t->Owner().GetComponent<tb::MeshCollider>());
+        if (collider) collider->SetEnabled(false);
         tb::Tweens::Scale(*t, scale, 0.35f)
             .SetEase(tb::Ease::OutBack)
-            .SetDelay(0.08f * static_cast<float>(i));
+            .SetDelay(0.08f * static_cast<float>(i))
+            .OnComplete([collider] {
+                if (tb::MeshCollider* c = collider.Get()) c->SetEnabled(true);
+            });
     }
 }
 

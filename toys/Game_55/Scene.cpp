@@ -54,7 +54,7 @@ using tb::Vector3;
 constexpr float kViewHalfHeight = 5.0f;
 constexpr Vector2 kPaneSize{4.9f, 7.9f};
 constexpr float kFrameWidth = 0.42f;
-constexpr int kCrackPictures = 4;
+constexpr uint32_t kCrackPictures = 4;
 
 tb::Camera* MakeCamera(const std::string& name, tb::Transform* parent) {
     tb::SceneObject* o = tb::SceneObject::Create(name, parent);
@@ -130,13 +130,16 @@ void BuildPane(tb::SceneObject& pane, tb::AudioSource* source) {
     controller->mainCamera = camera;
     controller->audioSource = source;
     controller->audioClip = tb::Synth::GlassCrack({.seed = 551, .pitch = 1.05f, .name = "glass.crack"});
-    // Four crack pictures in turn, each a little under three units across.
-    auto counter = std::make_shared<int>(0);
-    controller->_brokenGlass = tb::Prefab([counter](tb::Transform* parent) {
-        const uint32_t seed = 550u + static_cast<uint32_t>((*counter)++ % kCrackPictures);
+    // Four crack pictures in turn, each a little under three units across. They are drawn with
+    // the scene: drawn by the first cracks, they took a 10-17 ms frame each at the first touches.
+    auto sprites = std::make_shared<std::vector<std::shared_ptr<tb::Sprite>>>();
+    for (uint32_t i = 0; i < kCrackPictures; ++i)
+        sprites->push_back(tb::Sprite::Create(toykit::ToyPictures::CrackDecal(550u + i), 512.0f / 2.9f));
+    auto counter = std::make_shared<size_t>(0);
+    controller->_brokenGlass = tb::Prefab([counter, sprites](tb::Transform* parent) {
         tb::SceneObject* crack = tb::SceneObject::Create("Crack", parent);
         auto* sprite = crack->AddComponent<tb::SpriteRenderer>();
-        sprite->SetSprite(tb::Sprite::Create(toykit::ToyPictures::CrackDecal(seed), 512.0f / 2.9f));
+        sprite->SetSprite((*sprites)[(*counter)++ % sprites->size()]);
         sprite->SetSortingOrder(5);
         return crack;
     });
