@@ -62,6 +62,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &MirrorGlass::kManifest,
         &TempleBlock::kManifest,
         &Game_70::kManifest,
+        &Game_54::kManifest,
     };
     // clang-format on
     return kToys;
