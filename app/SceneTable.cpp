@@ -63,6 +63,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &TempleBlock::kManifest,
         &Game_70::kManifest,
         &Game_54::kManifest,
+        &Game_38::kManifest,
     };
     // clang-format on
     return kToys;

@@ -5,7 +5,6 @@
 
 #include "platform/audio/synth/Synth.h"
 #include "platform/math/Vector4.h"
-#include "platform/mesh/Extrude.h"
 #include "platform/mesh/ProceduralMesh.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -14,7 +13,7 @@
 #include "toys/kit/SurfaceTextures.h"
 #include "toys/kit/ToyMaterials.h"
 #include "toys/kit/build/Obj.h"
-#include "toys/kit/mesh/Outline2D.h"
+#include "toys/kit/mesh/CardMesh.h"
 #include "toys/kit/pictures/ToyPictures.h"
 #include "toys/kit/sound/SoundLayers.h"
 
@@ -46,21 +45,10 @@ constexpr std::array<Face, 9> kFaces = {{
 constexpr Color kNavy{0.08f, 0.12f, 0.30f};
 constexpr Color kGold{0.96f, 0.77f, 0.32f};
 
-std::shared_ptr<tb::Mesh> CardMesh() {
-    tb::ExtrudeOptions o;
-    o.depth = kCardThickness;
-    o.bevelRadius = kCardThickness * 0.4f;
-    o.bevelSegments = 3;
-    o.separateFaces = true;
-    o.fitFaceUvs = true;
-    return tb::ProceduralMesh::Extrude(toykit::Outline2D::RoundedRect(kCardSize * 0.5f, 0.11f, 0.11f * 0.25f),
-                                       {}, o);
-}
-
 }  // namespace
 
 std::vector<tb::Prefab> CardTemplates(int layer) {
-    const auto mesh = CardMesh();
+    const auto mesh = toykit::CardMesh(kCardSize, kCardThickness, 0.11f);
     const auto edge = toykit::PlasticMaterial(Color(0.97f, 0.94f, 0.86f), 0.4f);
     const auto back =
         toykit::PictureMaterial(Pictures::CardBack(kNavy, kGold, 256, Pictures::kLandscapeCard), 0.45f);
