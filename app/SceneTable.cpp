@@ -57,6 +57,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_37::kManifest,
         &Game_36::kManifest,
         &Game_92::kManifest,
+        &Game_12::kManifest,
         &GameAdd_PingPong::kManifest,
         &Game_10::kManifest,
         &MirrorGlass::kManifest,
