@@ -18,6 +18,9 @@ struct PointerEventData {
     Vector2 scrollDelta{};  // mouse wheel, in wheel steps
     int clickCount = 0;
     bool dragging = false;
+    // Between the pointer's down and its up (a finger on the glass, a mouse button held): an
+    // enter while held is a finger sliding on, one without is a mouse hovering.
+    bool held = false;
     // The object under the pointer now, and the one it went down on.
     Ref<SceneObject> hovered;
     Ref<SceneObject> pressed;

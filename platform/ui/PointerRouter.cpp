@@ -1,6 +1,7 @@
 #include "platform/ui/PointerRouter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/SceneObject.h"
 
@@ -62,6 +63,7 @@ void PointerRouter::UpdateHover(State& s, SceneObject* hit) {
 }
 
 void PointerRouter::Release(State& s, SceneObject* hit) {
+    s.data.held = false;
     if (UiBehaviour* p = s.pressTarget.Get()) p->OnPointerUp(s.data);
     if (s.eligibleForClick) {
         UiBehaviour* c = s.clickTarget.Get();
@@ -94,7 +96,25 @@ void PointerRouter::Process(int pointerId, const Frame& f, const Raycast& raycas
     s.data.canvas = canvas;
     s.data.scrollDelta = f.scroll;
     s.data.used = false;
+    s.data.held = s.down;
     const bool moved = s.hasPosition && !(f.position == s.lastPosition);
+    // A pointer held down that went far in one frame passed over whatever lay between: a finger
+    // gliding fast over a row of keys enters and leaves each one in the order it crossed them.
+    if (moved && s.down && !f.pressed && raycast) {
+        const Vector2 from = s.lastPosition;
+        const int steps = static_cast<int>(std::ceil(Vector2::Distance(from, f.position) / kPathStepPixels));
+        for (int i = 1; i < steps; ++i) {
+            const Vector2 at =
+                Vector2::Lerp(from, f.position, static_cast<float>(i) / static_cast<float>(steps));
+            Ref<Canvas> passedCanvas;
+            SceneObject* passed = raycast(at, passedCanvas);
+            s.data.position = at;
+            s.data.hovered = passed;
+            UpdateHover(s, passed);
+        }
+        s.data.position = f.position;
+        s.data.hovered = hit;
+    }
     s.hasPosition = true;
     s.lastPosition = f.position;
 
@@ -102,6 +122,7 @@ void PointerRouter::Process(int pointerId, const Frame& f, const Raycast& raycas
 
     if (f.pressed && !s.down) {
         s.down = true;
+        s.data.held = true;
         s.dragging = false;
         s.eligibleForClick = true;
         s.data.pressPosition = f.position;

@@ -18,6 +18,8 @@ class SceneObject;
 // pixels from where it went down. Each event goes to the nearest handler upwards from the object
 // hit. When a drag starts on a handler other than the one that took the press (a button inside a
 // scroll view), the press is released and the click is off.
+// While a pointer is down, the path it moved since its last frame is followed every
+// `kPathStepPixels`, so enter and exit come for everything it crossed, however fast.
 class PointerRouter {
 public:
     using Raycast = std::function<SceneObject*(Vector2 screenPoint, Ref<Canvas>& canvasOut)>;
@@ -31,6 +33,7 @@ public:
     };
 
     float dragThreshold = 8.0f;
+    static constexpr float kPathStepPixels = 6.0f;
 
     void Process(int pointerId, const Frame& frame, const Raycast& raycast);
     // Ends a pointer that went away without a release event (focus loss, disabled system).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/math/Vector3.h"
 
 namespace toykit {
@@ -20,12 +22,18 @@ public:
     bool Up() const { return up_; }
     // Pixels from the bottom-left corner.
     tb::Vector3 Position() const;
+    // While held, the points the pointer passed through since the last frame, at most `step`
+    // pixels apart and ending where it is now, so a fast glide over bars or keys reaches each
+    // one in turn; on the press's first frame just its point; empty when not held.
+    std::vector<tb::Vector3> Path(float step = 6.0f) const;
 
 private:
     bool blocked_ = false;
     bool down_ = false;
     bool held_ = false;
     bool up_ = false;
+    tb::Vector3 from_{};
+    tb::Vector3 at_{};
 };
 
 }  // namespace toykit

@@ -1,5 +1,7 @@
 #include "platform/physics/detail/PointerEvents.h"
 
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Collider.h"
@@ -26,20 +28,40 @@ void Send(Collider* collider, void (Component::*event)()) {
 
 void PointerEvents::Process(Engine& engine, PhysicsWorld& world) {
     InputSystem& input = engine.Input();
-    Collider* hit = nullptr;
-    if (Camera* camera = Camera::Main(); camera && !input.IsPointerOverUI(-1)) {
-        const Ray ray = camera->ScreenPointToRay(input.PointerPosition());
+    Camera* camera = Camera::Main();
+    const bool looking = camera && !input.IsPointerOverUI(-1);
+    const Vector3 at = input.PointerPosition();
+    auto pick = [&](Vector3 screenPoint) -> Collider* {
+        const Ray ray = camera->ScreenPointToRay(screenPoint);
         const auto mask = static_cast<uint32_t>(Physics::DefaultRaycastLayers) & camera->CullingMask();
         RaycastHit h;
-        if (world.Raycast(ray, camera->FarClipPlane(), mask, world.QueriesHitTriggers(), &h))
-            hit = h.collider.Get();
-    }
+        return world.Raycast(ray, camera->FarClipPlane(), mask, world.QueriesHitTriggers(), &h)
+                   ? h.collider.Get()
+                   : nullptr;
+    };
+    auto hoverOnto = [this](Collider* collider) {
+        if (Collider* previous = hover_.Get(); previous != collider) {
+            hover_ = collider;
+            Send(previous, &Component::OnMouseExit);
+            Send(collider, &Component::OnMouseEnter);
+        }
+    };
+    Collider* hit = looking ? pick(at) : nullptr;
 
-    if (Collider* previous = hover_.Get(); previous != hit) {
-        hover_ = hit;
-        Send(previous, &Component::OnMouseExit);
-        Send(hit, &Component::OnMouseEnter);
+    // A held pointer that went far in one frame passed over whatever lay between: a finger
+    // gliding fast over piano keys still reaches each of them, in the order it crossed them.
+    if (looking && heldBefore_ && input.PointerHeld() && !input.PointerDown()) {
+        const Vector3 from = lastPosition_;
+        const float length = Vector3::Distance(from, at);
+        const int steps = static_cast<int>(std::ceil(length / kPathStepPixels));
+        for (int i = 1; i < steps; ++i) {
+            hoverOnto(pick(Vector3::Lerp(from, at, static_cast<float>(i) / static_cast<float>(steps))));
+        }
     }
+    heldBefore_ = input.PointerHeld() && !input.PointerUp();
+    lastPosition_ = at;
+
+    hoverOnto(hit);
     Send(hover_.Get(), &Component::OnMouseOver);
 
     if (input.PointerDown() && hit) {
@@ -61,6 +83,7 @@ void PointerEvents::Process(Engine& engine, PhysicsWorld& world) {
 void PointerEvents::Clear() {
     hover_.Reset();
     pressed_.Reset();
+    heldBefore_ = false;
 }
 
 }  // namespace tb::detail

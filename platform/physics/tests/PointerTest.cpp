@@ -75,6 +75,24 @@ TEST_F(PointerTest, ReleasingElsewhereIsNoButtonPress) {
     EXPECT_EQ(target->Take(), (Events{"Up"}));
 }
 
+// A held pointer that jumps across the screen in one frame passes over the box in between, as a
+// finger gliding fast over keys would; a pointer that goes down far away jumps, crossing nothing.
+TEST_F(PointerTest, AHeldPointerEntersAndLeavesWhatItsPathCrossedInOneFrame) {
+    const Vector2 left(engine.Options().screenWidth * 0.05f, centre.y);
+    const Vector3 o = Camera::Main()->WorldToScreenPoint({8, 0, 10});
+    const Vector2 onOther(o.x, o.y);
+    Mouse(left, 1);
+    target->Take();
+    Mouse(onOther);
+    EXPECT_EQ(target->Take(), (Events{"Enter", "Exit"}));
+    EXPECT_EQ(other->Take(), (Events{"Enter", "Over"})) << "the end of the path is hovered";
+    Mouse(onOther, 0);
+    Mouse(left);
+    EXPECT_TRUE(target->Take().empty()) << "a mouse moved with no button held hovers only where it ends";
+    Mouse(onOther, 1);
+    EXPECT_TRUE(target->Take().empty()) << "a press is a jump";
+}
+
 TEST_F(PointerTest, NothingReachesCollidersThroughTheUi) {
     engine.Input().SetOverUiQuery([](int) { return true; });
     Mouse(centre, 1);

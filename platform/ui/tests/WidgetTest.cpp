@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -95,6 +96,43 @@ TEST_F(WidgetTest, SafeAreaFitterFollowsTheScreensSafeArea) {
     Screen::SetSafeArea({0, 0, 1080, 1920});
     Frames();
     ExpectRect(safe->WorldRect(), {0, 0, 1080, 1920});
+}
+
+// Remembers the enters and exits of each finger on it, as a key of a flat piano would.
+class HoverLog : public UiBehaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    uint32_t HandledEvents() const override { return UiEventEnter | UiEventExit; }
+    void OnPointerEnter(PointerEventData& e) override { Add("+", e); }
+    void OnPointerExit(PointerEventData& e) override { Add("-", e); }
+
+private:
+    void Add(const char* what, const PointerEventData& e) {
+        log->push_back(what + Owner().Name() + "/" + std::to_string(e.pointerId));
+    }
+};
+
+// A finger held down that jumps over three keys in one frame enters and leaves each in turn; a
+// finger that comes down far away does not pass over what lies between.
+TEST_F(WidgetTest, AFingerHeldDownEntersAndLeavesEverythingItsPathCrossedInOneFrame) {
+    std::vector<std::string> log;
+    for (int k = 0; k < 3; ++k) {
+        Image* key = MakeImage("K" + std::to_string(k), &canvas->GetTransform(), {-300.0f + 300.0f * k, 0},
+                               {200, 400});
+        key->Owner().AddComponent<HoverLog>()->log = &log;
+    }
+    Frames();
+    engine.Input().FeedTouch(3, TouchPhase::Began, {240, 960});
+    Frames();
+    engine.Input().FeedTouch(3, TouchPhase::Moved, {840, 960});
+    Frames();
+    EXPECT_EQ(log, (std::vector<std::string>{"+K0/3", "-K0/3", "+K1/3", "-K1/3", "+K2/3"}));
+    engine.Input().FeedTouch(3, TouchPhase::Ended, {840, 960});
+    Frames();
+    log.clear();
+    engine.Input().FeedTouch(4, TouchPhase::Began, {240, 960});
+    Frames();
+    EXPECT_EQ(log, (std::vector<std::string>{"+K0/4"}));
 }
 
 }  // namespace

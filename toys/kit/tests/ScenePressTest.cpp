@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -14,8 +16,10 @@ namespace {
 struct PressCounter : tb::Component {
     ScenePress press;
     int downs = 0, helds = 0, ups = 0;
+    std::vector<tb::Vector3> path;
     void Update() override {
         press.Update();
+        path = press.Path(10.0f);
         downs += press.Down();
         helds += press.Held();
         ups += press.Up();
@@ -46,6 +50,21 @@ TEST_F(ScenePressTest, APressOnTheSceneIsHeardFromDownToUp) {
     EXPECT_EQ(counter->downs, 1);
     EXPECT_EQ(counter->helds, 3);
     EXPECT_EQ(counter->ups, 1);
+}
+
+// A glide's frame gives the points it passed through; a press, its own point only.
+TEST_F(ScenePressTest, AHeldPressGivesThePathItMovedSinceTheLastFrame) {
+    toy.PressAt({100, 600});
+    ASSERT_EQ(counter->path.size(), 1u);
+    EXPECT_FLOAT_EQ(counter->path[0].x, 100.0f);
+    toy.DragTo({150, 600});
+    ASSERT_EQ(counter->path.size(), 5u);
+    EXPECT_FLOAT_EQ(counter->path.front().x, 110.0f);
+    EXPECT_FLOAT_EQ(counter->path.back().x, 150.0f);
+    toy.Release();
+    EXPECT_TRUE(counter->path.empty());
+    toy.PressAt({400, 600});
+    EXPECT_EQ(counter->path.size(), 1u) << "a new press does not glide from where the last one ended";
 }
 
 TEST_F(ScenePressTest, APressThatBeginsOverTheUiIsNotHeardEvenOverTheScene) {
