@@ -65,6 +65,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_70::kManifest,
         &Game_54::kManifest,
         &Game_38::kManifest,
+        &Game_51::kManifest,
     };
     // clang-format on
     return kToys;

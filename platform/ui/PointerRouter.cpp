@@ -102,7 +102,11 @@ void PointerRouter::Process(int pointerId, const Frame& f, const Raycast& raycas
     // gliding fast over a row of keys enters and leaves each one in the order it crossed them.
     if (moved && s.down && !f.pressed && raycast) {
         const Vector2 from = s.lastPosition;
-        const int steps = static_cast<int>(std::ceil(Vector2::Distance(from, f.position) / kPathStepPixels));
+        const float length = Vector2::Distance(from, f.position);
+        // A pointer flung far off the screen is followed coarsely, never for millions of casts.
+        const int steps = std::isfinite(length)
+                              ? static_cast<int>(std::min(std::ceil(length / kPathStepPixels), 256.0f))
+                              : 0;
         for (int i = 1; i < steps; ++i) {
             const Vector2 at =
                 Vector2::Lerp(from, f.position, static_cast<float>(i) / static_cast<float>(steps));

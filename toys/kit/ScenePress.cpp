@@ -30,7 +30,10 @@ std::vector<tb::Vector3> ScenePress::Path(float step) const {
     std::vector<tb::Vector3> points;
     if (!held_) return points;
     const float length = tb::Vector3::Distance(from_, at_);
-    const int steps = step > 0.0f ? std::max(1, static_cast<int>(std::ceil(length / step))) : 1;
+    // A pointer flung far off the screen is followed coarsely, never point by point.
+    const int steps = step > 0.0f && std::isfinite(length)
+                          ? std::clamp(static_cast<int>(std::min(std::ceil(length / step), 256.0f)), 1, 256)
+                          : 1;
     for (int i = 1; i <= steps; ++i)
         points.push_back(tb::Vector3::Lerp(from_, at_, static_cast<float>(i) / static_cast<float>(steps)));
     return points;

@@ -1,5 +1,6 @@
 #include "platform/physics/detail/PointerEvents.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Engine.h"
@@ -53,7 +54,10 @@ void PointerEvents::Process(Engine& engine, PhysicsWorld& world) {
     if (looking && heldBefore_ && input.PointerHeld() && !input.PointerDown()) {
         const Vector3 from = lastPosition_;
         const float length = Vector3::Distance(from, at);
-        const int steps = static_cast<int>(std::ceil(length / kPathStepPixels));
+        // A pointer flung far off the screen is followed coarsely, never for millions of casts.
+        const int steps = std::isfinite(length)
+                              ? static_cast<int>(std::min(std::ceil(length / kPathStepPixels), 256.0f))
+                              : 0;
         for (int i = 1; i < steps; ++i) {
             hoverOnto(pick(Vector3::Lerp(from, at, static_cast<float>(i) / static_cast<float>(steps))));
         }

@@ -91,6 +91,11 @@ TEST_F(PointerTest, AHeldPointerEntersAndLeavesWhatItsPathCrossedInOneFrame) {
     EXPECT_TRUE(target->Take().empty()) << "a mouse moved with no button held hovers only where it ends";
     Mouse(onOther, 1);
     EXPECT_TRUE(target->Take().empty()) << "a press is a jump";
+    // A pointer flung far off the screen (a player's drag run on past the edge) is followed
+    // coarsely: the frame ends.
+    Mouse(Vector2(centre.x, 5e9f));
+    Mouse(centre);
+    EXPECT_EQ(target->Take(), (Events{"Enter", "Over"}));
 }
 
 TEST_F(PointerTest, NothingReachesCollidersThroughTheUi) {
