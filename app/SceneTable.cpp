@@ -66,6 +66,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_54::kManifest,
         &Game_38::kManifest,
         &Game_51::kManifest,
+        &Keyboard::kManifest,
     };
     // clang-format on
     return kToys;
