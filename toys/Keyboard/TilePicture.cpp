@@ -19,23 +19,23 @@ using tb::Vector2;
 namespace Sdf = tb::Sdf;
 
 constexpr float kTurn = 12.0f;
-constexpr float kKey = 0.4f;
+constexpr float kKey = 0.35f;
 
 Vector2 Board(Vector2 p) {
     return Sdf::Rotate(p - Vector2(0.0f, -0.02f), -kTurn);
 }
 float Case(Vector2 p) {
-    return Sdf::RoundBox(Board(p), {0.9f, 0.66f}, 0.12f);
+    return Sdf::RoundBox(Board(p), {0.74f, 0.54f}, 0.1f);
 }
 // The key in column c (0..3), row r (0..2), from the top left.
 Vector2 KeyCentre(int c, int r) {
-    return {-0.6f + kKey * static_cast<float>(c), 0.4f - kKey * static_cast<float>(r)};
+    return {-0.525f + kKey * static_cast<float>(c), 0.35f - kKey * static_cast<float>(r)};
 }
 bool Pressed(int c, int r) {
     return c == 2 && r == 1;
 }
 float Keycap(Vector2 p, int c, int r, float grow) {
-    return Sdf::RoundBox(Board(p) - KeyCentre(c, r), {0.16f + grow, 0.16f + grow}, 0.06f);
+    return Sdf::RoundBox(Board(p) - KeyCentre(c, r), {0.14f + grow, 0.14f + grow}, 0.05f);
 }
 
 }  // namespace
@@ -45,8 +45,8 @@ float TileSilhouette(Vector2 p) {
 }
 
 void PaintTile(SdfPainter& painter) {
-    const Color caps[] = {Color(0.98f, 0.95f, 0.88f), Color(0.78f, 0.73f, 0.98f), Color(0.63f, 0.90f, 0.80f),
-                          Color(1.0f, 0.74f, 0.80f)};
+    const Color caps[] = {Color(0.98f, 0.95f, 0.88f), Color(0.66f, 0.54f, 1.0f), Color(0.36f, 0.86f, 0.68f),
+                          Color(1.0f, 0.52f, 0.66f)};
     painter.Shadow([](Vector2 p) { return Case(p); }, {0.03f, -0.06f}, 0.07f, WithAlpha(kShade, 0.4f));
     painter.FillShaded([](Vector2 p) { return Case(p); },
                        [](Vector2 p) {
@@ -55,7 +55,7 @@ void PaintTile(SdfPainter& painter) {
                        });
     painter.Fill(
         [](Vector2 p) {
-            return Sdf::RoundBox(Board(p), {0.83f, 0.6f}, 0.08f);
+            return Sdf::RoundBox(Board(p), {0.68f, 0.48f}, 0.07f);
         },
         Color(0.12f, 0.12f, 0.15f));
     for (int r = 0; r < 3; ++r) {
@@ -71,7 +71,7 @@ void PaintTile(SdfPainter& painter) {
             painter.FillShaded(
                 [=](Vector2 p) {
                     const Vector2 lift = down ? Vector2(0.0f, -0.01f) : Vector2(0.0f, 0.025f);
-                    return Sdf::RoundBox(Board(p) - KeyCentre(c, r) - lift, {0.12f, 0.12f}, 0.05f);
+                    return Sdf::RoundBox(Board(p) - KeyCentre(c, r) - lift, {0.105f, 0.105f}, 0.045f);
                 },
                 [=](Vector2 p) {
                     return Mix(base, Lighter(base, 0.4f), 0.5f + 2.0f * (Board(p) - KeyCentre(c, r)).y);
