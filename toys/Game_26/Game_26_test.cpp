@@ -32,7 +32,7 @@ protected:
         toy.Step(2);
     }
     DragPlate& Thrower() { return *DragPlate::Instance(); }
-    static constexpr float kWallFace = 3.0f;
+    static constexpr float kWallFace = kWallZ;
     static Vector3 OnTheWall() { return {0.2f, 1.4f, kWallFace}; }
     // Throws until the draw gives a plate of the kind asked for; the throw's root.
     tb::SceneObject* ThrowA(bool breakable) {

@@ -21,6 +21,7 @@
 #include "platform/ui/sprites/Sdf.h"
 #include "platform/ui/sprites/SdfArt.h"
 #include "toys/Game_26/PlateDestroy.h"
+#include "toys/Game_26/Scene.h"
 #include "toys/kit/ToyMaterials.h"
 #include "toys/kit/shatter/Breakable.h"
 #include "toys/kit/shatter/HullProxy.h"
@@ -159,6 +160,7 @@ tb::Prefab China(const char* name, const Profile& profile, Color ground, Color b
     o.cuts = 3;
     o.extra = [](tb::SceneObject& object, const tb::SceneObject* original) {
         auto* plate = object.AddComponent<PlateDestroy>();
+        object.SetLayer(kChinaLayer);
         // Pieces of a plate that has crashed have crashed.
         if (original)
             if (const auto* was = original->GetComponent<PlateDestroy>()) plate->isDone = was->isDone;

@@ -7,6 +7,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/math/Quaternion.h"
 #include "platform/mesh/ProceduralMesh.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture2D.h"
@@ -29,8 +30,8 @@ using tb::Vector3;
 void BuildScene(tb::Scene&) {
     toykit::ToyStageOptions stage;
     stage.cameraPosition = {0.0f, 1.7f, -3.4f};
-    stage.lookAt = {0.0f, 1.15f, 2.0f};
-    stage.fieldOfView = 52.0f;
+    stage.lookAt = {0.0f, 1.0f, 2.0f};
+    stage.fieldOfView = 46.0f;
     stage.backdropDistance = 20.0f;
     tb::Camera* camera = toykit::BuildToyStage(stage);
 
@@ -42,13 +43,14 @@ void BuildScene(tb::Scene&) {
                                                        .material = tb::Synth::CrashMaterial::China,
                                                        .name = "plate.crash"}));
     toykit::AddToyChassis(*toy, {crash});
+    tb::Physics::IgnoreLayerCollision(kChinaLayer, kChinaLayer);
 
     // The wall and the floor break plates, and take the taps. Their boxes go a metre deep behind
     // the tiles, and the wall's on down into the floor: a thin plate at throwing speed is well
     // into a thin box by the end of a step and was pushed out of its back, and a piece in the
     // corner was pushed down by the wall's lower face, through the floor.
     toykit::Obj("Wall", &toy->GetTransform())
-        .At({0, 2.5f, 3.0f})
+        .At({0, 2.5f, kWallZ})
         .Layer(kRoomLayer)
         .Tag("Destroyer")
         .Mesh(TiledQuad(8.0f, 5.0f, 1.0f), toykit::PictureMaterial(WallTiles(), 0.8f))
@@ -62,7 +64,7 @@ void BuildScene(tb::Scene&) {
         .Box({0, 0, 0.5f}, {8.0f, 10.0f, 1.0f});
     // A skirting board where they meet.
     toykit::Obj("Skirting", &toy->GetTransform())
-        .At({0, 0.07f, 2.96f})
+        .At({0, 0.07f, kWallZ - 0.04f})
         .Mesh(tb::ProceduralMesh::Box({8.0f, 0.14f, 0.06f}),
               toykit::PlasticMaterial(Color(0.96f, 0.95f, 0.92f), 0.5f));
 

@@ -17,11 +17,22 @@ namespace {
 constexpr tb::Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 constexpr tb::Vector2 kDefaultGravity2D{0.0f, -9.81f};
 
+std::array<uint32_t, 32> LayerCollisions() {
+    std::array<uint32_t, 32> rows;
+    rows.fill(~0u);
+    if (!tb::PhysicsSystem::Find()) return rows;
+    for (int a = 0; a < 32; ++a)
+        for (int b = 0; b < 32; ++b)
+            if (tb::Physics::GetIgnoreLayerCollision(a, b)) rows[static_cast<size_t>(a)] &= ~(1u << b);
+    return rows;
+}
+
 }  // namespace
 
 GlobalStateGuard::GlobalStateGuard()
     : gravity_(tb::PhysicsSystem::Find() ? tb::Physics::Gravity() : kDefaultGravity),
       gravity2D_(tb::Physics2DSystem::Find() ? tb::Physics2D::Gravity() : kDefaultGravity2D),
+      layers_(LayerCollisions()),
       timeScale_(tb::Time::timeScale()) {}
 
 GlobalStateGuard::~GlobalStateGuard() {
@@ -52,6 +63,15 @@ void GlobalStateGuard::Restore() const {
 void GlobalStateGuard::RestoreWorld() const {
     // Only what differs: setting gravity wakes every sleeping body.
     if (tb::PhysicsSystem::Find() && tb::Physics::Gravity() != gravity_) tb::Physics::SetGravity(gravity_);
+    if (tb::PhysicsSystem::Find()) {
+        for (int a = 0; a < 32; ++a) {
+            for (int b = a; b < 32; ++b) {
+                const bool collide = (layers_[static_cast<size_t>(a)] >> b & 1u) != 0;
+                if (tb::Physics::GetIgnoreLayerCollision(a, b) == collide)
+                    tb::Physics::IgnoreLayerCollision(a, b, !collide);
+            }
+        }
+    }
     if (tb::Physics2DSystem::Find() && tb::Physics2D::Gravity() != gravity2D_) {
         tb::Physics2D::SetGravity(gravity2D_);
     }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
 namespace toykit {
 
-// Engine-wide settings a toy may change for itself (3D and 2D gravity, the time scale) go back to
+// Engine-wide settings a toy may change for itself (3D and 2D gravity, which 3D layers collide,
+// the time scale) go back to
 // what they were when the toy began, once it is disabled or destroyed, whatever it did to them:
 // the next toy, the home menu and the ads' game clock must not inherit a toy's slow motion or
 // sideways gravity. The listener volume is then set from the sound switch, never from a value
@@ -35,6 +39,8 @@ private:
 
     tb::Vector3 gravity_;
     tb::Vector2 gravity2D_;
+    // Bit b of row a: layers a and b collide.
+    std::array<uint32_t, 32> layers_;
     float timeScale_ = 1.0f;
     bool awoken_ = false;
 };

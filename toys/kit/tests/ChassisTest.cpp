@@ -182,6 +182,8 @@ protected:
             tb::SceneObject* o = tb::SceneObject::Create("Toy");
             AddToyChassis(*o);
             tb::Physics::SetGravity({0.0f, 0.0f, 9.81f});
+            tb::Physics::IgnoreLayerCollision(10, 10);
+            tb::Physics::IgnoreLayerCollision(8, 9);
             tb::Time::SetTimeScale(0.25f);
         });
         tb::Physics2D::SetGravity({3.0f, 0.0f});
@@ -189,7 +191,7 @@ protected:
     }
 };
 
-TEST_F(GlobalStateGuardTest, LeavingTheToyPutsGravityAndTimeBackWhateverItChanged) {
+TEST_F(GlobalStateGuardTest, LeavingTheToyPutsGravityLayersAndTimeBackWhateverItChanged) {
     LoadMeddlingToy();
     toy.Step();
     EXPECT_EQ(tb::Time::timeScale(), 0.25f);
@@ -197,6 +199,8 @@ TEST_F(GlobalStateGuardTest, LeavingTheToyPutsGravityAndTimeBackWhateverItChange
     EXPECT_EQ(tb::Physics::Gravity(), tb::Vector3(0.0f, -9.81f, 0.0f));
     EXPECT_EQ(tb::Physics2D::Gravity(), tb::Vector2(0.0f, -9.81f));
     EXPECT_EQ(tb::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(tb::Physics::GetIgnoreLayerCollision(10, 10));
+    EXPECT_FALSE(tb::Physics::GetIgnoreLayerCollision(9, 8));
 }
 
 TEST_F(GlobalStateGuardTest, TheListenerFollowsTheSwitchAsItIsOnLeavingNotAsItWasOnArriving) {
