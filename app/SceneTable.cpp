@@ -67,6 +67,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_38::kManifest,
         &Game_51::kManifest,
         &Keyboard::kManifest,
+        &Game_83::kManifest,
     };
     // clang-format on
     return kToys;

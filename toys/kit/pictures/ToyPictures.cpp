@@ -343,13 +343,62 @@ std::shared_ptr<tb::Texture2D> Balloon(Color color, int height) {
     }));
 }
 
+namespace {
+
+// Seven-segment strokes, rounded: legible at the size a note's corner gives them, in any value.
+float Digit(Vector2 p, int digit, Vector2 centre, float height) {
+    static constexpr unsigned kMasks[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const float w = height * 0.28f, h = height * 0.5f, r = height * 0.09f;
+    const Vector2 q = p - centre;
+    // a top, b top right, c bottom right, d bottom, e bottom left, f top left, g middle.
+    const Vector2 ends[7][2] = {{{-w, h}, {w, h}},   {{w, h}, {w, 0}},    {{w, 0}, {w, -h}},
+                                {{-w, -h}, {w, -h}}, {{-w, 0}, {-w, -h}}, {{-w, h}, {-w, 0}},
+                                {{-w, 0}, {w, 0}}};
+    float d = 1e9f;
+    for (int s = 0; s < 7; ++s)
+        if (kMasks[digit] & (1u << s)) d = std::min(d, Sdf::Segment(q, ends[s][0], ends[s][1], r));
+    return d;
+}
+
+float Number(Vector2 p, int value, Vector2 centre, float height) {
+    const std::string digits = std::to_string(value);
+    const float step = height * 0.78f;
+    const float first = -step * 0.5f * static_cast<float>(digits.size() - 1);
+    float d = 1e9f;
+    for (size_t i = 0; i < digits.size(); ++i)
+        d = std::min(d, Digit(p, digits[i] - '0',
+                              centre + Vector2(first + step * static_cast<float>(i), 0.0f), height));
+    return d;
+}
+
+// A head and shoulders, cut off at the bottom of a disc of `radius` about `centre`.
+float Portrait(Vector2 p, Vector2 centre, float radius) {
+    const Vector2 q = (p - centre) / radius;
+    const float head = Sdf::Ellipse(q - Vector2(0.0f, 0.22f), {0.3f, 0.36f});
+    const float shoulders = Sdf::Ellipse(q - Vector2(0.0f, -0.72f), {0.66f, 0.5f});
+    return Sdf::Intersect(Sdf::Union(head, shoulders), Sdf::Circle(q, 0.92f)) * radius;
+}
+
+}  // namespace
+
 std::shared_ptr<tb::Texture2D> BankNote(Color color, int width) {
-    const int height = std::max(1, static_cast<int>(std::lround(width / 2.2f)));
+    return BankNote(color, BankNoteStyle{.width = width});
+}
+
+std::shared_ptr<tb::Texture2D> BankNote(Color color, const BankNoteStyle& style) {
+    const int width = std::max(1, style.width);
+    const int height = style.onSquare ? width : std::max(1, static_cast<int>(std::lround(width / 2.2f)));
     const Color paper = Lighter(color, 0.78f);
+    const int value = std::clamp(style.value, 0, 999999);
     tb::SdfArt::Surface surface{width, height, 1.0f, paper};
-    const std::string key = tb::Str("bank-note/", color.ToHex());
+    const std::string key = tb::Str("bank-note/", color.ToHex(), "/", value, style.onSquare ? "/square" : "");
+    const bool square = style.onSquare;
     return Finish(tb::SdfArt::Texture(key, surface, [=](SdfPainter& painter) {
-        painter.FillShaded(Everywhere, [=](Vector2 p) {
+        // On a square the note is a band across the middle, with clear ground above and below.
+        const auto sheet = [square](Vector2 p) {
+            return square ? Sdf::RoundBox(p, {0.995f, 1.0f / 2.2f}, 0.03f) : Everywhere(p);
+        };
+        painter.FillShaded(sheet, [=](Vector2 p) {
             return Color::Lerp(Lighter(color, 0.68f), paper, tb::Mathf::Clamp01(p.y + 0.5f));
         });
         // Engraved-looking waves in a band round the edge.
@@ -381,15 +430,29 @@ std::shared_ptr<tb::Texture2D> BankNote(Color color, int width) {
         painter.Fill(
             [](Vector2 p) { return Sdf::Annular(Sdf::Circle(p - Vector2(0.42f, 0.0f), 0.24f), 0.012f); },
             Darker(color, 0.15f));
-        PaintSymbol(painter, Symbol::Star, Color(1.0f, 0.97f, 0.9f), {0.42f, 0.0f}, 0.34f, false);
-        // Plain corners where a toy writes the value.
+        if (value > 0) {
+            painter.Fill([](Vector2 p) { return Portrait(p, {0.42f, 0.0f}, 0.24f); }, Darker(color, 0.35f));
+        } else {
+            PaintSymbol(painter, Symbol::Star, Color(1.0f, 0.97f, 0.9f), {0.42f, 0.0f}, 0.34f, false);
+        }
+        // Plain corners for the value.
         for (const Vector2 c : {Vector2(-0.72f, 0.23f), Vector2(0.72f, -0.23f)}) {
             painter.Fill(
                 [c](Vector2 p) {
                     return Sdf::RoundBox(p - c, {0.11f, 0.075f}, 0.05f);
                 },
                 Color(1, 1, 1, 0.85f));
+            if (value > 0) {
+                const float tall = value >= 100 ? 0.085f : 0.11f;
+                painter.Fill([=](Vector2 p) { return Number(p, value, c, tall); }, Darker(color, 0.45f));
+            }
         }
+        if (value > 0)
+            painter.Fill(
+                [=](Vector2 p) {
+                    return Number(p, value, {-0.42f, 0.0f}, 0.3f);
+                },
+                WithAlpha(Darker(color, 0.4f), 0.9f));
     }));
 }
 

@@ -42,6 +42,15 @@ std::shared_ptr<tb::Texture2D> SymbolIcon(Symbol symbol, tb::Color color, int si
 std::shared_ptr<tb::Texture2D> Balloon(tb::Color color, int height = 320);
 // A bank note, 2.2:1: tinted paper, a fine wavy border, an emblem, plain corners for the value.
 std::shared_ptr<tb::Texture2D> BankNote(tb::Color color, int width = 512);
+struct BankNoteStyle {
+    // Above 0: written in the corners and large over the rosette, and a portrait in the emblem.
+    int value = 0;
+    int width = 512;
+    // The note across the middle of a square of clear ground: a particle's or a sprite's quad,
+    // which is square, shows the note at its own shape.
+    bool onSquare = false;
+};
+std::shared_ptr<tb::Texture2D> BankNote(tb::Color color, const BankNoteStyle& style);
 // Cracks in glass spreading from the centre, pale lines on a clear ground; each seed its own.
 std::shared_ptr<tb::Texture2D> CrackDecal(uint32_t seed, int size = 512);
 

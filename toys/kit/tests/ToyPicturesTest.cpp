@@ -83,6 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
             false},
         Picture{"Balloon", [] { return ToyPictures::Balloon(Color(1.0f, 0.6f, 0.26f)); }, false},
         Picture{"BankNote", [] { return ToyPictures::BankNote(Color(0.42f, 0.74f, 0.5f)); }, true},
+        Picture{"BankNoteWithAValueOnASquare",
+                [] {
+                    return ToyPictures::BankNote(Color(0.42f, 0.74f, 0.5f),
+                                                 {.value = 100, .width = 128, .onSquare = true});
+                },
+                false},
         Picture{"CrackDecal", [] { return ToyPictures::CrackDecal(7); }, false}),
     [](const testing::TestParamInfo<Picture>& p) { return std::string(p.param.name); });
 
@@ -98,6 +104,9 @@ TEST(ToyPictures, EachSymbolAndSeedIsItsOwnPicture) {
     }
     const auto a = ToyPictures::CrackDecal(1, 128), b = ToyPictures::CrackDecal(2, 128);
     EXPECT_NE(a->GetPixels(), b->GetPixels());
+    const auto fifty = ToyPictures::BankNote(Color(0.4f, 0.6f, 0.9f), {.value = 50, .width = 128});
+    const auto twenty = ToyPictures::BankNote(Color(0.4f, 0.6f, 0.9f), {.value = 20, .width = 128});
+    EXPECT_NE(fifty->GetPixels(), twenty->GetPixels()) << "the value is written on the note";
     EXPECT_EQ(ToyPictures::CrackDecal(1, 128)->GetPixels(), a->GetPixels());
 }
 
