@@ -68,6 +68,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_51::kManifest,
         &Keyboard::kManifest,
         &Game_83::kManifest,
+        &GameAdd_Piano::kManifest,
     };
     // clang-format on
     return kToys;
