@@ -58,6 +58,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_36::kManifest,
         &Game_92::kManifest,
         &Game_12::kManifest,
+        &Game_13::kManifest,
         &GameAdd_PingPong::kManifest,
         &Game_10::kManifest,
         &MirrorGlass::kManifest,
