@@ -70,6 +70,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Keyboard::kManifest,
         &Game_83::kManifest,
         &GameAdd_Piano::kManifest,
+        &Telephone::kManifest,
     };
     // clang-format on
     return kToys;

@@ -1,0 +1,66 @@
+#include "toys/Telephone/ScreenTele.h"
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/WorldText.h"
+
+namespace Telephone {
+
+namespace {
+
+std::tm DeviceLocalTime() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+}  // namespace
+
+void ScreenTele::Awake() {
+    if (ScreenTele* first = Instance.Get(); first && first != this) {
+        tb::Destroy(&Owner());
+        return;
+    }
+    Instance.Set(this);
+}
+
+void ScreenTele::OnDestroy() {
+    Instance.Clear(this);
+}
+
+void ScreenTele::Start() {
+    const std::tm now = localTime ? localTime() : DeviceLocalTime();
+    if (tb::WorldText* text = screenDayTime.Get()) text->SetText(FormatDayTime(now));
+    Show();
+}
+
+std::string ScreenTele::FormatDayTime(const std::tm& time) {
+    char buffer[32];
+    const size_t n = std::strftime(buffer, sizeof buffer, "%H:%M %Y/%m/%d", &time);
+    return std::string(buffer, n);
+}
+
+void ScreenTele::AddText(const std::string& inputText) {
+    typed_ += inputText;
+    if (typed_.size() > kKeep) typed_.erase(0, typed_.size() - kKeep);
+    Show();
+}
+
+void ScreenTele::ClearText() {
+    typed_.clear();
+    Show();
+}
+
+void ScreenTele::Show() {
+    if (tb::WorldText* text = csreenType.Get()) text->SetText(typed_);
+}
+
+void ScreenTele::DumpFields(nlohmann::json& out) const {
+    out["typed"] = typed_;
+}
+
+}  // namespace Telephone
