@@ -71,6 +71,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_83::kManifest,
         &GameAdd_Piano::kManifest,
         &Telephone::kManifest,
+        &Game_78::kManifest,
     };
     // clang-format on
     return kToys;
