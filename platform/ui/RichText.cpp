@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/ui/Utf8.h"
+
 namespace tb {
 
 namespace {
@@ -99,6 +101,13 @@ RichText ParseRichText(std::u32string_view source) {
         out.tagged.clear();
     }
     return out;
+}
+
+RichText DecodeLabelText(std::string_view utf8, bool rich) {
+    if (rich) return ParseRichText(DecodeUtf8(utf8));
+    RichText plain;
+    plain.text = DecodeUtf8(utf8);
+    return plain;
 }
 
 }  // namespace tb

@@ -26,4 +26,7 @@ struct RichText {
 
 RichText ParseRichText(std::u32string_view source);
 
+// What a label shows of its UTF-8 text: the code points, with their tag colours when `rich`.
+RichText DecodeLabelText(std::string_view utf8, bool rich);
+
 }  // namespace tb

@@ -28,16 +28,7 @@ void Text::SetRichText(bool on) {
     Decode();
 }
 void Text::Decode() {
-    glyphColors_.clear();
-    glyphTagged_.clear();
-    if (richText_) {
-        RichText rich = ParseRichText(DecodeUtf8(text_));
-        codepoints_ = std::move(rich.text);
-        glyphColors_ = std::move(rich.colors);
-        glyphTagged_ = std::move(rich.tagged);
-    } else {
-        codepoints_ = DecodeUtf8(text_);
-    }
+    shown_ = DecodeLabelText(text_, richText_);
     SetVerticesDirty();
 }
 void Text::SetFont(std::shared_ptr<Font> font) {
@@ -92,7 +83,7 @@ bool Text::MeshOutdated() const {
 
 bool Text::Fits(const Font& font, float size, const tb::Rect& rect) const {
     const bool wrap = horizontalOverflow_ == HorizontalOverflow::Wrap;
-    const TextLayout layout = TextLayout::Lay(font, codepoints_, size, wrap ? rect.width : 0.0f);
+    const TextLayout layout = TextLayout::Lay(font, shown_.text, size, wrap ? rect.width : 0.0f);
     if (!wrap && layout.maxWidth > rect.width) return false;
     if (wrap && layout.maxWidth > rect.width + 1e-3f) return false;  // a single glyph wider than the box
     return TextLayout::Height(font, size, lineSpacing_, layout.lines.size()) <= rect.height + 1e-3f;
@@ -129,7 +120,7 @@ int Text::VisibleLineCount() const {
     const tb::Rect rect = rt->Rect();
     const float size = ResolveSize(*f, rect);
     const bool wrap = horizontalOverflow_ == HorizontalOverflow::Wrap;
-    const TextLayout layout = TextLayout::Lay(*f, codepoints_, size, wrap ? rect.width : 0.0f);
+    const TextLayout layout = TextLayout::Lay(*f, shown_.text, size, wrap ? rect.width : 0.0f);
     int count = static_cast<int>(layout.lines.size());
     if (verticalOverflow_ == VerticalOverflow::Truncate) {
         while (count > 1 &&
@@ -143,10 +134,10 @@ int Text::VisibleLineCount() const {
 float Text::PreferredSize(int axis) const {
     const Font* f = UsedFont();
     if (!f) return 0;
-    if (axis == 0) return TextLayout::Lay(*f, codepoints_, fontSize_, 0).maxWidth;
+    if (axis == 0) return TextLayout::Lay(*f, shown_.text, fontSize_, 0).maxWidth;
     const RectTransform* rt = Rect();
     const bool wrap = horizontalOverflow_ == HorizontalOverflow::Wrap && rt;
-    const TextLayout layout = TextLayout::Lay(*f, codepoints_, fontSize_, wrap ? rt->Rect().width : 0.0f);
+    const TextLayout layout = TextLayout::Lay(*f, shown_.text, fontSize_, wrap ? rt->Rect().width : 0.0f);
     return TextLayout::Height(*f, fontSize_, lineSpacing_, layout.lines.size());
 }
 
@@ -156,7 +147,7 @@ void Text::PopulateMesh(UiMesh& mesh, const tb::Rect& rect, float pixelsPerUnit)
     if (!font) return;
     const float size = ResolveSize(*font, rect);
     const bool wrap = horizontalOverflow_ == HorizontalOverflow::Wrap;
-    const TextLayout layout = TextLayout::Lay(*font, codepoints_, size, wrap ? rect.width : 0.0f);
+    const TextLayout layout = TextLayout::Lay(*font, shown_.text, size, wrap ? rect.width : 0.0f);
     size_t lineCount = layout.lines.size();
     if (verticalOverflow_ == VerticalOverflow::Truncate) {
         while (lineCount > 1 &&
@@ -178,7 +169,7 @@ void Text::PopulateMesh(UiMesh& mesh, const tb::Rect& rect, float pixelsPerUnit)
     // Rasterise first: a growing atlas would move the uvs of quads already made.
     for (size_t li = 0; li < lineCount; ++li) {
         const TextLayout::Line& line = layout.lines[li];
-        for (size_t i = line.begin; i < line.end; ++i) font->GetGlyph(codepoints_[i], pixelSize);
+        for (size_t i = line.begin; i < line.end; ++i) font->GetGlyph(shown_.text[i], pixelSize);
     }
     const Bitmap& atlas = *font->Atlas();
     const float aw = static_cast<float>(atlas.Width());
@@ -188,7 +179,7 @@ void Text::PopulateMesh(UiMesh& mesh, const tb::Rect& rect, float pixelsPerUnit)
         float pen = rect.XMin() + (rect.width - line.width) * ax;
         const float base = std::round(baseline * ppu) / ppu;
         for (size_t i = line.begin; i < line.end; ++i) {
-            const char32_t c = codepoints_[i];
+            const char32_t c = shown_.text[i];
             const Font::Glyph& g = font->GetGlyph(c, pixelSize);
             if (g.valid && g.width > 0 && mesh.vertices.size() + 4 < 65535) {
                 // Whole pixels for each glyph keep stems sharp.
@@ -199,9 +190,9 @@ void Text::PopulateMesh(UiMesh& mesh, const tb::Rect& rect, float pixelsPerUnit)
                 const Vector2 uvMin(static_cast<float>(g.atlasX) / aw, static_cast<float>(g.atlasY) / ah);
                 const Vector2 uvMax(static_cast<float>(g.atlasX + g.width) / aw,
                                     static_cast<float>(g.atlasY + g.height) / ah);
-                const bool tagged = i < glyphTagged_.size() && glyphTagged_[i];
+                const bool tagged = i < shown_.tagged.size() && shown_.tagged[i];
                 const size_t first = mesh.vertices.size();
-                mesh.AddQuad(min, max, uvMin, uvMax, tagged ? glyphColors_[i] : 0xFFFFFFFFu);
+                mesh.AddQuad(min, max, uvMin, uvMax, tagged ? shown_.colors[i] : 0xFFFFFFFFu);
                 for (size_t k = first; tagged && k < mesh.vertices.size(); ++k)
                     mesh.vertices[k].ownColor = true;
             }

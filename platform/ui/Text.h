@@ -6,6 +6,7 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ILayoutSource.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace tb {
@@ -77,9 +78,7 @@ private:
     void Decode();
 
     bool richText_ = true;
-    std::u32string codepoints_;
-    std::vector<uint32_t> glyphColors_;  // per code point, with rich text tags
-    std::vector<bool> glyphTagged_;
+    RichText shown_;  // the code points shown, with their rich-text tag colours
     std::shared_ptr<Font> font_;
     float fontSize_ = 40.0f;
     FontStyle style_ = FontStyle::Normal;

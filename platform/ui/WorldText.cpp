@@ -79,16 +79,7 @@ void WorldText::SetRichText(bool on) {
 }
 
 void WorldText::Decode() {
-    glyphColors_.clear();
-    glyphTagged_.clear();
-    if (richText_) {
-        RichText rich = ParseRichText(DecodeUtf8(text_));
-        codepoints_ = std::move(rich.text);
-        glyphColors_ = std::move(rich.colors);
-        glyphTagged_ = std::move(rich.tagged);
-    } else {
-        codepoints_ = DecodeUtf8(text_);
-    }
+    shown_ = DecodeLabelText(text_, richText_);
     dirty_ = true;
 }
 
@@ -125,12 +116,12 @@ void WorldText::Rebuild(Font& font, int pixelSize) {
     dirty_ = false;
     pixelSize_ = pixelSize;
     builtFont_ = &font;
-    const TextLayout layout = TextLayout::Lay(font, codepoints_, fontSize_, wrapWidth_);
+    const TextLayout layout = TextLayout::Lay(font, shown_.text, fontSize_, wrapWidth_);
     const float height = TextLayout::Height(font, fontSize_, lineSpacing_, layout.lines.size());
     blockSize_ = Vector2(layout.maxWidth, height);
     // Rasterise first: a growing atlas moves every glyph's uv.
     for (const TextLayout::Line& line : layout.lines) {
-        for (size_t i = line.begin; i < line.end; ++i) font.GetGlyph(codepoints_[i], pixelSize);
+        for (size_t i = line.begin; i < line.end; ++i) font.GetGlyph(shown_.text[i], pixelSize);
     }
     builtGeneration_ = font.AtlasGeneration();
     const Bitmap& atlas = *font.Atlas();
@@ -148,7 +139,7 @@ void WorldText::Rebuild(Font& font, int pixelSize) {
     for (const TextLayout::Line& line : layout.lines) {
         float pen = left + (blockSize_.x - line.width) * ax;
         for (size_t i = line.begin; i < line.end; ++i) {
-            const char32_t c = codepoints_[i];
+            const char32_t c = shown_.text[i];
             const Font::Glyph& g = font.GetGlyph(c, pixelSize);
             if (g.valid && g.width > 0 && g.height > 0) {
                 const Vector2 min(pen + g.left * unitsPerPixel,
@@ -165,9 +156,9 @@ void WorldText::Rebuild(Font& font, int pixelSize) {
                     {{min.x, min.y, 0}, {min.x, max.y, 0}, {max.x, max.y, 0}, {max.x, min.y, 0}});
                 uvs.insert(uvs.end(), {uvMin, {uvMin.x, uvMax.y}, uvMax, {uvMax.x, uvMin.y}});
                 triangles.insert(triangles.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
-                const bool tagged = i < glyphTagged_.size() && glyphTagged_[i];
+                const bool tagged = i < shown_.tagged.size() && shown_.tagged[i];
                 quadTagged_.push_back(tagged);
-                quadColors_.push_back(tagged ? glyphColors_[i] : 0xFFFFFFFFu);
+                quadColors_.push_back(tagged ? shown_.colors[i] : 0xFFFFFFFFu);
             }
             pen += font.Advance(c, fontSize_);
         }
@@ -205,7 +196,7 @@ Bounds WorldText::GetBounds() const {
 void WorldText::CollectDraws(DrawSink& sink) {
     const Material* material = SharedMaterial().get();
     Font* font = UsedFont();
-    if (!material || !font || codepoints_.empty()) return;
+    if (!material || !font || shown_.text.empty()) return;
     Engine* engine = Engine::Current();
     UiSystem* ui = engine ? UiSystem::Find(*engine) : nullptr;
     if (!ui) {

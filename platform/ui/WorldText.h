@@ -68,9 +68,7 @@ private:
     void Paint();
 
     std::string text_;
-    std::u32string codepoints_;
-    std::vector<uint32_t> glyphColors_;
-    std::vector<bool> glyphTagged_;
+    RichText shown_;  // the code points shown, with their rich-text tag colours
     bool richText_ = true;
     float fontSize_ = 0.5f;
     Color color_ = Color::white();
