@@ -72,6 +72,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &GameAdd_Piano::kManifest,
         &Telephone::kManifest,
         &Game_78::kManifest,
+        &Game_50::kManifest,
     };
     // clang-format on
     return kToys;

@@ -87,7 +87,7 @@ void BuildScene(tb::Scene&) {
 
     // The mallet comes first among the block's children. Its grip's end is the pivot, placed so
     // that at the bottom of the swing the felt head rests on the block's crown.
-    const Vector3 head(0.25f, BlockModel::TopAt(0.25f, -0.15f) + kHeadRadius - 0.02f, -0.15f);
+    const Vector3 head(0.15f, BlockModel::TopAt(0.15f, -0.3f) + kHeadRadius - 0.03f, -0.3f);
     const Vector3 pivot = head - Quaternion::Euler(MoveBlock::kStrikeEuler) * Vector3(0.0f, 0.0f, kHandle);
     Obj mallet("Mallet", block);
     mallet.At(pivot).Euler(kRestEuler);
