@@ -73,6 +73,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Telephone::kManifest,
         &Game_78::kManifest,
         &Game_50::kManifest,
+        &Game_Piano::kManifest,
     };
     // clang-format on
     return kToys;
