@@ -74,6 +74,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_78::kManifest,
         &Game_50::kManifest,
         &Game_Piano::kManifest,
+        &Game_56::kManifest,
     };
     // clang-format on
     return kToys;

@@ -48,28 +48,6 @@ const std::array<Color, 5> kRubber = {Color(0.93f, 0.16f, 0.22f), Color(1.0f, 0.
                                       Color(0.20f, 0.52f, 0.96f), Color(0.24f, 0.78f, 0.36f),
                                       Color(0.98f, 0.44f, 0.70f)};
 
-// Torn scraps of rubber, four to a sheet, white to take the balloon's colour.
-std::shared_ptr<tb::Texture2D> ShredSheet() {
-    namespace Sdf = tb::Sdf;
-    const tb::SdfArt::Surface surface{128, 128, 1.0f, Color(1, 1, 1, 0)};
-    return tb::SdfArt::Texture("balloon-pump/shreds", surface, [](tb::SdfPainter& painter) {
-        const Vector2 centres[] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}};
-        for (int k = 0; k < 4; ++k) {
-            const Vector2 c = centres[k];
-            painter.Fill(
-                [=](Vector2 p) {
-                    const Vector2 q = Sdf::Rotate(p - c, 40.0f * static_cast<float>(k));
-                    // A ragged scrap: a blob whose edge is torn by a few sines.
-                    const float a = std::atan2(q.y, q.x);
-                    const float r = 0.26f + 0.06f * std::sin(a * 3.0f + static_cast<float>(k)) +
-                                    0.035f * std::sin(a * 7.0f + 2.0f * static_cast<float>(k));
-                    return Sdf::Length(Vector2(q.x, q.y * 1.5f)) - r;
-                },
-                Color::white());
-        }
-    });
-}
-
 tb::ParticleSystem* AddBits() {
     Obj o("Bits");
     o.AtWorld(kNeck + Vector3(0.0f, 0.65f, -0.1f));
@@ -93,7 +71,7 @@ tb::ParticleSystem* AddBits() {
     p->maxParticles = 80;
     p->textureSheet = tb::ParticleSystem::TextureSheet{.tilesX = 2, .tilesY = 2, .randomFrame = true};
     p->colorOverLifetime = tb::Gradient({{0, Color::white()}}, {{0, 1}, {0.75f, 1}, {1, 0}});
-    p->SetTexture(ShredSheet());
+    p->SetTexture(toykit::ToyPictures::RubberShreds());
     return p;
 }
 

@@ -343,6 +343,26 @@ std::shared_ptr<tb::Texture2D> Balloon(Color color, int height) {
     }));
 }
 
+std::shared_ptr<tb::Texture2D> RubberShreds(int size) {
+    const tb::SdfArt::Surface surface{size, size, 1.0f, Color(1, 1, 1, 0)};
+    return Finish(tb::SdfArt::Texture(tb::Str("rubber-shreds/", size), surface, [](SdfPainter& painter) {
+        const Vector2 centres[] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}};
+        for (int k = 0; k < 4; ++k) {
+            const Vector2 c = centres[k];
+            painter.Fill(
+                [=](Vector2 p) {
+                    const Vector2 q = Sdf::Rotate(p - c, 40.0f * static_cast<float>(k));
+                    // A ragged scrap: a blob whose edge is torn by a few sines.
+                    const float a = std::atan2(q.y, q.x);
+                    const float r = 0.26f + 0.06f * std::sin(a * 3.0f + static_cast<float>(k)) +
+                                    0.035f * std::sin(a * 7.0f + 2.0f * static_cast<float>(k));
+                    return Sdf::Length(Vector2(q.x, q.y * 1.5f)) - r;
+                },
+                Color::white());
+        }
+    }));
+}
+
 namespace {
 
 // Seven-segment strokes, rounded: legible at the size a note's corner gives them, in any value.

@@ -40,6 +40,9 @@ std::shared_ptr<tb::Texture2D> CardBack(tb::Color color, tb::Color accent, int h
 std::shared_ptr<tb::Texture2D> SymbolIcon(Symbol symbol, tb::Color color, int size = 128);
 // A party balloon with its knot and a highlight, 4:5 portrait.
 std::shared_ptr<tb::Texture2D> Balloon(tb::Color color, int height = 320);
+// Four torn scraps of rubber on a 2 x 2 sheet, white to take a particle's colour: a burst
+// balloon's bits.
+std::shared_ptr<tb::Texture2D> RubberShreds(int size = 128);
 // A bank note, 2.2:1: tinted paper, a fine wavy border, an emblem, plain corners for the value.
 std::shared_ptr<tb::Texture2D> BankNote(tb::Color color, int width = 512);
 struct BankNoteStyle {
