@@ -59,6 +59,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_92::kManifest,
         &Game_12::kManifest,
         &Game_13::kManifest,
+        &BubbleGun::kManifest,
         &GameAdd_PingPong::kManifest,
         &Game_10::kManifest,
         &MirrorGlass::kManifest,
