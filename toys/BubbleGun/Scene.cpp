@@ -65,11 +65,11 @@ ParticleSystem* AddBubbles(Obj& gun, Vector3 wand, ParticleSystem* pop) {
     fx->shape = ParticleSystem::Shape::Cone;
     fx->shapeAngle = 16.0f;
     fx->shapeRadius = 0.22f;
-    fx->startSpeed = {2.6f, 4.4f};
+    fx->startSpeed = {1.8f, 3.2f};
     fx->startLifetime = {2.6f, 4.2f};
     fx->startSize = {0.22f, 0.62f};
     fx->damping = 1.1f;
-    fx->gravityModifier = -0.025f;
+    fx->gravityModifier = -0.04f;
     fx->sizeOverLifetime = tb::AnimationCurve({{0.0f, 0.45f}, {0.12f, 1.0f}, {1.0f, 1.05f}});
     fx->colorOverLifetime = tb::Gradient({{0.0f, Color(1, 1, 1)}, {1.0f, Color(1, 1, 1)}},
                                          {{0.0f, 0.0f}, {0.06f, 1.0f}, {0.9f, 1.0f}, {1.0f, 0.6f}});
