@@ -16,6 +16,7 @@ move 121 300
 move 122 400
 move 123 500
 move 124 600
+wait 0.15
 screenshot GameAdd_Piano.png
 move 125 700
 up 125 700
