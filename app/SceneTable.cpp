@@ -76,6 +76,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_50::kManifest,
         &Game_Piano::kManifest,
         &Game_56::kManifest,
+        &Game_72::kManifest,
     };
     // clang-format on
     return kToys;
