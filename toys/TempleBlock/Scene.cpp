@@ -40,7 +40,7 @@ constexpr Vector3 kRestEuler{-45.0f, 0.0f, 0.0f};
 std::shared_ptr<tb::AudioClip> KnockClip() {
     const std::array<toykit::SoundLayers::Layer, 3> layers = {{
         {tb::Synth::Knock({.seed = 1501, .pitch = 2.6f, .hardness = 0.62f, .seconds = 0.45f}), 0.0f, 1.0f},
-        {tb::Synth::Note(71, tb::Synth::NoteTimbre::Mallet, 0.7f, 1502), 0.0f, 0.55f},
+        {tb::Synth::Note(76, tb::Synth::NoteTimbre::Mallet, 0.7f, 1502), 0.0f, 0.5f},
         {tb::Synth::Thud({.seed = 1503, .pitch = 2.2f, .hardness = 0.4f, .seconds = 0.2f}), 0.0f, 0.35f},
     }};
     return toykit::SoundLayers::Mix("temple.knock", layers);
