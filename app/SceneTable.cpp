@@ -77,6 +77,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_Piano::kManifest,
         &Game_56::kManifest,
         &Game_72::kManifest,
+        &Boxing::kManifest,
     };
     // clang-format on
     return kToys;
