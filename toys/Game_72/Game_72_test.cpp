@@ -120,7 +120,6 @@ struct BendCase {
 class ZipBendTest : public ZipTest, public ::testing::WithParamInterface<BendCase> {};
 
 TEST_P(ZipBendTest, EachTapeStandsOpenExactlyAboveTheOpeningPoint) {
-    toy.Play("frames 1");
     Pull(0.0f, 0);
     toy.DragTo(At(GetParam().height));
     ASSERT_NEAR(Height(), GetParam().height, 1e-4f);
