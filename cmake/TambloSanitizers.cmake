@@ -1,6 +1,7 @@
 # TAMBLO_SANITIZE: the sanitizers every target of this build is compiled and linked with, a list
-# such as "address,undefined" (commas or semicolons). Undefined behaviour halts at its first
-# report, so a finding fails the test that met it instead of scrolling past in its output.
+# such as "address,undefined" (commas or semicolons), or "thread" (ThreadSanitizer, which cannot share
+# a build with AddressSanitizer). Undefined behaviour and data races halt at their first report, so
+# a finding fails the test that met it instead of scrolling past in its output.
 # TAMBLO_FUZZ: builds the libFuzzer targets in fuzz/ (clang only); every library they link is
 # instrumented for coverage.
 set(TAMBLO_SANITIZE "" CACHE STRING "Sanitizers to build with, e.g. address,undefined")
@@ -10,10 +11,13 @@ set(TAMBLO_SANITIZERS "")
 if(TAMBLO_SANITIZE)
   string(REPLACE "," ";" TAMBLO_SANITIZERS "${TAMBLO_SANITIZE}")
   foreach(sanitizer IN LISTS TAMBLO_SANITIZERS)
-    if(NOT sanitizer MATCHES "^(address|undefined)$")
-      message(FATAL_ERROR "TAMBLO_SANITIZE: '${sanitizer}' is not one of address, undefined")
+    if(NOT sanitizer MATCHES "^(address|undefined|thread)$")
+      message(FATAL_ERROR "TAMBLO_SANITIZE: '${sanitizer}' is not one of address, undefined, thread")
     endif()
   endforeach()
+  if("thread" IN_LIST TAMBLO_SANITIZERS AND "address" IN_LIST TAMBLO_SANITIZERS)
+    message(FATAL_ERROR "TAMBLO_SANITIZE: thread and address cannot be combined")
+  endif()
   list(JOIN TAMBLO_SANITIZERS "," sanitizer_flag)
   add_compile_options(-fsanitize=${sanitizer_flag} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND "undefined" IN_LIST TAMBLO_SANITIZERS)
@@ -47,7 +51,8 @@ endif()
 set(TAMBLO_SANITIZER_ENV
   "ASAN_OPTIONS=detect_leaks=1"
   "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
-  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0")
+  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0"
+  "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
 if(TAMBLO_SANITIZERS)
   list(TRANSFORM TAMBLO_SANITIZER_ENV PREPEND "export " OUTPUT_VARIABLE exports)
   list(JOIN exports "\n" exports)

@@ -12,10 +12,10 @@ packages=(
   libfreetype-dev fonts-dejavu-core libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-# --sanitize: also what the sanitize and fuzz path needs: g++'s ASan and UBSan runtimes, clang
-# with its runtimes (libFuzzer among them) and llvm-symbolizer for the fuzzers' stack traces.
+# --sanitize: also what the sanitize and fuzz path needs: g++'s ASan, UBSan and TSan runtimes,
+# clang with its runtimes (libFuzzer among them) and llvm-symbolizer for the fuzzers' stack traces.
 if [ "${1:-}" = "--sanitize" ]; then
-  packages+=(libasan8 libubsan1 clang-14 libclang-rt-14-dev llvm-14)
+  packages+=(libasan8 libubsan1 libtsan2 clang-14 libclang-rt-14-dev llvm-14)
 fi
 
 missing=()
