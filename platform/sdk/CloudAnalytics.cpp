@@ -11,6 +11,7 @@
 #include "platform/base/AtomicWrite.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/engine/Application.h"
 #include "platform/sdk/EventLog.h"
 
 namespace tb::sdk {
@@ -27,6 +28,16 @@ struct CloudState {
     std::shared_ptr<CloudApp> app;
     std::vector<std::thread> checks;
 
+    // A check may come due while the process exits, and it logs and writes the event log. Statics
+    // are destroyed in the reverse order of their construction, so the states it uses are made
+    // here, before this one is complete: they then outlive the destructor that stops the checks.
+    // Made later (a first event after the first check), they went first, and a late check wrote
+    // its event into the freed record.
+    CloudState() {
+        tb::Log::IsEnabled();
+        tb::Application::PersistentDataPath();
+        EventLog::Directory();
+    }
     ~CloudState() {
         {
             std::lock_guard<std::mutex> lock(mutex);

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/sdk/CrashReporter.h"
+#include "platform/sdk/EventLog.h"
 #include "platform/sdk/testing/SdkTestDir.h"
 
 namespace {
@@ -74,6 +79,42 @@ TEST_F(CloudAnalyticsTest, CrashReportsAreWrittenOnlyOnceTheCheckHasPassed) {
     CloudAnalytics::WaitForChecks();
     EXPECT_TRUE(tb::sdk::CrashReporter::RecordException("std::runtime_error", "force step"));
     EXPECT_EQ(Reports(), 1u);
+}
+
+// Registered between the making of the SDK's state and the event log's, so it runs at exit
+// between their destructors: the waiting check comes due in it.
+void OutwaitTheCheck() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // glibc checks a free block's links when an allocation next walks past it, so an event
+    // written into a freed record aborts here (AddressSanitizer reports the write itself).
+    void* volatile block = std::malloc(64 * 1024);
+    std::free(block);
+}
+
+// What a toy's test process met: the SDK's state made by a scene's check, the event log's made
+// after it by a first event, and a check still waiting when the process ends.
+[[noreturn]] void ExitWithACheckWaiting() {
+    CloudAnalytics::Configure({DependencyStatus::Available, 0.02});
+    std::atexit(OutwaitTheCheck);
+    // The fill takes this thread's cache of freed blocks of the record's size, so the record's
+    // block is freed onto a shared list, whose links are checked. The blocks kept on either side
+    // stop it merging into a free neighbour or the top of the heap, where a write breaks no link.
+    std::vector<void*> fill;
+    for (int i = 0; i < 16; ++i) fill.push_back(std::malloc(512));
+    [[maybe_unused]] static void* volatile before = std::malloc(40000);
+    tb::sdk::EventLog::ClearRecord();
+    [[maybe_unused]] static void* volatile after = std::malloc(40000);
+    for (void* block : fill) std::free(block);
+    CloudAnalytics::CheckAndFixDependenciesAsync({});
+    std::exit(0);
+}
+
+TEST(CloudAnalyticsExit, ACheckThatComesDueAsTheProcessEndsFindsTheEventLogStillThere) {
+    // A child of its own, started afresh, so that it makes the states in the order above.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ExitWithACheckWaiting(), ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace
