@@ -22,6 +22,8 @@ using Token = std::weak_ptr<int>;
 
 // Texture unit kept for the shadow map; materials use the units below it.
 constexpr int kShadowUnit = 15;
+// A frame that the driver has not finished in a second is stuck; the next goes on regardless.
+constexpr GLuint64 kFrameWaitNanoseconds = 1'000'000'000;
 
 // Vertex input locations every shader can rely on (see Shader.h).
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kTangent = 2, kUV = 3, kUV2 = 4, kColor = 5 };
@@ -349,6 +351,9 @@ void GlDevice::EndShadowPass() {
 }
 
 GlDevice::~GlDevice() {
+    for (void* fence : frameFences_) {
+        if (fence) glDeleteSync(static_cast<GLsync>(fence));
+    }
     DeleteScreenTargets();
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteVertexArrays(1, &uiVao_);
@@ -440,6 +445,17 @@ void GlDevice::EndScreenCameras() {
 
 void GlDevice::BeginFrame(int screenWidth, int screenHeight) {
     ++frameStamp_;
+    // At most two frames in flight. Nothing else makes us wait for the driver when no frame is
+    // swapped (headless runs, render-texture passes): a software rasteriser that falls behind on
+    // a loaded machine then kept every queued frame's commands and what they use (the tour
+    // drawing every frame peaked at 470-540 MB, 177 MB with this).
+    void*& slot = frameFences_[frameStamp_ % frameFences_.size()];
+    if (slot) {
+        auto* fence = static_cast<GLsync>(slot);
+        glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNanoseconds);
+        glDeleteSync(fence);
+    }
+    slot = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     screenWidth = std::max(1, screenWidth);
     screenHeight = std::max(1, screenHeight);
     if (screenWidth != screenW_ || screenHeight != screenH_ || !frameFbo_)
@@ -1344,7 +1360,25 @@ int GlDevice::ReleaseIdle(uint32_t frames) {
         ++released;
     }
     if (shadowSize_ > 1 && frameStamp_ - shadowLastUsed_ >= frames) CreateShadowTexture(1);
-    if (msaaFbo_ && !screenMultisampled_ && frameStamp_ - msaaLastUsed_ >= frames) DeleteMultisampleTarget();
+    const bool multisampleIdle = msaaFbo_ && !screenMultisampled_ && frameStamp_ - msaaLastUsed_ >= frames;
+    if (multisampleIdle) DeleteMultisampleTarget();
+    if ((released > 0 || multisampleIdle) && frameFbo_) {
+        // The driver holds the last framebuffer it drew into, and what that names, until another
+        // is drawn into; frames that draw nothing (headless, a menu) never do, so the deleted
+        // multisampled buffers stayed allocated (up to three pairs, 50 MB, after a tour). Clearing
+        // the frame's depth, which every drawn frame clears first anyway, moves it on.
+        BindFramebuffer(frameFbo_);
+        if (scissorState_ != 0) {
+            glDisable(GL_SCISSOR_TEST);
+            scissorState_ = 0;
+        }
+        if (depthWriteState_ != 1) {
+            glDepthMask(GL_TRUE);
+            depthWriteState_ = 1;
+        }
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glFlush();
+    }
     return released;
 }
 

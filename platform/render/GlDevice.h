@@ -94,6 +94,9 @@ private:
     Color presentedBackdrop_;
     unsigned msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
     unsigned frameFbo_ = 0, frameColor_ = 0, frameDepth_ = 0;
+    // Where each of the last two frames' commands end (GLsync): a frame waits for the one two
+    // before it.
+    std::array<void*, 2> frameFences_{};
     unsigned boundFbo_ = ~0u;
     bool targetIsScreen_ = true;
     // This frame's screen cameras draw into the multisampled target (resolved when they are done).
