@@ -12,6 +12,9 @@ namespace tb {
 namespace {
 
 constexpr int InitialAtlasSize = 1024;
+// The atlas starts a quarter high and doubles as glyphs fill it: shelves pack from the bottom at
+// the full width, so a glyph keeps its place when it grows, and most runs never need the rest.
+constexpr int InitialAtlasHeight = 256;
 constexpr int MaxAtlasHeight = 4096;
 constexpr int Padding = 1;
 
@@ -63,7 +66,7 @@ Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
     descender_ = static_cast<float>(f->descender) / em;
     lineHeight_ = static_cast<float>(f->height) / em;
     // Coverage only: the atlas draws as white ink, a quarter of the bytes of an RGBA atlas.
-    atlas_ = Bitmap::Create(InitialAtlasSize, InitialAtlasSize, "font atlas", Bitmap::Format::Alpha8);
+    atlas_ = Bitmap::Create(InitialAtlasSize, InitialAtlasHeight, "font atlas", Bitmap::Format::Alpha8);
 }
 
 Font::~Font() = default;
@@ -110,7 +113,7 @@ bool Font::Pack(int w, int h, int& x, int& y) {
 
 void Font::ClearAtlas() {
     glyphs_.clear();
-    atlas_->Resize(InitialAtlasSize, InitialAtlasSize);
+    atlas_->Resize(InitialAtlasSize, InitialAtlasHeight);
     std::fill(atlas_->Pixels(), atlas_->Pixels() + atlas_->ByteCount(), uint8_t{0});
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     ++generation_;
