@@ -78,6 +78,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_56::kManifest,
         &Game_72::kManifest,
         &Boxing::kManifest,
+        &Dice::kManifest,
     };
     // clang-format on
     return kToys;

@@ -21,7 +21,6 @@
 #include "toys/Game_PopItDice/BoardTemplate.h"
 #include "toys/Game_PopItDice/Dice.h"
 #include "toys/Game_PopItDice/DiceController.h"
-#include "toys/Game_PopItDice/DiceMesh.h"
 #include "toys/Game_PopItDice/DuelSounds.h"
 #include "toys/Game_PopItDice/HudLayout.h"
 #include "toys/Game_PopItDice/PopItChessHud.h"
@@ -29,6 +28,7 @@
 #include "toys/kit/ToyChassis.h"
 #include "toys/kit/ToyStage.h"
 #include "toys/kit/build/SoundSource.h"
+#include "toys/kit/mesh/DiceMesh.h"
 
 namespace Game_PopItDice {
 
@@ -106,7 +106,7 @@ Dice* BuildDie(const std::string& name, tb::Transform* parent, const std::shared
     body->SetMaxAngularVelocity(40.0f);
     body->SetIsKinematic(true);
     body->SetCollisionDetectionMode(tb::CollisionDetectionMode::Continuous);
-    for (const DieFace& face : kDieFaces) {
+    for (const toykit::DieFace& face : toykit::kDieFaces) {
         tb::SceneObject* marker = tb::SceneObject::Create(std::to_string(face.value), &o->GetTransform());
         marker->GetTransform().SetLocalPosition(face.normal * (0.5f * kDiceSize));
     }
@@ -122,7 +122,7 @@ DiceController* BuildDice() {
     auto* controller = root->AddComponent<DiceController>();
     controller->m_range_Pos = kDiceSpread;
     controller->m_SpeedDice = 1.55f;
-    const auto mesh = DiceMesh(kDiceSize);
+    const auto mesh = toykit::DiceMesh(kDiceSize);
     auto material = tb::Material::Create("Standard");
     material->SetFloat("_Glossiness", 0.7f);
     material->SetFloat("_Specular", 0.45f);

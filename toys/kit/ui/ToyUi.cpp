@@ -181,6 +181,17 @@ tb::Button* PictureButton(const std::string& name, tb::Transform* parent, Vector
     return rt->Owner().AddComponent<tb::Button>();
 }
 
+tb::Button* TextButton(const std::string& name, tb::Transform* parent, Vector2 position, Vector2 size,
+                       Color color, const std::string& text, float fontSize, Color ink) {
+    RectTransform* rt = Rect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    const float radius = std::min(size.x, size.y) * 0.3f;
+    Shadow(rt, radius, 10, 6, 0.22f);
+    Fill(Rect("Panel", rt, {0, 0}, {1, 1}, {}, {}), tb::Sprites::RoundedPanel(radius, 8), color, true)
+        ->SetRaycastTarget(true);
+    Label("Label", rt, {0, 2}, size, text, fontSize, ink);
+    return rt->Owner().AddComponent<tb::Button>();
+}
+
 tb::Slider* Slider(const std::string& name, tb::Transform* parent, Vector2 position, float length,
                    bool vertical, float min, float max, float value, Color color, tb::Component* owner,
                    std::function<void(float)> onChange) {

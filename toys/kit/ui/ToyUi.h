@@ -67,6 +67,11 @@ tb::Button* PictureButton(const std::string& name, tb::Transform* parent, tb::Ve
                           tb::Color color, std::shared_ptr<tb::UiSprite> picture,
                           tb::Color ink = tb::Color::white());
 
+// A rounded `color` button of `size` at `position` with `text` on it in `ink` ("<name>/Label").
+tb::Button* TextButton(const std::string& name, tb::Transform* parent, tb::Vector2 position, tb::Vector2 size,
+                       tb::Color color, const std::string& text, float fontSize = 56.0f,
+                       tb::Color ink = tb::Color::white());
+
 // A slider on a soft rounded track with a round white knob and a `color` fill, `length` canvas
 // units along (upwards when `vertical`), over [min, max] from `value`. `onChange` gets each new
 // value while `owner` lives. The track takes presses, so a finger on it never reaches the toy.

@@ -1,4 +1,4 @@
-#include "toys/Game_PopItDice/DiceMesh.h"
+#include "toys/kit/mesh/DiceMesh.h"
 
 #include <cmath>
 #include <vector>
@@ -9,7 +9,7 @@
 #include "platform/mesh/Mesh.h"
 #include "platform/mesh/ProceduralMesh.h"
 
-namespace Game_PopItDice {
+namespace toykit {
 
 using tb::Color;
 using tb::Vector2;
@@ -115,4 +115,4 @@ std::shared_ptr<tb::Mesh> DiceMesh(float size) {
     return mesh;
 }
 
-}  // namespace Game_PopItDice
+}  // namespace toykit

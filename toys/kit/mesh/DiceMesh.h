@@ -9,7 +9,7 @@ namespace tb {
 class Mesh;
 }
 
-namespace Game_PopItDice {
+namespace toykit {
 
 // A face of a die in its own space: the value it shows and its outward normal. Opposite faces
 // add up to seven.
@@ -30,4 +30,4 @@ inline constexpr std::array<DieFace, 6> kDieFaces = {{
 // one mesh coloured through its vertices.
 std::shared_ptr<tb::Mesh> DiceMesh(float size);
 
-}  // namespace Game_PopItDice
+}  // namespace toykit
