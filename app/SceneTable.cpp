@@ -79,6 +79,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_72::kManifest,
         &Boxing::kManifest,
         &Dice::kManifest,
+        &Game_34::kManifest,
     };
     // clang-format on
     return kToys;

@@ -113,6 +113,21 @@ void ObjectPool::ReleaseAfter(tb::SceneObject* object, float seconds) {
               }));
 }
 
+size_t ObjectPool::Prewarm(size_t count) {
+    std::vector<tb::SceneObject*> made;
+    const size_t before = Count();
+    if (before >= count || !prefab) return 0;
+    // Take every idle one too, so the ones made are new rather than the idle handed out again.
+    for (size_t have = before; have < count;) {
+        tb::SceneObject* object = Get();
+        if (!object) break;
+        made.push_back(object);
+        if (Count() > have) have = Count();
+    }
+    for (tb::SceneObject* object : made) Release(object);
+    return Count() - before;
+}
+
 size_t ObjectPool::ReleaseAll() {
     std::vector<tb::SceneObject*> inUse;
     for (const Entry& e : entries_) {

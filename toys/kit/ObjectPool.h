@@ -45,6 +45,10 @@ public:
     // False (and nothing happens) for an object that is idle already or not from this pool.
     bool Release(tb::SceneObject* object);
     void ReleaseAfter(tb::SceneObject* object, float seconds);
+    // Makes idle objects until the pool holds `count`, so a toy that knows the most it can have
+    // out at once pays for them with the scene rather than in the middle of play; how many it
+    // made. Objects in use count towards `count` and stay in use.
+    size_t Prewarm(size_t count);
     // Gives back every object in use (a toy starting over); how many there were.
     size_t ReleaseAll();
 

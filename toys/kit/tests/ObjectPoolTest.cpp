@@ -81,6 +81,18 @@ TEST_F(ObjectPoolTest, ReleaseAllGivesBackOnlyWhatIsInUse) {
     EXPECT_EQ(Pool().ReleaseAll(), 0u);
 }
 
+TEST_F(ObjectPoolTest, PrewarmFillsThePoolWithIdleObjectsAndLeavesThoseInUseAlone) {
+    tb::SceneObject* out = Pool().Get();
+    Pool().Release(Pool().Get());
+    EXPECT_EQ(Pool().Prewarm(4), 2u);
+    EXPECT_EQ(Pool().Count(), 4u);
+    EXPECT_EQ(Pool().IdleCount(), 3u);
+    EXPECT_TRUE(out->ActiveSelf());
+    EXPECT_EQ(Pool().Prewarm(3), 0u);
+    for (int i = 0; i < 4; ++i) Pool().Get();
+    EXPECT_EQ(Pool().Count(), 5u) << "only the fifth at once is made in play";
+}
+
 TEST_F(ObjectPoolTest, NothingFromAnObjectsLastUseReachesItsNextOne) {
     tb::SceneObject* crack = Pool().Get();
     // A fade that would still be running, and a timed call that would still be due.
