@@ -145,12 +145,6 @@ TEST_F(SqlitePrefsStoreTest, TheLogIsFoldedIntoTheMainFileOffTheWritingThread) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (store->BackgroundCheckpoints() < before + 2 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    // A fold that has begun may still be syncing when the loop ends, and a loaded machine can be
-    // slow to finish it: wait for the count. Folding only once the writes pause would give one.
-    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (store->BackgroundCheckpoints() < before + 2 && std::chrono::steady_clock::now() < patience) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
     EXPECT_GE(store->BackgroundCheckpoints(), before + 2) << "folded while the writes went on";
 }
 
