@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "platform/base/StringUtil.h"
+#include "platform/base/WallClock.h"
 
 namespace tamblo {
 
@@ -69,6 +70,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                 p.error = "--seed expects a non-negative whole number, got '" + v + "'";
             else
                 o.seed = static_cast<unsigned>(*n);
+        } else if (a == "--local-time") {
+            if (!p.Value(a, v)) break;
+            o.localTime = tb::WallClock::Parse(v);
+            if (!o.localTime) p.error = "--local-time expects YYYY-MM-DDTHH:MM[:SS], got '" + v + "'";
         } else if (a == "--screenshot") {
             if (!p.Value(a, o.screenshot)) break;
         } else if (a == "--shots-dir") {
@@ -143,6 +148,8 @@ std::string UsageText() {
   --screenshot FILE      write a PNG of the last frame at exit (a relative FILE is
                          from the current folder)
   --seed N               seed the game's random generator
+  --local-time T         the local date and time the game shows, standing still at
+                         T (YYYY-MM-DDTHH:MM[:SS]), instead of the device's clock
   --size WxH             window or offscreen size in pixels (default 540x960)
   --safe-area TOP,BOTTOM mimic a phone's notch and home bar insets in pixels
   --build-settings FILE  replaces config/build-settings.json

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ struct CommandLine {
     std::string printScript;  // print this script as it would run (its tour filled in) and exit
     std::string record;       // where the run's input is written as a script that replays it
     std::optional<unsigned> seed;
-    std::string screenshot;  // a PNG of the last frame, written at exit
+    std::optional<std::tm> localTime;  // the local time the game shows, standing still
+    std::string screenshot;            // a PNG of the last frame, written at exit
     int width = 540;
     int height = 960;
     std::string shotsDir;  // where a script's relative screenshot and dump paths go

@@ -14,6 +14,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Str.h"
 #include "platform/base/StringUtil.h"
+#include "platform/base/WallClock.h"
 #include "platform/engine/AutomationHost.h"
 #include "platform/engine/Engine.h"
 #include "platform/haptics/HapticsSystem.h"
@@ -66,6 +67,7 @@ Game::Game(const CommandLine& options) : options_(options) {
     // starts, so it never uses up the first launch (install, firstLaunch, sessionStart).
     if (!CheckStart()) return;
     if (options_.seed) tb::Random::InitState(*options_.seed);
+    if (options_.localTime) tb::WallClock::SetFixed(*options_.localTime);
     BuildSettings::SetCurrent(BuildSettings::FromFile(options_.buildSettings.empty()
                                                           ? BuildSettings::DefaultFile()
                                                           : std::filesystem::path(options_.buildSettings)));
@@ -164,6 +166,7 @@ bool Game::CheckStart() {
 Game::~Game() {
     engine_.reset();
     tb::Prefs::SetStore(nullptr);
+    if (options_.localTime) tb::WallClock::ClearFixed();
 }
 
 bool Game::LoadFirstScene() {

@@ -1,5 +1,6 @@
 #include "app/RunRecording.h"
 
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -28,6 +29,11 @@ std::string Quoted(const std::string& text) {
 std::string ReplayOptions(const CommandLine& o, int screenWidth, int screenHeight) {
     std::string text = tb::Str("--seed ", o.seed.value_or(0), " --size ", screenWidth, "x", screenHeight);
     if (!o.scene.empty()) text += " --scene " + Quoted(o.scene);
+    if (o.localTime) {
+        char when[24];
+        const size_t n = std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%S", &*o.localTime);
+        text += " --local-time " + std::string(when, n);
+    }
     if (o.adsOff) text += " --ads off";
     if (o.safeArea) text += tb::Str(" --safe-area ", o.safeArea->first, ",", o.safeArea->second);
     if (!o.buildSettings.empty()) text += " --build-settings " + Quoted(o.buildSettings);

@@ -19,11 +19,12 @@ fi
 mapfile -t shots < <(sed -nE 's/^screenshot (.*)$/\1/p' "$data/tour.script")
 for shot in "${shots[@]}"; do rm -f -- "$out/$shot"; done
 # A fresh save each time, so every tour starts as a first launch; the tour turns the ads off
-# itself. A fixed seed makes two tours draw the same pictures; a --seed among the options still
-# wins, since the last value of an option is the one taken.
+# itself. A fixed seed and a fixed local time (the desk phone shows the time) make two tours draw
+# the same pictures; a --seed or --local-time among the options still wins, since the last value
+# of an option is the one taken.
 mkdir "$data/save"
 status=0
-"$exe" --headless --data-dir "$data/save" --script "$tour" --shots-dir "$out" --seed 1 "$@" || status=$?
+"$exe" --headless --data-dir "$data/save" --script "$tour" --shots-dir "$out" --seed 1 --local-time 2026-12-31T09:41 "$@" || status=$?
 echo "Screenshots in $(cd "$out" && pwd):"
 written=0
 for shot in "${shots[@]}"; do

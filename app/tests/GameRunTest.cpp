@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/ScopedLogCapture.h"
 #include "platform/base/TestTempDir.h"
+#include "platform/base/WallClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/OpenPrefs.h"
 #include "platform/sdk/CloudAnalytics.h"
@@ -188,6 +189,25 @@ TEST_F(GameRunTest, ScriptQuitEndsTheRunAndDumpsTheScene) {
     std::ifstream in(dir / "tree.json");
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(text.find("\"UIMain\""), std::string::npos) << "the home scene is in";
+}
+
+// The tour's pictures must not change with the hour they are taken at.
+TEST_F(GameRunTest, AGivenLocalTimeIsTheOneTheTelephoneShows) {
+    const CommandLineResult line = ParseCommandLine({"--local-time", "2026-12-31T09:41"});
+    ASSERT_TRUE(line.Ok()) << line.error;
+    CommandLine o = Options();
+    o.localTime = line.options.localTime;
+    o.scene = "Telephone";
+    o.shotsDir = dir.string();
+    o.script = WriteScript("frames 5\ndump tree.json\nquit\n");
+    {
+        Game game(o);
+        EXPECT_EQ(game.Run(), 0);
+    }
+    std::ifstream in(dir / "tree.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("\"09:41 2026/12/31\""), std::string::npos);
+    EXPECT_FALSE(tb::WallClock::IsFixed()) << "the game gives the device's clock back when it ends";
 }
 
 TEST_F(GameRunTest, AStartSceneIsFoundByNameOrBuildIndex) {

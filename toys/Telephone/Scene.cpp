@@ -76,7 +76,7 @@ void BuildDesk() {
 
 }  // namespace
 
-void BuildPhone(const PhoneOptions& options) {
+void BuildPhone() {
     Obj toy("TelephoneToy");
     // No banner on the telephone: the chassis without its start-up.
     toy.Add<toykit::GlobalStateGuard>();
@@ -141,7 +141,6 @@ void BuildPhone(const PhoneOptions& options) {
     screen->screenDayTime =
         Text(display, "DayTime", {0.0f, 0.2f, -0.08f}, {}, 0.15f, kLcdInk.WithAlpha(0.8f), "");
     screen->csreenType = Text(display, "Typed", {0.0f, -0.12f, -0.08f}, {}, 0.19f, kLcdInk, "");
-    screen->localTime = options.localTime;
 
     // The cradle's two red forks under the handset's grip.
     for (float z : {kCradleZ - 0.55f, kCradleZ + 0.55f}) {
@@ -162,7 +161,7 @@ void BuildPhone(const PhoneOptions& options) {
 }
 
 void BuildScene(tb::Scene&) {
-    BuildPhone({});
+    BuildPhone();
 }
 
 }  // namespace Telephone

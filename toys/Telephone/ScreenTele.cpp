@@ -1,24 +1,13 @@
 #include "toys/Telephone/ScreenTele.h"
 
-#include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/WallClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/WorldText.h"
 
 namespace Telephone {
-
-namespace {
-
-std::tm DeviceLocalTime() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
-
-}  // namespace
 
 void ScreenTele::Awake() {
     if (ScreenTele* first = Instance.Get(); first && first != this) {
@@ -33,8 +22,8 @@ void ScreenTele::OnDestroy() {
 }
 
 void ScreenTele::Start() {
-    const std::tm now = localTime ? localTime() : DeviceLocalTime();
-    if (tb::WorldText* text = screenDayTime.Get()) text->SetText(FormatDayTime(now));
+    // The game's clock, not the system's: a run given a fixed local time shows that.
+    if (tb::WorldText* text = screenDayTime.Get()) text->SetText(FormatDayTime(tb::WallClock::LocalNow()));
     Show();
 }
 

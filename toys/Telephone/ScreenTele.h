@@ -1,7 +1,6 @@
 #pragma once
 
 #include <ctime>
-#include <functional>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -25,8 +24,6 @@ public:
     // Set in the scene.
     tb::Ref<tb::WorldText> screenDayTime;
     tb::Ref<tb::WorldText> csreenType;
-    // The local time to show; none reads the device's clock (tests set it).
-    std::function<std::tm()> localTime;
 
     void AddText(const std::string& inputText);
     // Hung up: the typed line is empty again.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/settings/GameSettingMgr.h"
+#include "platform/base/WallClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -23,22 +24,14 @@ namespace {
 using tb::TouchPhase;
 using tb::Vector2;
 
-std::tm NewYearsEve() {
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 11;
-    t.tm_mday = 31;
-    t.tm_hour = 9;
-    t.tm_min = 5;
-    return t;
-}
-
 class PhoneTest : public ::testing::Test {
 protected:
+    // Built before the toy and gone after it: the phone reads the game's clock, fixed here.
+    tb::ScopedFixedLocalTime clock{*tb::WallClock::Parse("2026-12-31T09:05")};
     toykit::ToySceneHarness toy;
 
     void SetUp() override {
-        toy.Load("Telephone", [](tb::Scene&) { BuildPhone({.localTime = NewYearsEve}); });
+        toy.Load("Telephone", [](tb::Scene&) { BuildPhone(); });
     }
     ScreenTele& Screen() { return *ScreenTele::Instance.Get(); }
     HandleTele& Handset() { return *tb::FindObjectOfType<HandleTele>(); }
