@@ -80,6 +80,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Boxing::kManifest,
         &Dice::kManifest,
         &Game_34::kManifest,
+        &Game_59::kManifest,
     };
     // clang-format on
     return kToys;
