@@ -47,6 +47,7 @@
 #include "toys/kit/ToyPalette.h"
 #include "toys/kit/ToyStage.h"
 #include "toys/kit/build/Obj.h"
+#include "toys/kit/build/OneShotBurst.h"
 #include "toys/kit/build/SoundSource.h"
 #include "toys/kit/ui/ToyUi.h"
 
@@ -198,15 +199,7 @@ void BuildDecay(tb::Transform& mouth) {
 tb::ParticleSystem* Sparkles(Vector3 at) {
     Obj o("Sparkles");
     o.At(at);
-    auto* p = o.Add<tb::ParticleSystem>();
-    p->looping = false;
-    p->playOnAwake = false;
-    p->rateOverTime = 0.0f;
-    p->duration = 1.0f;
-    p->bursts = {{.time = 0.0f, .count = 46}};
-    p->simulationSpace = tb::ParticleSystem::Space::World;
-    p->shape = tb::ParticleSystem::Shape::Sphere;
-    p->shapeRadius = 0.35f;
+    auto* p = toykit::AddOneShotBurst(o, {.shapeRadius = 0.35f, .count = 46, .duration = 1.0f});
     p->startSpeed = tb::MinMaxFloat(1.2f, 3.2f);
     p->startLifetime = tb::MinMaxFloat(0.6f, 1.2f);
     p->startSize = tb::MinMaxFloat(0.08f, 0.2f);

@@ -25,6 +25,7 @@
 #include "toys/kit/ToyMaterials.h"
 #include "toys/kit/ToyStage.h"
 #include "toys/kit/build/Obj.h"
+#include "toys/kit/build/OneShotBurst.h"
 #include "toys/kit/build/SoundSource.h"
 #include "toys/kit/ui/ToyUi.h"
 
@@ -136,13 +137,7 @@ tb::Prefab PropTemplate(const std::string& name, std::shared_ptr<tb::Mesh> mesh,
 
 tb::ParticleSystem* Debris() {
     Obj o("Debris");
-    auto* p = o.Add<tb::ParticleSystem>();
-    p->looping = false;
-    p->playOnAwake = false;
-    p->rateOverTime = 0.0f;
-    p->simulationSpace = tb::ParticleSystem::Space::World;
-    p->shape = tb::ParticleSystem::Shape::Sphere;
-    p->shapeRadius = 0.3f;
+    auto* p = toykit::AddOneShotBurst(o, {.shapeRadius = 0.3f});
     p->startSpeed = tb::MinMaxFloat(2.0f, 5.0f);
     p->startLifetime = tb::MinMaxFloat(0.5f, 0.9f);
     p->startSize = tb::MinMaxFloat(0.06f, 0.16f);

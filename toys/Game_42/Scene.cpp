@@ -28,6 +28,7 @@
 #include "toys/kit/ToyChassis.h"
 #include "toys/kit/ToyStage.h"
 #include "toys/kit/build/Obj.h"
+#include "toys/kit/build/OneShotBurst.h"
 #include "toys/kit/build/SoundSource.h"
 #include "toys/kit/ui/ToyUi.h"
 
@@ -165,13 +166,7 @@ void Hammer(Obj& arm) {
 
 tb::ParticleSystem* Sparks() {
     Obj o("Sparks");
-    auto* p = o.Add<tb::ParticleSystem>();
-    p->looping = false;
-    p->playOnAwake = false;
-    p->rateOverTime = 0.0f;
-    p->simulationSpace = tb::ParticleSystem::Space::World;
-    p->shape = tb::ParticleSystem::Shape::Sphere;
-    p->shapeRadius = 0.2f;
+    auto* p = toykit::AddOneShotBurst(o, {.shapeRadius = 0.2f});
     p->startSpeed = tb::MinMaxFloat(9.0f, 20.0f);
     p->startLifetime = tb::MinMaxFloat(0.15f, 0.4f);
     p->startSize = tb::MinMaxFloat(0.08f, 0.16f);
@@ -189,13 +184,7 @@ tb::ParticleSystem* Sparks() {
 
 tb::ParticleSystem* Smoke() {
     Obj o("Smoke");
-    auto* p = o.Add<tb::ParticleSystem>();
-    p->looping = false;
-    p->playOnAwake = false;
-    p->rateOverTime = 0.0f;
-    p->simulationSpace = tb::ParticleSystem::Space::World;
-    p->shape = tb::ParticleSystem::Shape::Sphere;
-    p->shapeRadius = 0.5f;
+    auto* p = toykit::AddOneShotBurst(o, {.shapeRadius = 0.5f});
     p->startSpeed = tb::MinMaxFloat(0.8f, 2.2f);
     p->startLifetime = tb::MinMaxFloat(0.6f, 1.1f);
     p->startSize = tb::MinMaxFloat(1.0f, 1.8f);

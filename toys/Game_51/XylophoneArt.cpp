@@ -20,6 +20,7 @@
 #include "toys/kit/SurfaceTextures.h"
 #include "toys/kit/ToyMaterials.h"
 #include "toys/kit/build/Obj.h"
+#include "toys/kit/build/OneShotBurst.h"
 #include "toys/kit/build/SoundSource.h"
 #include "toys/kit/sound/Notes.h"
 
@@ -226,13 +227,7 @@ void BuildTable() {
 
 tb::ParticleSystem* BuildSparks() {
     Obj o("Sparks");
-    auto* p = o.Add<tb::ParticleSystem>();
-    p->looping = false;
-    p->playOnAwake = false;
-    p->rateOverTime = 0.0f;
-    p->simulationSpace = tb::ParticleSystem::Space::World;
-    p->shape = tb::ParticleSystem::Shape::Sphere;
-    p->shapeRadius = 0.08f;
+    auto* p = toykit::AddOneShotBurst(o, {.shapeRadius = 0.08f});
     p->startSpeed = tb::MinMaxFloat(1.6f, 3.4f);
     p->startLifetime = tb::MinMaxFloat(0.35f, 0.6f);
     p->startSize = tb::MinMaxFloat(0.2f, 0.36f);

@@ -26,6 +26,7 @@
 #include "toys/kit/ToyMaterials.h"
 #include "toys/kit/ToyStage.h"
 #include "toys/kit/build/Obj.h"
+#include "toys/kit/build/OneShotBurst.h"
 #include "toys/kit/build/SoundSource.h"
 #include "toys/kit/pictures/ToyPictures.h"
 
@@ -51,15 +52,7 @@ const std::array<Color, 5> kRubber = {Color(0.93f, 0.16f, 0.22f), Color(1.0f, 0.
 tb::ParticleSystem* AddBits() {
     Obj o("Bits");
     o.AtWorld(kNeck + Vector3(0.0f, 0.65f, -0.1f));
-    auto* p = o.Add<tb::ParticleSystem>();
-    p->looping = false;
-    p->playOnAwake = false;
-    p->duration = 0.1f;
-    p->rateOverTime = 0.0f;
-    p->bursts = {{.time = 0.0f, .count = 46}};
-    p->simulationSpace = tb::ParticleSystem::Space::World;
-    p->shape = tb::ParticleSystem::Shape::Sphere;
-    p->shapeRadius = 0.45f;
+    auto* p = toykit::AddOneShotBurst(o, {.shapeRadius = 0.45f, .count = 46, .duration = 0.1f});
     p->startSpeed = tb::MinMaxFloat(1.8f, 4.2f);
     p->startLifetime = tb::MinMaxFloat(0.9f, 1.5f);
     p->startSize = tb::MinMaxFloat(0.07f, 0.16f);

@@ -24,6 +24,7 @@
 #include "toys/kit/ToyMaterials.h"
 #include "toys/kit/ToyPalette.h"
 #include "toys/kit/build/Obj.h"
+#include "toys/kit/build/OneShotBurst.h"
 #include "toys/kit/sound/SoundLayers.h"
 
 namespace Game_67::PencilArt {
@@ -141,16 +142,9 @@ std::shared_ptr<tb::Texture2D> ConfettiSheet() {
 void AddConfetti(Obj& box, ColorBox& colorBox) {
     Obj o("Confetti", box);
     o.At({0.0f, 0.5f, 0.0f}).Euler({-90.0f, 0.0f, 0.0f});
-    auto* p = o.Add<tb::ParticleSystem>();
-    p->looping = false;
-    p->playOnAwake = false;
-    p->duration = 0.2f;
-    p->rateOverTime = 0.0f;
-    p->bursts = {{.time = 0.0f, .count = 70}};
-    p->simulationSpace = tb::ParticleSystem::Space::World;
-    p->shape = tb::ParticleSystem::Shape::Cone;
+    auto* p = toykit::AddOneShotBurst(
+        o, {.shape = tb::ParticleSystem::Shape::Cone, .shapeRadius = 0.8f, .count = 70, .duration = 0.2f});
     p->shapeAngle = 40.0f;
-    p->shapeRadius = 0.8f;
     p->startSpeed = tb::MinMaxFloat(4.0f, 7.0f);
     p->startLifetime = tb::MinMaxFloat(1.4f, 2.0f);
     p->startSize = tb::MinMaxFloat(0.1f, 0.18f);
