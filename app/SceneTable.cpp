@@ -81,6 +81,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Dice::kManifest,
         &Game_34::kManifest,
         &Game_59::kManifest,
+        &Game_28::kManifest,
     };
     // clang-format on
     return kToys;

@@ -1,0 +1,16 @@
+// The toy's soak: visits of seeded play with its scripted player, and nothing it spawns may stay.
+#include <gtest/gtest.h>
+
+#include "toys/Game_28/Manifest.h"
+#include "toys/kit/testing/ToySoak.h"
+
+namespace Game_28 {
+namespace {
+
+TEST(Soak, Game_28) {
+    const toykit::SoakReport report = toykit::RunSoak(kManifest, {.milestones = {"plucks", "regrowths"}});
+    EXPECT_TRUE(report.Passed()) << report;
+}
+
+}  // namespace
+}  // namespace Game_28
