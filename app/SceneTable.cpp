@@ -82,6 +82,7 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_34::kManifest,
         &Game_59::kManifest,
         &Game_28::kManifest,
+        &FireExti::kManifest,
     };
     // clang-format on
     return kToys;
