@@ -160,11 +160,8 @@ std::shared_ptr<tb::Material> BallMaterial() {
         }
     }
     skin->Apply();
-    auto m = tb::Material::Create("Standard");
-    m->SetMainTexture(std::move(skin));
-    m->SetFloat("_Glossiness", 0.92f);
-    m->SetFloat("_Specular", 0.9f);
-    m->SetColor("_RimColor", Color(0.6f, 0.7f, 1.0f, 0.22f));
+    auto m = toykit::SurfaceMaterial(
+        std::move(skin), {.glossiness = 0.92f, .specular = 0.9f, .rim = Color(0.6f, 0.7f, 1.0f, 0.22f)});
     return m;
 }
 
@@ -180,14 +177,12 @@ std::shared_ptr<tb::Material> LaneMaterial(float tilesAcross, float tilesAlong) 
                                          .boardTone = 0.07f,
                                          .seam = 0.22f,
                                          .seed = 8});
-    auto m = tb::Material::Create("Standard");
-    m->SetMainTexture(std::move(wood));
-    m->SetVector("_MainTex_ST", tb::Vector4(tilesAcross, tilesAlong, 0, 0));
-    m->SetFloat("_Glossiness", 0.85f);
-    m->SetFloat("_Specular", 0.5f);
     // The polish: seen at a grazing angle, far down the lane, the boards catch the room's light.
-    m->SetColor("_RimColor", Color(1.0f, 0.92f, 0.80f, 0.32f));
-    m->SetFloat("_RimPower", 3.0f);
+    auto m = toykit::SurfaceMaterial(std::move(wood), {.tiling = tb::Vector2(tilesAcross, tilesAlong),
+                                                       .glossiness = 0.85f,
+                                                       .specular = 0.5f,
+                                                       .rim = Color(1.0f, 0.92f, 0.80f, 0.32f),
+                                                       .rimPower = 3.0f});
     return m;
 }
 

@@ -103,12 +103,11 @@ std::shared_ptr<tb::Material> GrassMaterial(float tilesAcross, float tilesAlong)
         }
     }
     t->SetName("striped grass");
-    auto m = tb::Material::Create("Standard");
-    m->SetMainTexture(Finish(t, tb::Texture::Wrap::Repeat));
-    m->SetVector("_MainTex_ST", tb::Vector4(tilesAcross, tilesAlong, 0, 0));
-    m->SetFloat("_Glossiness", 0.12f);
-    m->SetFloat("_Specular", 0.04f);
-    m->SetColor("_RimColor", Color(0.8f, 1.0f, 0.7f, 0.06f));
+    auto m = toykit::SurfaceMaterial(Finish(t, tb::Texture::Wrap::Repeat),
+                                     {.tiling = tb::Vector2(tilesAcross, tilesAlong),
+                                      .glossiness = 0.12f,
+                                      .specular = 0.04f,
+                                      .rim = Color(0.8f, 1.0f, 0.7f, 0.06f)});
     return m;
 }
 
@@ -315,11 +314,8 @@ std::shared_ptr<tb::Material> BallMaterial() {
         }
     }
     t->SetName("football");
-    auto m = tb::Material::Create("Standard");
-    m->SetMainTexture(Finish(t, tb::Texture::Wrap::Repeat));
-    m->SetFloat("_Glossiness", 0.7f);
-    m->SetFloat("_Specular", 0.35f);
-    m->SetColor("_RimColor", Color(1, 1, 1, 0.12f));
+    auto m = toykit::SurfaceMaterial(Finish(t, tb::Texture::Wrap::Repeat),
+                                     {.glossiness = 0.7f, .specular = 0.35f, .rim = Color(1, 1, 1, 0.12f)});
     return m;
 }
 
@@ -342,10 +338,8 @@ std::shared_ptr<tb::Material> BoardMaterial() {
         }
     }
     t->SetName("pitch boards");
-    auto m = tb::Material::Create("Standard");
-    m->SetMainTexture(Finish(t, tb::Texture::Wrap::Repeat));
-    m->SetFloat("_Glossiness", 0.5f);
-    m->SetFloat("_Specular", 0.2f);
+    auto m =
+        toykit::SurfaceMaterial(Finish(t, tb::Texture::Wrap::Repeat), {.glossiness = 0.5f, .specular = 0.2f});
     return m;
 }
 

@@ -74,32 +74,29 @@ std::vector<tb::Prefab> CardTemplates(int layer) {
 }
 
 void BuildTable(float halfWidth, float halfDepth) {
-    auto baize = tb::Material::Create("Standard");
-    baize->SetMainTexture(toykit::MakeFeltTexture({.name = "memory baize",
-                                                   .color = Color(0.12f, 0.42f, 0.24f),
-                                                   .size = 128,
-                                                   .nap = 0.03f,
-                                                   .seed = 21}));
-    baize->SetVector("_MainTex_ST", tb::Vector4(halfWidth * 0.9f, halfDepth * 0.9f, 0, 0));
-    baize->SetFloat("_Glossiness", 0.08f);
-    baize->SetFloat("_Specular", 0.05f);
-    baize->SetColor("_RimColor", Color(0.6f, 1.0f, 0.7f, 0.05f));
+    auto baize = toykit::SurfaceMaterial(toykit::MakeFeltTexture({.name = "memory baize",
+                                                                  .color = Color(0.12f, 0.42f, 0.24f),
+                                                                  .size = 128,
+                                                                  .nap = 0.03f,
+                                                                  .seed = 21}),
+                                         {.tiling = tb::Vector2(halfWidth * 0.9f, halfDepth * 0.9f),
+                                          .glossiness = 0.08f,
+                                          .specular = 0.05f,
+                                          .rim = Color(0.6f, 1.0f, 0.7f, 0.05f)});
     const float top = -kCardThickness * 0.5f;
     Obj("Baize")
         .AtWorld({0.0f, top, 0.0f})
         .Mesh(tb::ProceduralMesh::Plane(2 * halfWidth, 2 * halfDepth, 1, 1), baize);
 
-    auto wood = tb::Material::Create("Standard");
-    wood->SetMainTexture(toykit::MakeWoodTexture({.name = "memory frame",
-                                                  .light = Color(0.62f, 0.36f, 0.18f),
-                                                  .dark = Color(0.40f, 0.20f, 0.09f),
-                                                  .width = 64,
-                                                  .height = 256,
-                                                  .boards = 1,
-                                                  .seed = 22}));
-    wood->SetFloat("_Glossiness", 0.8f);
-    wood->SetFloat("_Specular", 0.5f);
-    wood->SetColor("_RimColor", Color(1.0f, 0.85f, 0.7f, 0.25f));
+    auto wood = toykit::SurfaceMaterial(
+        toykit::MakeWoodTexture({.name = "memory frame",
+                                 .light = Color(0.62f, 0.36f, 0.18f),
+                                 .dark = Color(0.40f, 0.20f, 0.09f),
+                                 .width = 64,
+                                 .height = 256,
+                                 .boards = 1,
+                                 .seed = 22}),
+        {.glossiness = 0.8f, .specular = 0.5f, .rim = Color(1.0f, 0.85f, 0.7f, 0.25f)});
     const float rim = 0.5f, height = 0.28f;
     struct Rail {
         const char* name;

@@ -10,6 +10,7 @@
 #include "platform/math/Vector4.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture2D.h"
+#include "toys/kit/ToyMaterials.h"
 
 namespace GameAdd_StretchBall {
 
@@ -78,11 +79,8 @@ std::shared_ptr<tb::Texture2D> BallTexture(bool strained) {
 }
 
 std::shared_ptr<tb::Material> RubberMaterial(std::shared_ptr<tb::Texture> skin) {
-    auto m = tb::Material::Create("Standard");
-    m->SetMainTexture(std::move(skin));
-    m->SetFloat("_Glossiness", 0.80f);
-    m->SetFloat("_Specular", 0.55f);
-    m->SetColor("_RimColor", Color(1, 1, 1, 0.16f));
+    auto m = toykit::SurfaceMaterial(std::move(skin),
+                                     {.glossiness = 0.80f, .specular = 0.55f, .rim = Color(1, 1, 1, 0.16f)});
     return m;
 }
 
@@ -105,11 +103,8 @@ std::shared_ptr<tb::Material> FeltMaterial(float tiles) {
     t->SetWrap(tb::Texture::Wrap::Repeat);
     t->SetFilter(tb::Texture::Filter::Trilinear);
     t->Apply();
-    auto m = tb::Material::Create("Standard");
-    m->SetMainTexture(std::move(t));
-    m->SetVector("_MainTex_ST", tb::Vector4(tiles, tiles, 0, 0));
-    m->SetFloat("_Glossiness", 0.05f);
-    m->SetFloat("_Specular", 0.02f);
+    auto m = toykit::SurfaceMaterial(
+        std::move(t), {.tiling = tb::Vector2(tiles, tiles), .glossiness = 0.05f, .specular = 0.02f});
     return m;
 }
 
@@ -132,11 +127,8 @@ std::shared_ptr<tb::Material> RailMaterial() {
     t->SetWrap(tb::Texture::Wrap::Repeat);
     t->SetFilter(tb::Texture::Filter::Trilinear);
     t->Apply();
-    auto m = tb::Material::Create("Standard");
-    m->SetMainTexture(std::move(t));
-    m->SetFloat("_Glossiness", 0.58f);
-    m->SetFloat("_Specular", 0.32f);
-    m->SetColor("_RimColor", Color(1, 1, 1, 0.08f));
+    auto m = toykit::SurfaceMaterial(std::move(t),
+                                     {.glossiness = 0.58f, .specular = 0.32f, .rim = Color(1, 1, 1, 0.08f)});
     return m;
 }
 

@@ -51,12 +51,10 @@ std::shared_ptr<tb::Material> FeltMaterial(float tilesAcross, float tilesAlong) 
                                           .fibre = 0.12f,
                                           .nap = 0.06f,
                                           .seed = 23});
-    auto m = tb::Material::Create("Standard");
-    m->SetMainTexture(std::move(cloth));
-    m->SetVector("_MainTex_ST", tb::Vector4(tilesAcross, tilesAlong, 0, 0));
-    m->SetFloat("_Glossiness", 0.05f);
-    m->SetFloat("_Specular", 0.02f);
-    m->SetColor("_RimColor", Color(0.5f, 0.9f, 0.6f, 0.05f));
+    auto m = toykit::SurfaceMaterial(std::move(cloth), {.tiling = tb::Vector2(tilesAcross, tilesAlong),
+                                                        .glossiness = 0.05f,
+                                                        .specular = 0.02f,
+                                                        .rim = Color(0.5f, 0.9f, 0.6f, 0.05f)});
     return m;
 }
 
@@ -71,14 +69,12 @@ std::shared_ptr<tb::Material> WalnutMaterial() {
                                          .figure = 1.8f,
                                          .seam = 0.0f,
                                          .seed = 231});
-    auto m = tb::Material::Create("Standard");
-    m->SetMainTexture(std::move(wood));
-    m->SetVector("_MainTex_ST", tb::Vector4(1.5f, 1.0f, 0, 0));
     // Satin: seen from above the whole frame faces the light alike, so a sharp gloss would flare
     // along one side.
-    m->SetFloat("_Glossiness", 0.45f);
-    m->SetFloat("_Specular", 0.12f);
-    m->SetColor("_RimColor", Color(1.0f, 0.85f, 0.7f, 0.06f));
+    auto m = toykit::SurfaceMaterial(std::move(wood), {.tiling = tb::Vector2(1.5f, 1.0f),
+                                                       .glossiness = 0.45f,
+                                                       .specular = 0.12f,
+                                                       .rim = Color(1.0f, 0.85f, 0.7f, 0.06f)});
     return m;
 }
 
@@ -93,12 +89,9 @@ std::shared_ptr<tb::Material> FloorMaterial() {
                                          .boardTone = 0.12f,
                                          .seam = 0.5f,
                                          .seed = 232});
-    auto m = tb::Material::Create("Standard");
-    m->SetMainTexture(std::move(wood));
-    m->SetVector("_MainTex_ST", tb::Vector4(4.0f, 2.0f, 0, 0));
-    m->SetFloat("_Glossiness", 0.3f);
-    m->SetFloat("_Specular", 0.05f);
-    m->SetColor("_RimColor", Color(0, 0, 0, 0));
+    auto m = toykit::SurfaceMaterial(
+        std::move(wood),
+        {.tiling = tb::Vector2(4.0f, 2.0f), .glossiness = 0.3f, .specular = 0.05f, .rim = Color(0, 0, 0, 0)});
     return m;
 }
 

@@ -71,12 +71,14 @@ void BuildTable(Vector2 centre, Vector2 halfSize) {
     // Planes face +y; turned to face the camera down -z.
     const Vector3 facing{-90.0f, 0.0f, 0.0f};
     const float back = kCardThickness * 0.5f + 0.02f;
-    auto felt = tb::Material::Create("Standard");
-    felt->SetMainTexture(toykit::MakeFeltTexture(
-        {.name = "pairs felt", .color = Color(0.13f, 0.45f, 0.26f), .size = 128, .nap = 0.03f, .seed = 38}));
-    felt->SetVector("_MainTex_ST", tb::Vector4(halfSize.x * 0.9f, halfSize.y * 0.9f, 0, 0));
-    felt->SetFloat("_Glossiness", 0.08f);
-    felt->SetFloat("_Specular", 0.05f);
+    auto felt = toykit::SurfaceMaterial(toykit::MakeFeltTexture({.name = "pairs felt",
+                                                                 .color = Color(0.13f, 0.45f, 0.26f),
+                                                                 .size = 128,
+                                                                 .nap = 0.03f,
+                                                                 .seed = 38}),
+                                        {.tiling = tb::Vector2(halfSize.x * 0.9f, halfSize.y * 0.9f),
+                                         .glossiness = 0.08f,
+                                         .specular = 0.05f});
     Obj("Felt")
         .AtWorld({centre.x, centre.y, back})
         .Euler(facing)

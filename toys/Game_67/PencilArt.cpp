@@ -212,17 +212,15 @@ tb::Prefab BoxTemplate(int pencilLayer, float lookPitch) {
 }
 
 void BuildDesk() {
-    auto desk = tb::Material::Create("Standard");
-    desk->SetMainTexture(toykit::MakeWoodTexture({.name = "pencil desk",
-                                                  .light = Color(0.84f, 0.64f, 0.42f),
-                                                  .dark = Color(0.66f, 0.46f, 0.28f),
-                                                  .width = 256,
-                                                  .height = 256,
-                                                  .boards = 4,
-                                                  .seed = 67}));
-    desk->SetVector("_MainTex_ST", tb::Vector4(3.0f, 2.0f, 0, 0));
-    desk->SetFloat("_Glossiness", 0.6f);
-    desk->SetFloat("_Specular", 0.3f);
+    auto desk =
+        toykit::SurfaceMaterial(toykit::MakeWoodTexture({.name = "pencil desk",
+                                                         .light = Color(0.84f, 0.64f, 0.42f),
+                                                         .dark = Color(0.66f, 0.46f, 0.28f),
+                                                         .width = 256,
+                                                         .height = 256,
+                                                         .boards = 4,
+                                                         .seed = 67}),
+                                {.tiling = tb::Vector2(3.0f, 2.0f), .glossiness = 0.6f, .specular = 0.3f});
     Obj("Desk").AtWorld({0.0f, -0.01f, 2.0f}).Mesh(Mesh::Plane(36.0f, 24.0f, 1, 1), desk);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/mesh/ProceduralMesh.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture2D.h"
+#include "toys/kit/ToyMaterials.h"
 #include "toys/kit/ToyPalette.h"
 #include "toys/kit/mesh/Outline2D.h"
 
@@ -192,11 +193,8 @@ std::shared_ptr<tb::Material> PlankFloorMaterial() {
     t->SetWrap(tb::Texture::Wrap::Repeat);
     t->SetFilter(tb::Texture::Filter::Trilinear);
     t->Apply();
-    auto m = tb::Material::Create("Standard");
-    m->SetMainTexture(std::move(t));
-    m->SetVector("_MainTex_ST", tb::Vector4(2.5f, 3.5f, 0, 0));
-    m->SetFloat("_Glossiness", 0.45f);
-    m->SetFloat("_Specular", 0.2f);
+    auto m = toykit::SurfaceMaterial(
+        std::move(t), {.tiling = tb::Vector2(2.5f, 3.5f), .glossiness = 0.45f, .specular = 0.2f});
     return m;
 }
 

@@ -36,6 +36,17 @@ std::shared_ptr<tb::Material> PictureMaterial(std::shared_ptr<tb::Texture> pictu
     return m;
 }
 
+std::shared_ptr<tb::Material> SurfaceMaterial(std::shared_ptr<tb::Texture> texture, const SurfaceLook& look) {
+    auto m = tb::Material::Create("Standard");
+    m->SetMainTexture(std::move(texture));
+    if (look.tiling) m->SetVector("_MainTex_ST", tb::Vector4(look.tiling->x, look.tiling->y, 0, 0));
+    m->SetFloat("_Glossiness", look.glossiness);
+    m->SetFloat("_Specular", look.specular);
+    if (look.rim) m->SetColor("_RimColor", *look.rim);
+    if (look.rimPower) m->SetFloat("_RimPower", *look.rimPower);
+    return m;
+}
+
 std::shared_ptr<tb::Material> GlassMaterial(tb::Color color) {
     auto m = tb::Material::Create("Transparent");
     m->SetColor("_Color", color);
