@@ -39,27 +39,6 @@ constexpr int kDividerCell = 7;
 const Color kIvory(0.97f, 0.94f, 0.86f);
 const Color kPip(0.07f, 0.06f, 0.06f);
 
-// Where the pips of a half with `n` pips sit, in a cell of unit size centred on the origin.
-std::vector<Vector2> PipSpots(int n) {
-    const float a = 0.26f;
-    switch (n) {
-        case 1:
-            return {{0, 0}};
-        case 2:
-            return {{-a, a}, {a, -a}};
-        case 3:
-            return {{-a, a}, {0, 0}, {a, -a}};
-        case 4:
-            return {{-a, a}, {a, a}, {-a, -a}, {a, -a}};
-        case 5:
-            return {{-a, a}, {a, a}, {0, 0}, {-a, -a}, {a, -a}};
-        case 6:
-            return {{-a, a}, {a, a}, {-a, 0}, {a, 0}, {-a, -a}, {a, -a}};
-        default:
-            return {};
-    }
-}
-
 std::shared_ptr<tb::Texture2D> PipAtlas() {
     const float half = 0.5f * kCells;
     tb::SdfArt::Surface surface{64 * kCells, 64, half, kIvory};
@@ -67,7 +46,7 @@ std::shared_ptr<tb::Texture2D> PipAtlas() {
         painter.Fill([](Vector2) { return -1.0f; }, kIvory);
         for (int cell = 0; cell <= 6; ++cell) {
             const float cx = -half + 0.5f + static_cast<float>(cell);
-            for (Vector2 s : PipSpots(cell)) {
+            for (Vector2 s : PipSpots(cell, 0.26f)) {
                 const Vector2 c(cx + s.x, s.y);
                 // A drilled pip: a dark hollow with a faint lighter lip.
                 painter.Fill([c](Vector2 p) { return Sdf::Circle(p - c, 0.1f); }, Color(0.82f, 0.78f, 0.70f));
@@ -104,6 +83,26 @@ std::shared_ptr<tb::Mesh> FaceQuad(float x0, float x1, float y0, float y1, float
 }
 
 }  // namespace
+
+std::vector<Vector2> PipSpots(int n, float spacing) {
+    const float a = spacing;
+    switch (n) {
+        case 1:
+            return {{0, 0}};
+        case 2:
+            return {{-a, a}, {a, -a}};
+        case 3:
+            return {{-a, a}, {0, 0}, {a, -a}};
+        case 4:
+            return {{-a, a}, {a, a}, {-a, -a}, {a, -a}};
+        case 5:
+            return {{-a, a}, {a, a}, {0, 0}, {-a, -a}, {a, -a}};
+        case 6:
+            return {{-a, a}, {a, a}, {-a, 0}, {a, 0}, {-a, -a}, {a, -a}};
+        default:
+            return {};
+    }
+}
 
 std::shared_ptr<tb::Mesh> DominoMesh(int top, int bottom) {
     top = std::clamp(top, 0, 6);
@@ -147,12 +146,10 @@ std::shared_ptr<tb::Material> TableMaterial(float tilesAcross, float tilesAlong)
                                          .boardTone = 0.1f,
                                          .seam = 0.45f,
                                          .seed = 39});
-    auto m = tb::Material::Create("Standard");
-    m->SetMainTexture(std::move(wood));
-    m->SetVector("_MainTex_ST", tb::Vector4(tilesAcross, tilesAlong, 0, 0));
-    m->SetFloat("_Glossiness", 0.55f);
-    m->SetFloat("_Specular", 0.18f);
-    m->SetColor("_RimColor", Color(1.0f, 0.85f, 0.7f, 0.06f));
+    auto m = toykit::SurfaceMaterial(std::move(wood), {.tiling = tb::Vector2(tilesAcross, tilesAlong),
+                                                       .glossiness = 0.55f,
+                                                       .specular = 0.18f,
+                                                       .rim = Color(1.0f, 0.85f, 0.7f, 0.06f)});
     return m;
 }
 

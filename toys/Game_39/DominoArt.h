@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/math/Vector2.h"
+
 namespace tb {
 class AudioClip;
 class Material;
@@ -20,6 +22,9 @@ inline constexpr float kMarbleRadius = 0.12f;
 // An ivory domino standing on y = 0 (its origin at its middle), `top` and `bottom` pips (0-6) on
 // both faces; submesh 0 is the body, 1 the pips.
 std::shared_ptr<tb::Mesh> DominoMesh(int top, int bottom);
+// Where the pips of a half with `n` pips (0-6) sit about its centre, `spacing` from the middle
+// pip to the outer ones: the faces' atlas and the tile picture draw the same halves.
+std::vector<tb::Vector2> PipSpots(int n, float spacing);
 // The body's ivory and the faces' pips and dividing line.
 std::vector<std::shared_ptr<tb::Material>> DominoMaterials();
 

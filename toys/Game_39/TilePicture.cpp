@@ -5,6 +5,7 @@
 #include "platform/math/Color.h"
 #include "platform/ui/sprites/Sdf.h"
 #include "platform/ui/sprites/SdfPainter.h"
+#include "toys/Game_39/DominoArt.h"
 #include "toys/kit/tile/TileArt.h"
 
 namespace Game_39 {
@@ -35,24 +36,6 @@ Vector2 Local(Vector2 p, const Tile& t) {
 }
 float TileShape(Vector2 p, const Tile& t) {
     return Sdf::RoundBox(Local(p, t), kHalf, 0.05f);
-}
-
-std::vector<Vector2> Spots(int n) {
-    const float a = 0.105f;
-    switch (n) {
-        case 1:
-            return {{0, 0}};
-        case 2:
-            return {{-a, a}, {a, -a}};
-        case 3:
-            return {{-a, a}, {0, 0}, {a, -a}};
-        case 4:
-            return {{-a, a}, {a, a}, {-a, -a}, {a, -a}};
-        case 5:
-            return {{-a, a}, {a, a}, {0, 0}, {-a, -a}, {a, -a}};
-        default:
-            return {{-a, a}, {a, a}, {-a, 0}, {a, 0}, {-a, -a}, {a, -a}};
-    }
 }
 
 }  // namespace
@@ -89,7 +72,7 @@ void PaintTile(SdfPainter& painter) {
         for (int half = 0; half < 2; ++half) {
             const int n = half == 0 ? t.top : t.bottom;
             const float cy = half == 0 ? 0.25f : -0.25f;
-            for (Vector2 s : Spots(n)) {
+            for (Vector2 s : PipSpots(n, 0.105f)) {
                 const Vector2 c(s.x, cy + s.y);
                 painter.Fill([t, c](Vector2 p) { return Sdf::Circle(Local(p, t) - c, 0.04f); }, pip);
             }
