@@ -13,51 +13,58 @@ class AudioClip;
 class AudioSource;
 class Camera;
 class Rigidbody;
-class Text;
 class Transform;
 }  // namespace tb
+
+namespace toykit {
+class ToyCounter;
+}
 
 namespace Game_28 {
 
 class PetalScript;
 
-// The flower, whose children are its petals. A press holds the petal under it where it is; the
-// release plucks a petal still on the flower (the count goes up, a soft pop, and it falls), and
-// once the last has gone and something lands the flower grows them all back.
+// The flower, its petals its children. A petal pressed is held where it is; let go, a petal
+// still on the flower is plucked: it falls with a soft rustle and the count goes up. Once every
+// petal has been plucked, the next landing grows them all back.
 class FlowerGame : public tb::Component {
 public:
+    // Set in the scene.
     float rangeCheck = 100.0f;
-    int layerCheck = 0;
+    int layerCheck = ~0;
     tb::Ref<tb::Camera> mainCamera;
     tb::Ref<tb::AudioSource> audioSource;
     std::shared_ptr<tb::AudioClip> audioClip;
-    tb::Ref<tb::Text> textAll;
+    tb::Ref<toykit::ToyCounter> textAll;
+
+    // Petals still on the flower.
     int numberPetal = 0;
+    // The petal being held, and where it was grabbed (negated).
     tb::Ref<tb::Transform> tranActivities;
     tb::Ref<tb::Rigidbody> rigid_;
     tb::Vector3 rangeClick;
     std::vector<tb::Ref<PetalScript>> lstTrans;
-    // Where a plucked petal goes: a layer that meets the ground and fallen petals but not the
-    // flower, so a petal falling past the lower petals drops clear of them (-1: it stays).
-    int fallenLayer = -1;
 
+    // Petals plucked since the scene opened; writing it shows it on the label.
     int NumberAll() const { return numberAll_; }
     void SetNumberAll(int value);
 
     void Start() override;
     void Update() override;
-
-    // With every petal gone, all of them grow back (and a held one is let go).
+    // Something landed: with every petal plucked, the flower grows them back.
     void CheckEnd();
-
     void DumpFields(nlohmann::json& out) const override;
 
+    // Times the flower has grown its petals back.
+    int Regrowths() const { return regrowths_; }
+    PetalScript* Held() const;
+
 private:
-    void Pluck();
     void LetGo();
 
-    int numberAll_ = 0;
     toykit::ScenePress press_;
+    int numberAll_ = 0;
+    int regrowths_ = 0;
 };
 
 }  // namespace Game_28

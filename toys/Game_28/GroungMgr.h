@@ -7,11 +7,14 @@ namespace Game_28 {
 
 class FlowerGame;
 
-// The grass: whatever lands on it asks the flower whether every petal has gone.
+// The grass under the flower: whatever lands on it asks the flower whether all its petals are
+// down, so it can grow them back.
 class GroungMgr : public tb::Component {
 public:
+    // Set in the scene.
     tb::Ref<FlowerGame> flowerGame;
 
+    void Start() override;
     void OnCollisionEnter(const tb::Collision& collision) override;
 };
 

@@ -13,29 +13,42 @@ namespace Game_28 {
 
 class FlowerGame;
 
-// A petal of the flower: where it grows (its world pose on its first frame) and whether it is
-// still on the flower. A plucked petal that lands on a fallen one asks the flower whether it has
-// come to its end, as landing on the ground does. Falling, it sways from side to side.
+// One petal of the flower, a child of it: kinematic and weightless while it is on the flower,
+// a light body with drag once plucked, so it flutters down and settles on the grass.
 class PetalScript : public tb::Component {
 public:
+    // The world pose it grows back to, taken on its first frame.
     tb::Vector3 posStart;
     tb::Quaternion quaternionStart;
+    // Still on the flower.
     bool isDefault = true;
     tb::Ref<tb::Rigidbody> rigid;
-    tb::Ref<FlowerGame> flowerGame;
-    int restLayer = 0;
+
+    // How hard a falling petal is rocked from side to side (m/s²) and how fast (rad/s): drag
+    // alone would drop it straight down like a card.
+    float flutter = 5.0f;
+    float flutterRate = 6.5f;
 
     void Awake() override;
+    void Start() override;
     void FixedUpdate() override;
     void OnCollisionEnter(const tb::Collision& collision) override;
-
-    // Back on the flower: its pose and layer, kinematic, without gravity, not plucked.
-    void Regrow();
-
     void DumpFields(nlohmann::json& out) const override;
 
+    // Back on the flower at its first pose, held still.
+    void Regrow();
+    // Plucked: falling until it first comes down on something.
+    void Pluck();
+    // It came down on the grass, a leaf or a fallen petal. Only its first touch-down after the
+    // pluck is a landing: a petal already lying there that rocks and touches again is not.
+    void Land();
+    bool Landed() const { return landed_; }
+
 private:
+    FlowerGame* Flower() const;
+
     float phase_ = 0.0f;
+    bool landed_ = false;
 };
 
 }  // namespace Game_28

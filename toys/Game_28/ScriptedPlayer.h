@@ -6,8 +6,9 @@ class ToyPlayer;
 
 namespace Game_28 {
 
-// One move of the toy's scripted player (its manifest's `play`): a petal on the flower pressed
-// and let go, now and then held a while first, or a fallen petal picked up and dropped again.
+// One move of the toy's scripted player (its manifest's `play`): a petal still on the flower
+// plucked, a fallen petal picked up and dropped again, a press held a while, taps beside the
+// flower, and rests long enough for petals to land.
 void ScriptedMove(toykit::ToyPlayer& player);
 
 }  // namespace Game_28
