@@ -6,7 +6,6 @@
 #include "toys/Game_57/Bubble.h"
 #include "toys/Game_57/BubbleController.h"
 #include "toys/kit/play/ToyPlayer.h"
-#include "toys/kit/ui/ToyUi.h"
 
 namespace Game_57 {
 
@@ -37,9 +36,7 @@ void ScriptedMove(toykit::ToyPlayer& p) {
             p.Click("ToyCanvas/Shapes/ButtonColors");
             break;
         case 7:
-            p.Click("ToyCanvas/Swatches/Swatch_" +
-                    std::to_string(p.Below(static_cast<int>(toykit::ToyUi::SwatchColors().size()))) +
-                    "/Color");
+            p.ClickSwatch("ToyCanvas/Swatches");
             break;
         default:
             p.Idle();

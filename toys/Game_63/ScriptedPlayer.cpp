@@ -4,20 +4,8 @@
 #include <vector>
 
 #include "toys/kit/play/ToyPlayer.h"
-#include "toys/kit/ui/ToyUi.h"
 
 namespace Game_63 {
-
-namespace {
-
-std::string Swatch(int k) {
-    return "ToyCanvas/Swatches/Swatch_" + std::to_string(k) + "/Color";
-}
-int SwatchCount() {
-    return static_cast<int>(toykit::ToyUi::SwatchColors().size());
-}
-
-}  // namespace
 
 void ScriptedMove(toykit::ToyPlayer& p) {
     auto bubble = [&p] {
@@ -35,7 +23,7 @@ void ScriptedMove(toykit::ToyPlayer& p) {
             p.hand.Tap(p.AnyPoint());
             break;
         case 4:
-            p.Click(Swatch(p.Below(SwatchCount())));
+            p.ClickSwatch("ToyCanvas/Swatches");
             break;
         default:
             p.Idle();

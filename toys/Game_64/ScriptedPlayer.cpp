@@ -6,20 +6,8 @@
 #include "toys/Game_64/FidgetPopController.h"
 #include "toys/Game_64/PopCon.h"
 #include "toys/kit/play/ToyPlayer.h"
-#include "toys/kit/ui/ToyUi.h"
 
 namespace Game_64 {
-
-namespace {
-
-std::string Swatch(int k) {
-    return "ToyCanvas/Swatches/Swatch_" + std::to_string(k) + "/Color";
-}
-int SwatchCount() {
-    return static_cast<int>(toykit::ToyUi::SwatchColors().size());
-}
-
-}  // namespace
 
 void ScriptedMove(toykit::ToyPlayer& p) {
     static const std::vector<std::string> kShapes = {"Heart", "Star", "Circle", "Octopus"};
@@ -45,7 +33,7 @@ void ScriptedMove(toykit::ToyPlayer& p) {
             p.Click("ToyCanvas/Shapes/Shape_" + p.OneOf(kShapes));
             break;
         case 6:
-            p.Click(Swatch(p.Below(SwatchCount())));
+            p.ClickSwatch("ToyCanvas/Swatches");
             break;
         default:
             p.Idle();

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "toys/kit/ui/ToyUi.h"
 
 namespace toykit {
 
@@ -67,6 +68,11 @@ void ToyPlayer::Click(const std::string& path) {
     } else {
         ++refusedClicks;
     }
+}
+
+void ToyPlayer::ClickSwatch(const std::string& trayPath) {
+    const int k = Below(static_cast<int>(ToyUi::SwatchColors().size()));
+    Click(trayPath + "/Swatch_" + std::to_string(k) + "/Color");
 }
 
 bool ToyPlayer::TryClick(const std::string& path) {

@@ -59,6 +59,8 @@ public:
     // A click that is only made when the button is there, active and interactable; one the driver
     // refused would stop it for the rest of the run.
     bool TryClick(const std::string& path);
+    // One swatch, drawn at random, of the ToyUi::SwatchTray found at `trayPath`.
+    void ClickSwatch(const std::string& trayPath);
 
 private:
     tb::Rng rng_;
