@@ -83,6 +83,8 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_59::kManifest,
         &Game_28::kManifest,
         &FireExti::kManifest,
+        &Game_27::kManifest,
+        &Game_27::kFlatManifest,
     };
     // clang-format on
     return kToys;

@@ -1,0 +1,28 @@
+#include "toys/Game_27/Manifest.h"
+
+#include "toys/Game_27/Scene.h"
+#include "toys/Game_27/ScriptedPlayer.h"
+#include "toys/Game_27/TilePicture.h"
+#include "toys/Game_27/Tour.h"
+
+namespace Game_27 {
+
+constinit const toykit::ToyManifest kManifest{
+    .scene = "Game_27",
+    .title = "Number Slide",
+    .build = BuildScene,
+    .tile = kTilePicture,
+    .play = ScriptedMove,
+    .tour = kTour,
+};
+
+constinit const toykit::ToyManifest kFlatManifest{
+    .scene = kFlatScene,
+    .title = "Slide Tiles",
+    .build = BuildFlatScene,
+    .tile = kFlatTilePicture,
+    .play = ScriptedFlatMove,
+    .tour = kFlatTour,
+};
+
+}  // namespace Game_27

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "toys/kit/ToyManifest.h"
+
+namespace Game_27 {
+
+// The number slide puzzle, as the catalogue lists it.
+extern const toykit::ToyManifest kManifest;
+// Its flat board.
+extern const toykit::ToyManifest kFlatManifest;
+
+}  // namespace Game_27
