@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/CreationOrder.h"
+
 namespace tb {
+
+Mesh::Mesh() : creationOrder_(NextCreationOrder()) {}
+
+Mesh::Mesh(std::string name) : creationOrder_(NextCreationOrder()), name_(std::move(name)) {}
 
 std::shared_ptr<Mesh> Mesh::Clone() const {
     auto copy = std::make_shared<Mesh>(name_);

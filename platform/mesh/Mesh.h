@@ -49,8 +49,8 @@ public:
 // again after drawing rather than keeping the reference across frames.
 class Mesh {
 public:
-    Mesh() = default;
-    explicit Mesh(std::string name) : name_(std::move(name)) {}
+    Mesh();
+    explicit Mesh(std::string name);
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
@@ -62,6 +62,8 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    // Grows with every mesh made (a clone included); see NextCreationOrder.
+    uint64_t CreationOrder() const { return creationOrder_; }
 
     const std::vector<Vector3>& Vertices() const { return vertices_; }
     // Recalculated first when RecalculateNormalsBeforeDraw asked for it.
@@ -154,6 +156,7 @@ private:
     }
     void WeldNormals();
 
+    uint64_t creationOrder_;
     std::string name_;
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;

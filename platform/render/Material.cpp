@@ -1,5 +1,7 @@
 #include "platform/render/Material.h"
 
+#include "platform/base/CreationOrder.h"
+
 namespace tb {
 
 namespace {
@@ -19,7 +21,8 @@ BlendFactor ToFactor(int v, BlendFactor fallback) {
 }
 }  // namespace
 
-Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {
+Material::Material(std::shared_ptr<Shader> shader)
+    : creationOrder_(NextCreationOrder()), shader_(std::move(shader)) {
     name_ = shader_ ? shader_->Name() : "Material";
 }
 

@@ -31,6 +31,8 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    // Grows with every material made (a clone included); see NextCreationOrder.
+    uint64_t CreationOrder() const { return creationOrder_; }
     const std::shared_ptr<Shader>& GetShader() const { return shader_; }
     void SetShader(std::shared_ptr<Shader> shader);
 
@@ -73,6 +75,7 @@ public:
 private:
     void Set(std::string_view name, MaterialProperties::Value value);
 
+    uint64_t creationOrder_;
     std::string name_;
     std::shared_ptr<Shader> shader_;
     MaterialProperties properties_;

@@ -391,14 +391,21 @@ void RenderSystem::Collect(Camera& camera, CameraPass& pass) {
         d.distance = Vector3::Dot(pos - eye, forward);
         (d.queue < RenderQueue::FirstTransparent ? pass.opaque : pass.transparent).push_back(&d);
     }
+    // Grouped by shader, material and mesh for fewer state changes and longer instanced runs, by
+    // the order they were made rather than by address: coplanar faces (where two rails cross, a
+    // decal on its board) show whichever is drawn first, and addresses depend on what earlier
+    // scenes left in the heap. The draw's place in the list settles the last ties.
     std::sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem* a, const DrawItem* b) {
         if (a->queue != b->queue) return a->queue < b->queue;
         const Shader* sa = a->material->GetShader().get();
         const Shader* sb = b->material->GetShader().get();
-        if (sa != sb) return sa < sb;
-        if (a->material != b->material) return a->material < b->material;
-        if (a->mesh != b->mesh) return a->mesh < b->mesh;
-        return a->distance < b->distance;
+        const uint64_t oa = sa ? sa->CreationOrder() : 0;
+        const uint64_t ob = sb ? sb->CreationOrder() : 0;
+        if (oa != ob) return oa < ob;
+        if (a->material != b->material) return a->material->CreationOrder() < b->material->CreationOrder();
+        if (a->mesh != b->mesh) return a->mesh->CreationOrder() < b->mesh->CreationOrder();
+        if (a->distance != b->distance) return a->distance < b->distance;
+        return a < b;
     });
     std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
                      [](const DrawItem* a, const DrawItem* b) {

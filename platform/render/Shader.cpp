@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/base/CreationOrder.h"
 #include "platform/base/Log.h"
 #include "platform/render/BuiltinShaders.h"
 
@@ -36,7 +37,10 @@ void EnsureBuiltins() {
 }  // namespace
 
 Shader::Shader(std::string name, std::vector<Pass> passes, Options options)
-    : name_(std::move(name)), passes_(std::move(passes)), options_(std::move(options)) {
+    : creationOrder_(NextCreationOrder()),
+      name_(std::move(name)),
+      passes_(std::move(passes)),
+      options_(std::move(options)) {
     gpu_.resize(passes_.size() * 2);
 }
 

@@ -76,6 +76,8 @@ public:
 
     Shader(std::string name, std::vector<Pass> passes, Options options);
     const std::string& Name() const { return name_; }
+    // Grows with every shader registered; see NextCreationOrder.
+    uint64_t CreationOrder() const { return creationOrder_; }
     int PassCount() const { return static_cast<int>(passes_.size()); }
     const Pass& GetPass(int index) const { return passes_[static_cast<size_t>(index)]; }
     int RenderQueue() const { return options_.renderQueue; }
@@ -90,6 +92,7 @@ public:
     void SetGpuData(int slot, std::unique_ptr<ShaderGpuData> data) const;
 
 private:
+    uint64_t creationOrder_;
     std::string name_;
     std::vector<Pass> passes_;
     Options options_;

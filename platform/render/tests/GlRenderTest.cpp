@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <span>
 
 #include "platform/base/ScopedLogCapture.h"
@@ -313,6 +314,40 @@ TEST_F(GlRender, RunsOfOneMeshAndMaterialDrawAsOneInstancedCall) {
     EXPECT_EQ(render->Stats().triangles, 5 * 12);
     for (const Vector3& p : spots) EXPECT_GT(PixelAt(*cam, p).g, 0.85f);
     EXPECT_GT(PixelAt(*cam, {0, 0, 0}).g, 0.85f) << "the mirrored cube shows its front faces";
+}
+
+// Two coplanar quads show whichever is drawn last (the depth test passes equal depths), so the
+// order of opaque draws must not follow where their materials happen to live in memory, which
+// depends on everything the heap held before.
+TEST_F(GlRender, CoplanarFacesDrawInTheOrderTheirMaterialsWereMadeWhereverTheyLive) {
+    Camera* cam = MakeCamera({0, 10, 0});
+    cam->GetTransform().SetEulerAngles({90, 0, 0});
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(3);
+    // Four materials in one block, so their addresses are known; the process keeps the block.
+    alignas(Material) static std::byte slots[4][sizeof(Material)];
+    auto at = [](int slot, Color c) {
+        auto* m = new (slots[slot]) Material(Shader::Find("Unlit"));
+        m->SetColor("_Color", c);
+        return std::shared_ptr<Material>(m, [](Material* dead) { dead->~Material(); });
+    };
+    auto quad = ProceduralMesh::Plane(1.5f, 1.5f);
+    // Red is made first on both sides; on the left it also lives first, on the right last.
+    const std::shared_ptr<Material> leftRed = at(0, Color::red());
+    const std::shared_ptr<Material> leftGreen = at(1, Color::green());
+    const std::shared_ptr<Material> rightRed = at(3, Color::red());
+    const std::shared_ptr<Material> rightGreen = at(2, Color::green());
+    Solid(quad, leftRed, {-1, 0, 0});
+    Solid(quad, leftGreen, {-1, 0, 0});
+    Solid(quad, rightRed, {1, 0, 0});
+    Solid(quad, rightGreen, {1, 0, 0});
+    engine->RunFrames(1);
+    const Color left = PixelAt(*cam, {-1, 0, 0});
+    const Color right = PixelAt(*cam, {1, 0, 0});
+    EXPECT_GT(left.g, 0.9f) << "the material made last is drawn last";
+    EXPECT_LT(left.r, 0.1f);
+    EXPECT_GT(right.g, 0.9f) << "the same order with the addresses the other way round";
+    EXPECT_LT(right.r, 0.1f);
 }
 
 TEST_F(GlRender, ALightWithShadowsDarkensWhatACasterHides) {
