@@ -3,8 +3,8 @@
 
 #include "platform/base/Random.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
-#include "toys/FireExti/Flame.h"
 #include "toys/FireExti/GameController.h"
 #include "toys/FireExti/Manifest.h"
 #include "toys/FireExti/MoveEx.h"
@@ -14,24 +14,24 @@
 namespace FireExti {
 namespace {
 
-// The same quiet moment at every count: a set of 3 to 7 fires burns at any time, so the rest
-// puts out the one burning (its fires moved into the spray) with the game's draws seeded alike,
-// and the set that follows is the same set every time.
+// A set holds three to seven fires, so a count is only comparable at the start of a set drawn
+// alike: every fire still burning is brought into the spray and put out, the next set drawn from
+// one seed, then the mist and steam settle.
 void Rest(toykit::ToyPlayer& p) {
-    auto* nozzle = tb::FindObjectOfType<MoveEx>();
-    GameController* game = GameController::Instance.Get();
-    if (!nozzle || !game) return;
-    const int set = game->Sets();
-    tb::Random::InitState(2601);
-    const tb::Vector3 n = nozzle->GetTransform().Position();
-    for (Flame* f : tb::FindObjectsOfType<Flame>()) {
-        f->GetTransform().SetPosition({n.x, n.y - 0.6f, GameController::kWallDepth});
+    GameController* controller = GameController::Instance.Get();
+    MoveEx* nozzle = tb::FindObjectOfType<MoveEx>();
+    if (controller && nozzle && controller->currentTotalFlame > 0) {
+        const tb::Vector3 aim = nozzle->GetTransform().Position() + tb::Vector3(0.0f, -0.55f, 0.0f);
+        for (tb::SceneObject* fire : controller->Burning()) {
+            fire->GetTransform().SetPosition({aim.x, aim.y, GameController::kFireDepth});
+        }
+        tb::Random::InitState(2601);
+        const int before = controller->totalFlame;
+        p.hand.PressAt(p.hand.ScreenSize() * 0.5f);
+        for (int i = 0; i < 400 && controller->totalFlame == before; ++i) p.hand.Step();
+        p.hand.Release();
     }
-    p.hand.Step();
-    p.hand.PressAt(p.hand.ScreenSize() * 0.5f);
-    for (int i = 0; i < 600 && game->Sets() == set; ++i) p.hand.Step();
-    p.hand.Release();
-    p.hand.StepSeconds(1.0f);
+    p.hand.StepSeconds(2.0f);
 }
 
 TEST(Soak, FireExti) {

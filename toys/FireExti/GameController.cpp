@@ -4,23 +4,13 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/math/Quaternion.h"
+#include "platform/render/ParticleSystem.h"
+#include "toys/FireExti/ScreenShape.h"
 
 namespace FireExti {
-
-bool GameController::IsTablet(float heightOverWidth) {
-    return heightOverWidth >= 1.33f && heightOverWidth <= 1.7f;
-}
-
-GameController::Area GameController::FireArea(bool tablet) {
-    return tablet ? Area{-1.0f, 1.0f, -0.7f, 1.55f} : Area{-0.5f, 0.6f, -0.7f, 1.5f};
-}
-
-GameController::Area GameController::NozzleArea(bool tablet) {
-    return tablet ? Area{-0.6f, 0.65f, 0.138f, 1.72f} : Area{-0.35f, 0.4f, 0.215f, 1.72f};
-}
 
 void GameController::Awake() {
     if (Instance && Instance.Get() != this) {
@@ -30,58 +20,66 @@ void GameController::Awake() {
     Instance.Set(this);
 }
 
+void GameController::Start() {
+    if (Instance.Get() != this) return;
+    const Area area = FireArea(ScreenShape());
+    xMin = area.xMin;
+    xMax = area.xMax;
+    yMin = area.yMin;
+    yMax = area.yMax;
+    if (objectPrefabs.empty()) tb::LogError("FireExti: no fire templates; the wall stays bare");
+    StartSet();
+}
+
 void GameController::OnDestroy() {
     Instance.Clear(this);
 }
 
-void GameController::Start() {
-    const float w = static_cast<float>(tb::Screen::Width());
-    const float h = static_cast<float>(tb::Screen::Height());
-    const Area a = FireArea(w > 0.0f && IsTablet(h / w));
-    xMin = a.xMin;
-    xMax = a.xMax;
-    yMin = a.yMin;
-    yMax = a.yMax;
-    if (objectPrefabs.empty()) tb::LogError("FireExti: no fire templates; no fires burn");
-    StartSet();
-}
-
 void GameController::StartSet() {
-    flameOff = 0;
-    if (objectPrefabs.empty()) {
-        currentTotalFlame = 0;
-        return;
-    }
-    ++sets_;
-    const int wanted = tb::Random::Range(3, 8);
-    // Only the fires made count: a set waiting for one that was never lit would burn for ever.
-    currentTotalFlame = 0;
-    for (int i = 0; i < wanted; ++i) {
+    fires_.clear();
+    currentTotalFlame = tb::Random::Range(kFewestFires, kMostFires + 1);
+    if (objectPrefabs.empty()) return;
+    int made = 0;
+    for (int i = 0; i < currentTotalFlame; ++i) {
         const tb::Prefab& kind =
             objectPrefabs[static_cast<size_t>(tb::Random::Range(0, static_cast<int>(objectPrefabs.size())))];
-        const tb::Vector3 at(tb::Random::Range(xMin, xMax), tb::Random::Range(yMin, yMax), kWallDepth);
-        if (kind && kind.Instantiate(at, tb::Quaternion::identity())) {
-            ++currentTotalFlame;
-        } else {
-            tb::LogOnce("FireExti.BadTemplate", tb::LogLevel::Error,
-                        "FireExti: a fire template made nothing");
+        const tb::Vector3 at(tb::Random::Range(xMin, xMax), tb::Random::Range(yMin, yMax), kFireDepth);
+        tb::SceneObject* fire = kind ? kind.Instantiate(at, tb::Quaternion::identity()) : nullptr;
+        // A fire that can never shrink would hold its set open for ever: it is not laid.
+        if (fire && !fire->GetComponent<tb::ParticleSystem>()) {
+            tb::LogOnce("FireExti.FireWithoutFlames", tb::LogLevel::Error,
+                        "FireExti: a fire template has no particle system; it is left out");
+            tb::Destroy(fire);
+            fire = nullptr;
         }
+        if (!fire) continue;
+        fires_.emplace_back(fire);
+        ++made;
     }
+    currentTotalFlame = made;
 }
 
 void GameController::FlameOff() {
-    ++flameOff;
-    if (flameOff >= currentTotalFlame) {
-        totalFlame += flameOff;
-        flameOff = 0;
-        StartSet();
+    flameOff += 1;
+    if (flameOff != currentTotalFlame) return;
+    totalFlame += currentTotalFlame;
+    flameOff = 0;
+    StartSet();
+}
+
+std::vector<tb::SceneObject*> GameController::Burning() const {
+    std::vector<tb::SceneObject*> out;
+    for (const auto& f : fires_) {
+        if (tb::SceneObject* fire = f.Get(); fire && fire->ActiveSelf()) out.push_back(fire);
     }
+    return out;
 }
 
 void GameController::DumpFields(nlohmann::json& out) const {
     out["flameOff"] = flameOff;
     out["currentTotalFlame"] = currentTotalFlame;
     out["totalFlame"] = totalFlame;
+    out["burning"] = Burning().size();
 }
 
 }  // namespace FireExti

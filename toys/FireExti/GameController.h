@@ -3,29 +3,29 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Templates.h"
 #include "toys/kit/ClassInstance.h"
 
+namespace tb {
+class SceneObject;
+}
+
 namespace FireExti {
 
-// Lights sets of fires on the wall: each set is 3 to 7 copies of random fire templates at
-// random places of the area, at depth −3.93. When every fire of a set is out, the set's count
-// goes to the total and a new set starts. The first one made is `Instance`; a later one
-// destroys its own object.
+// Lays sets of fires on the wall: three to seven copies of its templates at random places in the
+// fire area, and a fresh set as soon as the last fire of one is out. The first controller of a
+// scene is the class-wide instance; a later one removes its own object.
 class GameController : public tb::Component {
 public:
     static inline toykit::ClassInstance<GameController> Instance;
-    static constexpr float kWallDepth = -3.93f;
 
-    struct Area {
-        float xMin, xMax, yMin, yMax;
-    };
-    // A tablet's shape (height / width within [1.33, 1.7]) gives the wider areas.
-    static bool IsTablet(float heightOverWidth);
-    static Area FireArea(bool tablet);
-    static Area NozzleArea(bool tablet);
+    static constexpr float kFireDepth = -3.93f;
+    static constexpr int kFewestFires = 3;
+    static constexpr int kMostFires = 7;
 
-    // Set in the scene.
+    // Set in the scene: the kinds of fire. Each copy's name holds "Fire"; it carries a particle
+    // system (the flames, whose start-size multiplier is its strength) and a collider.
     std::vector<tb::Prefab> objectPrefabs;
 
     float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
@@ -38,14 +38,15 @@ public:
     void OnDestroy() override;
     void DumpFields(nlohmann::json& out) const override;
 
-    void StartSet();
-    // A fire of the set went out.
+    // A fire of the current set has gone out; the last one starts the next set.
     void FlameOff();
-
-    int Sets() const { return sets_; }
+    // The fires of the current set still burning (tests, the soak's counts).
+    std::vector<tb::SceneObject*> Burning() const;
 
 private:
-    int sets_ = 0;
+    void StartSet();
+
+    std::vector<tb::Ref<tb::SceneObject>> fires_;
 };
 
 }  // namespace FireExti

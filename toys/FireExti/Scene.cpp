@@ -6,17 +6,20 @@
 #include "platform/audio/synth/Synth.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector4.h"
 #include "platform/mesh/ProceduralMesh.h"
 #include "platform/mesh/Sweep.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/render/AnimationCurve.h"
-#include "platform/render/Gradient.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/sprites/Sprites.h"
 #include "toys/FireExti/FireArt.h"
 #include "toys/FireExti/GameController.h"
 #include "toys/FireExti/MoveEx.h"
@@ -25,7 +28,7 @@
 #include "toys/kit/ToyStage.h"
 #include "toys/kit/build/Obj.h"
 #include "toys/kit/build/SoundSource.h"
-#include "toys/kit/ui/ToyCounter.h"
+#include "toys/kit/sound/SoundLayers.h"
 #include "toys/kit/ui/ToyUi.h"
 
 namespace FireExti {
@@ -36,123 +39,130 @@ using tb::Color;
 using tb::Vector3;
 using toykit::Obj;
 
-constexpr float kNozzleDepth = -5.0f;
-constexpr float kPitch = 25.0f;
+constexpr float kWallZ = -3.8f;
+constexpr float kNozzleZ = -6.3f;
+// The spray meets the wall this far below the horn's swivel; the trigger is a block of the
+// wall's depth around that spot, wide enough that the nozzle's area reaches every place a fire
+// can burn (down to y -0.7 with the nozzle no lower than 0.138, out to x +-1 with it at +-0.65).
+constexpr float kAimDrop = 0.55f;
+const Vector3 kTriggerSize{0.8f, 0.8f, 0.6f};
 
-tb::ParticleSystem* AddMist(Obj& mouth) {
-    auto* p = mouth.Add<tb::ParticleSystem>();
-    p->looping = true;
-    p->playOnAwake = false;
-    p->duration = 1.0f;
-    p->rateOverTime = 110.0f;
-    p->shape = tb::ParticleSystem::Shape::Cone;
-    p->shapeAngle = 16.0f;
-    p->shapeRadius = 0.03f;
-    p->simulationSpace = tb::ParticleSystem::Space::World;
-    p->startSpeed = tb::MinMaxFloat(2.6f, 3.6f);
-    p->startLifetime = tb::MinMaxFloat(0.3f, 0.45f);
-    p->startSize = tb::MinMaxFloat(0.06f, 0.1f);
-    p->startRotation = tb::MinMaxFloat(0.0f, 360.0f);
-    p->startColor = Color(0.95f, 0.97f, 1.0f, 0.55f);
-    p->damping = 1.5f;
-    p->maxParticles = 80;
-    p->sizeOverLifetime = tb::AnimationCurve::Linear(0.0f, 0.5f, 1.0f, 4.0f);
-    p->colorOverLifetime = tb::Gradient({{0, Color::white()}}, {{0, 0.9f}, {0.6f, 0.6f}, {1, 0}});
-    return p;
+void BuildWall() {
+    auto bricks = toykit::PictureMaterial(BrickTexture(), 0.08f);
+    bricks->SetVector("_MainTex_ST", tb::Vector4(17.0f, 20.5f, 0.0f, 0.0f));
+    Obj("Wall")
+        .AtWorld({0.0f, 0.3f, kWallZ})
+        .Euler({-90.0f, 0.0f, 0.0f})
+        .Mesh(tb::ProceduralMesh::Plane(10.0f, 8.0f, 1, 1), bricks);
 }
 
-MoveEx* BuildNozzle(const GameController::Area& area) {
-    Obj nozzle("Nozzle");
-    nozzle.AtWorld({0.5f * (area.xMin + area.xMax), 0.8f, kNozzleDepth}).Body(1.0f);
-    nozzle->GetComponent<tb::Rigidbody>()->SetIsKinematic(true);
-    // Where the mist meets the wall, at the fires' depth.
-    Obj("Spray", nozzle)
-        .Box({0.0f, -0.58f, GameController::kWallDepth - kNozzleDepth}, {0.9f, 1.0f, 0.6f})
-        .Trigger();
-    Obj horn("Horn", nozzle);
-    horn.Euler({kPitch, 0.0f, 0.0f}).Scale(1.4f);
-    const auto red = toykit::PlasticMaterial(Color(0.86f, 0.1f, 0.08f), 0.75f);
-    const auto black = toykit::PlasticMaterial(Color(0.08f, 0.08f, 0.09f), 0.45f);
-    // The horn along +z, flaring to its mouth.
-    Obj("Cone", horn)
-        .At({0.0f, 0.0f, 0.05f})
-        .Euler({90.0f, 0.0f, 0.0f})
-        .Mesh(tb::ProceduralMesh::Frustum(0.035f, 0.11f, 0.34f, 32), red);
-    Obj("Rim", horn)
-        .At({0.0f, 0.0f, 0.225f})
-        .Euler({90.0f, 0.0f, 0.0f})
-        .Mesh(tb::ProceduralMesh::Torus(0.11f, 0.012f, 32, 8), black);
-    Obj("Grip", horn)
-        .At({0.0f, 0.0f, -0.16f})
-        .Euler({90.0f, 0.0f, 0.0f})
-        .Mesh(tb::ProceduralMesh::RoundedCylinder(0.045f, 0.16f, 0.02f), black);
-    // From the grip's back down and out of sight.
-    const std::vector<Vector3> hose = {{0.0f, 0.09f, -0.21f},
-                                       {0.0f, 0.02f, -0.32f},
-                                       {0.03f, -0.3f, -0.38f},
-                                       {0.1f, -1.2f, -0.36f},
-                                       {0.18f, -3.0f, -0.3f}};
-    Obj("Hose", nozzle).Mesh(tb::ProceduralMesh::Tube(hose, 0.028f, 12), black);
-    Obj mouth("Mist", horn);
-    mouth.At({0.0f, 0.0f, 0.23f});
-    AddMist(mouth);
+// Where the horn's mouth sits, to the right of and nearer the wall than the swivel's point, so the
+// horn is seen from the side as it points across at the spot the spray meets the wall.
+const Vector3 kMouth{0.24f, -0.4f, 0.95f};
+constexpr float kHornLength = 0.78f;
 
-    auto* hiss = toykit::AddSoundSource(*nozzle,
-                                        tb::Synth::Hiss({.seed = 2601,
-                                                         .pitch = 1.1f,
-                                                         .wetness = 0.05f,
-                                                         .speed = 0.9f,
-                                                         .seconds = 2.0f,
-                                                         .name = "fire.hiss"}),
-                                        {.loop = true, .volume = 0.8f});
-    auto* move = nozzle.Add<MoveEx>();
-    move->soundEx = hiss;
-    return move;
+tb::Quaternion AimRotation() {
+    const Vector3 aim(0.0f, -kAimDrop, GameController::kFireDepth - kNozzleZ);
+    return tb::Quaternion::LookRotation((aim - kMouth).Normalized());
+}
+
+// The horn on its swivel, the black cuff and the hose running down out of the picture.
+void BuildHorn(Obj& nozzle) {
+    const auto red = toykit::PlasticMaterial(Color(0.86f, 0.1f, 0.08f), 0.8f);
+    const auto rubber = toykit::PlasticMaterial(Color(0.08f, 0.08f, 0.09f), 0.35f);
+    const auto steel = toykit::PlasticMaterial(Color(0.72f, 0.73f, 0.75f), 0.9f);
+    const tb::Quaternion aim = AimRotation();
+    const Vector3 back = kMouth - aim * Vector3(0.0f, 0.0f, kHornLength);
+    Obj horn("Horn", nozzle);
+    horn.At(back)
+        .Rotation(aim * tb::Quaternion::Euler(90.0f, 0.0f, 0.0f))
+        .Scale({1.0f, kHornLength / 0.43f, 1.0f});
+    horn.Mesh(HornMesh(), red);
+    Obj("Cuff", horn).At({0.0f, -0.03f, 0.0f}).Mesh(tb::ProceduralMesh::Cylinder(0.064f, 0.06f, 24), steel);
+    Obj("Grip", horn).At({0.0f, -0.12f, 0.0f}).Mesh(tb::ProceduralMesh::Cylinder(0.058f, 0.14f, 20), rubber);
+    const Vector3 d = aim * Vector3(0.0f, 0.0f, 1.0f);
+    const Vector3 from = back - d * 0.18f;
+    std::vector<Vector3> hose;
+    // Back along the horn a little, then bending down and toward the viewer out of the picture.
+    const Vector3 a = from, b = from - d * 0.35f, c = from + Vector3(0.2f, -1.2f, -0.7f),
+                  e = from + Vector3(0.3f, -3.6f, -0.9f);
+    for (int i = 0; i <= 16; ++i) {
+        const float t = static_cast<float>(i) / 16.0f, u = 1.0f - t;
+        hose.push_back(a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + e * (t * t * t));
+    }
+    Obj("Hose", nozzle).Mesh(tb::ProceduralMesh::Tube(hose, 0.05f, 18), rubber);
+}
+
+std::shared_ptr<tb::AudioClip> HissClip() {
+    return tb::Synth::Hiss({.seed = 2601,
+                            .pitch = 0.85f,
+                            .size = 0.7f,
+                            .wetness = 0.15f,
+                            .speed = 0.8f,
+                            .seconds = 3.0f,
+                            .name = "fire-extinguisher.hiss"});
+}
+
+std::shared_ptr<tb::AudioClip> SizzleClip() {
+    return tb::Synth::Breath(
+        {.seed = 2603, .exhale = true, .size = 0.3f, .seconds = 0.45f, .name = "fire-extinguisher.sizzle"});
 }
 
 }  // namespace
 
-void BuildExtinguisher(const ExtinguisherOptions& options) {
-    toykit::BuildToyStage({.cameraPosition = {0.0f, 0.5f, -8.2f},
-                           .lookAt = {0.0f, 0.42f, -3.93f},
-                           .fieldOfView = 46.0f,
-                           .top = Color(0.2f, 0.12f, 0.1f),
-                           .bottom = Color(0.12f, 0.08f, 0.07f),
-                           .lightEuler = {28.0f, 18.0f, 0.0f},
-                           .backdropDistance = 4.0f});
-    Obj wall("Wall");
-    auto brickPicture = BrickTexture();
-    brickPicture->SetWrap(tb::Texture::Wrap::Repeat);
-    auto bricks = toykit::PictureMaterial(brickPicture, 0.15f);
-    bricks->SetVector("_MainTex_ST", tb::Vector4(2.3f, 4.6f, 0.0f, 0.0f));
-    Obj("Bricks", wall)
-        .AtWorld({0.0f, 0.4f, -3.85f})
-        .Euler({-90.0f, 0.0f, 0.0f})
-        .Mesh(tb::ProceduralMesh::Plane(3.2f, 6.4f), bricks);
-
+void BuildFireExti(const SceneOptions& options) {
     Obj toy("FireExtinguisher");
+    tb::AudioSource* crackle = toykit::AddSoundSource(
+        *toy,
+        tb::Synth::Fire(
+            {.seed = 2602, .seconds = 6.0f, .intensity = 0.6f, .name = "fire-extinguisher.crackle"}),
+        {.loop = true, .volume = 0.55f});
+
+    Obj nozzle("Nozzle");
+    nozzle.AtWorld({0.0f, 0.7f, kNozzleZ});
+    tb::AudioSource* hiss = toykit::AddSoundSource(*nozzle, HissClip(), {.loop = true, .volume = 0.8f});
+    Obj steam("Steam");
+    tb::AudioSource* sizzle = toykit::AddSoundSource(*steam, nullptr, {.volume = 0.7f});
+    toykit::AddToyChassis(*toy, {hiss, sizzle}, {crackle});
+
+    tb::Camera* camera = toykit::BuildToyStage({.cameraPosition = {0.05f, 2.3f, -10.5f},
+                                                .lookAt = {0.05f, 0.3f, -3.9f},
+                                                .fieldOfView = 31.0f,
+                                                .top = Color(0.2f, 0.16f, 0.15f),
+                                                .bottom = Color(0.12f, 0.1f, 0.1f),
+                                                .lightEuler = {28.0f, -18.0f, 0.0f}});
+    (void)camera;
+    BuildWall();
+
     auto* controller = toy.Add<GameController>();
-    for (const auto& [name, size] : {std::pair{"Fire", 1.0f}, std::pair{"FireSmall", 0.75f}}) {
-        const bool second = options.twoColliderFires;
-        controller->objectPrefabs.emplace_back([name, size, second](tb::Transform* parent) {
-            tb::SceneObject* fire = MakeFire(parent, name, size);
-            if (second) fire->AddComponent<tb::SphereCollider>()->SetRadius(0.12f);
-            return fire;
-        });
-    }
+    controller->objectPrefabs = options.useOwnKinds ? options.fireKinds : FireKinds();
 
-    MoveEx* nozzle = BuildNozzle(GameController::NozzleArea(false));
-    // The hiss follows the sound switch.
-    toykit::AddToyChassis(*toy, {nozzle->soundEx});
+    BuildHorn(nozzle);
+    Obj mist("Spray", nozzle);
+    mist.At(kMouth).Rotation(AimRotation());
+    AddMist(*mist);
+    nozzle.Box({0.0f, -kAimDrop, GameController::kFireDepth - kNozzleZ}, kTriggerSize).Trigger();
+    nozzle.Get()->AddComponent<tb::Rigidbody>()->SetIsKinematic(true);
+    auto* move = nozzle.Add<MoveEx>();
+    move->soundEx = hiss;
+    move->sizzle = SizzleClip();
+    move->sizzleSource = sizzle;
+    move->steam = AddSteam(steam);
 
-    tb::Canvas* canvas = toykit::ToyUi::MakeCanvas("Canvas");
-    nozzle->CountFlameOffText =
-        toykit::ToyUi::Counter("Count", &canvas->GetTransform(), {0.0f, 560.0f}, {800.0f, 160.0f},
-                               "Fires out: ", 96.0f, Color(1.0f, 0.9f, 0.7f));
+    tb::Canvas* canvas = toykit::ToyUi::MakeCanvas("ToyCanvas");
+    tb::RectTransform* plate = toykit::ToyUi::Rect("CountPlate", &canvas->GetTransform(), {0.5f, 0.5f},
+                                                   {0.5f, 0.5f}, {-310.0f, -700.0f}, {300.0f, 170.0f});
+    auto* back = plate->Owner().AddComponent<tb::Image>();
+    back->SetSprite(tb::Sprites::RoundedPanel(60));
+    back->SetType(tb::Image::Type::Sliced);
+    back->SetColor(Color(0.12f, 0.07f, 0.05f, 0.6f));
+    back->SetRaycastTarget(false);
+    move->CountFlameOffText = toykit::ToyUi::Label("Count", plate, {0.0f, 0.0f}, {300.0f, 170.0f}, "0",
+                                                   124.0f, Color(1.0f, 0.96f, 0.86f));
 }
 
 void BuildScene(tb::Scene&) {
-    BuildExtinguisher({});
+    BuildFireExti({});
 }
 
 }  // namespace FireExti

@@ -6,8 +6,8 @@ class ToyPlayer;
 
 namespace FireExti {
 
-// One move of the toy's scripted player (its manifest's `play`): long sprays that sweep the
-// nozzle slowly over the wall, short bursts, and rests.
+// One move of the toy's scripted player (its manifest's `play`): sprays while dragging the horn
+// about, sprays holding still, short bursts and rests.
 void ScriptedMove(toykit::ToyPlayer& player);
 
 }  // namespace FireExti

@@ -9,7 +9,8 @@ class SdfPainter;
 
 namespace FireExti {
 
-// The picture on the toy's tile: a red extinguisher horn spraying white mist at a flame.
+// The picture on the toy's tile: a flame on a patch of brick wall, a red extinguisher horn below
+// it blowing white mist at it.
 float TileSilhouette(tb::Vector2 p);
 void PaintTile(tb::SdfPainter& painter);
 inline constexpr tb::SdfPicture kTilePicture{"toy fire extinguisher", TileSilhouette, PaintTile};
