@@ -84,7 +84,6 @@ std::span<const toykit::ToyManifest* const> Catalogue() {
         &Game_28::kManifest,
         &FireExti::kManifest,
         &Game_27::kManifest,
-        &Game_27::kFlatManifest,
     };
     // clang-format on
     return kToys;

@@ -7,14 +7,18 @@ namespace Game_27 {
 
 class NumberPuzzle;
 
-// A tile: a knock faster than kKnockSpeed clicks through the puzzle it belongs to.
+// A wooden tile: a collision above the knock speed asks the puzzle it sits in to click.
 class BlockPuzzle : public tb::Component {
 public:
-    static constexpr float kKnockSpeed = 5.0f;
+    // On the board's base and lid.
+    static constexpr const char* kBedTag = "PuzzleBed";
 
     tb::Ref<NumberPuzzle> numberPuzzle;
 
     void OnCollisionEnter(const tb::Collision& collision) override;
+
+    // The relative speed of the collision decides; exactly the knock speed stays quiet.
+    static bool IsKnock(float relativeSpeed);
 };
 
 }  // namespace Game_27

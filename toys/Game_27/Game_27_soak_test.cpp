@@ -2,18 +2,20 @@
 #include <gtest/gtest.h>
 
 #include "toys/Game_27/Manifest.h"
+#include "toys/kit/play/ToyPlayer.h"
 #include "toys/kit/testing/ToySoak.h"
 
 namespace Game_27 {
 namespace {
 
-TEST(Soak, Game_27) {
-    const toykit::SoakReport report = toykit::RunSoak(kManifest, {.milestones = {"drags", "flicks"}});
-    EXPECT_TRUE(report.Passed()) << report;
+// Quiet: the last flick has run out against the frame.
+void Rest(toykit::ToyPlayer& p) {
+    p.hand.StepSeconds(2.0f);
 }
 
-TEST(Soak, Game_27_Flat) {
-    const toykit::SoakReport report = toykit::RunSoak(kFlatManifest, {.milestones = {"flat drags"}});
+TEST(Soak, Game_27) {
+    const toykit::SoakReport report =
+        toykit::RunSoak(kManifest, {.rest = Rest, .milestones = {"drags", "boards"}});
     EXPECT_TRUE(report.Passed()) << report;
 }
 

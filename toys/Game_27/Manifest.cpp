@@ -9,20 +9,11 @@ namespace Game_27 {
 
 constinit const toykit::ToyManifest kManifest{
     .scene = "Game_27",
-    .title = "Number Slide",
+    .title = "Slide Puzzle",
     .build = BuildScene,
     .tile = kTilePicture,
     .play = ScriptedMove,
     .tour = kTour,
-};
-
-constinit const toykit::ToyManifest kFlatManifest{
-    .scene = kFlatScene,
-    .title = "Slide Tiles",
-    .build = BuildFlatScene,
-    .tile = kFlatTilePicture,
-    .play = ScriptedFlatMove,
-    .tour = kFlatTour,
 };
 
 }  // namespace Game_27

@@ -6,7 +6,5 @@ namespace Game_27 {
 
 // The number slide puzzle, as the catalogue lists it.
 extern const toykit::ToyManifest kManifest;
-// Its flat board.
-extern const toykit::ToyManifest kFlatManifest;
 
 }  // namespace Game_27

@@ -13,12 +13,16 @@
 
 namespace Game_27 {
 
+using tb::Vector2;
+using tb::Vector3;
+
 void NumberPuzzle2::Start() {
-    for (size_t i = 0; i < numberPuzzles.size(); ++i) {
-        tb::Transform* tile = numberPuzzles[i].Get();
-        if (auto* label = tile ? tile->Owner().GetComponentInChildren<tb::WorldText>() : nullptr) {
-            label->SetText(std::to_string(i + 1));
-        }
+    if (!_mainCamera) _mainCamera = tb::Camera::Main();
+    int number = 1;
+    for (const tb::Ref<tb::Transform>& tile : numberPuzzles) {
+        const std::string label = std::to_string(number++);
+        if (const tb::Transform* t = tile.Get())
+            if (tb::WorldText* text = t->GetComponentInChildren<tb::WorldText>(true)) text->SetText(label);
     }
 }
 
@@ -26,19 +30,23 @@ void NumberPuzzle2::Update() {
     press_.Update();
     const tb::Camera* camera = _mainCamera.Get();
     if (!camera) return;
-    tb::Vector3 screen = press_.Position();
-    screen.z = 0.0f;
-    const tb::Vector3 world = camera->ScreenToWorldPoint(screen);
-    const tb::Vector2 point(world.x, world.y);
+    const Vector3 p = press_.Position();
+    const Vector3 world = camera->ScreenToWorldPoint({p.x, p.y, 0.0f});
+    const Vector2 point(world.x, world.y);
     if (press_.Down()) {
-        tb::Collider2D* hit = tb::Physics2D::OverlapPoint(point);
-        _rigid2D_Control = hit ? hit->AttachedRigidbody() : nullptr;
+        _rigid2D_Control = nullptr;
+        if (const tb::Collider2D* hit = tb::Physics2D::OverlapPoint(point))
+            _rigid2D_Control = hit->AttachedRigidbody();
     } else if (press_.Up()) {
         _rigid2D_Control = nullptr;
     } else if (press_.Held()) {
         if (tb::Rigidbody2D* body = _rigid2D_Control.Get())
             body->SetVelocity((point - body->Position()) * _speedMove);
     }
+}
+
+void NumberPuzzle2::OnDisable() {
+    _rigid2D_Control = nullptr;
 }
 
 void NumberPuzzle2::DumpFields(nlohmann::json& out) const {

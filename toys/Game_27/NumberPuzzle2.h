@@ -14,17 +14,20 @@ class Transform;
 
 namespace Game_27 {
 
-// The flat board: tiles labelled in list order, and a tile under the finger drawn toward it, at
-// `_speedMove` times its distance, however far the finger goes.
+// The flat board: tiles numbered in order, a press on one drags it toward the finger in 2D,
+// faster the further the finger is from it.
 class NumberPuzzle2 : public tb::Component {
 public:
-    float _speedMove = 10.0f;
+    // Set in the scene.
+    float _speedMove = 12.0f;
     tb::Ref<tb::Camera> _mainCamera;
     std::vector<tb::Ref<tb::Transform>> numberPuzzles;
+
     tb::Ref<tb::Rigidbody2D> _rigid2D_Control;
 
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
     void DumpFields(nlohmann::json& out) const override;
 

@@ -6,20 +6,17 @@ class Scene;
 
 namespace Game_27 {
 
-// The tiles' layer.
-constexpr int kTileLayer = 8;
-// A tile's side, and the cell it sits in (a little larger, so the tiles slide freely).
-constexpr float kTile = 19.4f;
-constexpr float kCell = 20.0f;
+struct PuzzleOptions {
+    // The flat board shown first.
+    bool flat = false;
+    // Tiles in the wooden frame; more than there are labels leaves the rest blank, as broken
+    // scene data would.
+    int woodenTiles = 15;
+};
 
-// Fifteen maple tiles in a 4 x 4 walnut frame seen from above, the bottom-right cell empty.
-// "Puzzle" carries the game; the tiles are "Puzzle/Tiles/Tile_<k>" (cell k, row by row from the
-// top left), each with its number on "Label".
+// Fifteen maple tiles in a walnut frame seen from above, and behind the tray's button a flat
+// board of pastel tiles; the root ("Game_27") holds the knock's source and the room switch.
 void BuildScene(tb::Scene& scene);
-
-// The flat board: fifteen pastel tiles on a lilac tray seen straight on, dragged freely in 2D
-// ("FlatPuzzle" carries the game; the tiles are "Board/Tiles/Tile_<k>", labelled in order).
-inline constexpr const char* kFlatScene = "Game_27_Flat";
-void BuildFlatScene(tb::Scene& scene);
+void BuildPuzzle(const PuzzleOptions& options);
 
 }  // namespace Game_27

@@ -9,13 +9,9 @@ class SdfPainter;
 
 namespace Game_27 {
 
-// The picture on the toy's tile: a corner of the walnut frame with four maple tiles, one of them
-// sliding into the gap.
+// The picture on the toy's tile: a walnut frame of maple squares on green felt, one gap, one tile sliding in.
 float TileSilhouette(tb::Vector2 p);
 void PaintTile(tb::SdfPainter& painter);
-inline constexpr tb::SdfPicture kTilePicture{"toy number slide", TileSilhouette, PaintTile};
-// The flat board's: the same corner in pastels on lilac.
-void PaintFlatTile(tb::SdfPainter& painter);
-inline constexpr tb::SdfPicture kFlatTilePicture{"toy slide tiles", TileSilhouette, PaintFlatTile};
+inline constexpr tb::SdfPicture kTilePicture{"toy slide puzzle", TileSilhouette, PaintTile};
 
 }  // namespace Game_27

@@ -4,32 +4,38 @@
 
 namespace Game_27 {
 
-// The toy's part of the demo tour, from its load to the press of the home button: the tile left
-// of the gap flicked into it, knocking on the frame, then the one above where it was flicked down
-// into its place.
+// The toy's part of the demo tour, from its load to the press of the home button.
+// Flick the tile beside the gap across into it (seen mid-slide), flick the one above down after
+// it, then on the flat board draw the last tile along toward the gap.
 inline constexpr std::string_view kTour = R"(
-wait 1.6
-swipe 326 333 446 333 0.07
-wait 1.2
-swipe 330 446 330 320 0.07
-wait 0.15
+wait 1.5
+down 313 446
+move 353 446
+move 393 446
+move 433 446
+move 473 446
+up 473 446
+wait 0.6
 screenshot Game_27.png
 wait 1.5
-)";
-
-// The flat board's part: a tile dragged into the gap and another pulled across, caught mid-drag.
-inline constexpr std::string_view kFlatTour = R"(
-wait 1.6
-swipe 326 335 437 335 0.4
+down 313 532
+move 313 500
+move 313 465
+move 313 430
+up 313 430
+wait 1.5
+click ToyCanvas/Tray/ButtonBoard
+wait 0.5
+down 322 402
+move 350 402
+move 375 402
+move 395 402
+wait 0.15
+screenshot Game_27-flat.png
+up 395 402
+wait 0.5
+click ToyCanvas/Tray/ButtonBoard
 wait 0.3
-touch 0 began 214 558
-touch 0 moved 230 540
-touch 0 moved 250 515
-touch 0 moved 270 490
-wait 0.1
-screenshot Game_27_Flat.png
-touch 0 ended 270 490
-wait 0.6
 )";
 
 }  // namespace Game_27
