@@ -126,16 +126,7 @@ void ContactTracker2D::Collect(World2D& world) {
     next_.clear();
     for (size_t i = 0; i < samples_.size();) {
         const Sample& s = samples_[i];
-        Pair pair;
-        pair.keyA = s.keyA;
-        pair.keyB = s.keyB;
-        pair.a = s.a;
-        pair.b = s.b;
-        pair.objectA = &s.a->Owner();
-        pair.objectB = &s.b->Owner();
-        pair.bodyObjectA = BodyObject(*s.a);
-        pair.bodyObjectB = BodyObject(*s.b);
-        pair.trigger = s.a->IsTrigger() || s.b->IsTrigger();
+        Pair pair = PairOf(s);
         pair.first = static_cast<uint32_t>(i);
         // Points of sensor pairs and of other fixtures of the same colliders are all one pair.
         for (; i < samples_.size() && samples_[i].keyA == s.keyA && samples_[i].keyB == s.keyB; ++i) {
@@ -165,6 +156,20 @@ void ContactTracker2D::Collect(World2D& world) {
     CollectPassing();
 }
 
+ContactTracker2D::Pair ContactTracker2D::PairOf(const Sample& s) {
+    Pair pair;
+    pair.keyA = s.keyA;
+    pair.keyB = s.keyB;
+    pair.a = s.a;
+    pair.b = s.b;
+    pair.objectA = &s.a->Owner();
+    pair.objectB = &s.b->Owner();
+    pair.bodyObjectA = BodyObject(*s.a);
+    pair.bodyObjectB = BodyObject(*s.b);
+    pair.trigger = s.a->IsTrigger() || s.b->IsTrigger();
+    return pair;
+}
+
 void ContactTracker2D::CollectPassing() {
     passing_.clear();
     const auto listed = [](const std::vector<Pair>& pairs, uint64_t a, uint64_t b) {
@@ -177,16 +182,7 @@ void ContactTracker2D::CollectPassing() {
         if (!s.a || listed(touching_, s.keyA, s.keyB) || listed(exited_, s.keyA, s.keyB) ||
             listed(passing_, s.keyA, s.keyB))
             continue;
-        Pair pair;
-        pair.keyA = s.keyA;
-        pair.keyB = s.keyB;
-        pair.a = s.a;
-        pair.b = s.b;
-        pair.objectA = &s.a->Owner();
-        pair.objectB = &s.b->Owner();
-        pair.bodyObjectA = BodyObject(*s.a);
-        pair.bodyObjectB = BodyObject(*s.b);
-        pair.trigger = s.a->IsTrigger() || s.b->IsTrigger();
+        Pair pair = PairOf(s);
         pair.entered = true;
         pair.first = static_cast<uint32_t>(samples_.size());
         pair.count = static_cast<uint32_t>(met.count);

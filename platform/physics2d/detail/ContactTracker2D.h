@@ -71,6 +71,8 @@ private:
     // The contact's points as samples (one without a point for a sensor), in key order.
     static void AddSamples(b2Contact* contact, std::vector<Sample>& out);
     static float PairImpactImpulse(const Pair& pair, const std::vector<Sample>& samples);
+    // The pair a sample's two colliders make, its points and phase still to be set.
+    static Pair PairOf(const Sample& s);
     void CollectPassing();
     void DeliverSide(const Pair& pair, Phase phase, bool sideA);
     void FillCollision(const Pair& pair, Phase phase, bool sideA, Collider2D* self, Collider2D* other);
