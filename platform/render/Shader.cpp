@@ -73,6 +73,21 @@ std::shared_ptr<Shader> Shader::RegisterBlit(std::string name, std::string fragm
     return Register(std::move(name), BlitVertexSource(), std::move(fragmentSource), std::move(options));
 }
 
+const std::string& Shader::MeshUvVertexSource() {
+    static const std::string src = R"(
+layout(location = 0) in vec3 in_Position;
+layout(location = 3) in vec2 in_UV;
+uniform mat4 tb_ObjectToWorld;
+uniform mat4 tb_MatrixVP;
+out vec2 v_uv;
+void main() {
+    v_uv = in_UV;
+    gl_Position = tb_MatrixVP * (tb_ObjectToWorld * vec4(in_Position, 1.0));
+}
+)";
+    return src;
+}
+
 const std::string& Shader::BlitVertexSource() {
     static const std::string src = R"(
 out vec2 v_uv;

@@ -69,6 +69,9 @@ public:
     static std::shared_ptr<Shader> RegisterBlit(std::string name, std::string fragmentSource,
                                                 Options options = {});
     static const std::string& BlitVertexSource();
+    // The plain vertex stage of an unlit mesh shader: the mesh placed by tb_ObjectToWorld and
+    // tb_MatrixVP, its uv handed on as `in vec2 v_uv` (gradients, flat colours, a texture as it is).
+    static const std::string& MeshUvVertexSource();
 
     // Interned property ids: the same name always gives the same id within the process.
     static int PropertyToID(std::string_view name);

@@ -7,18 +7,6 @@ namespace Game_67 {
 
 namespace {
 
-const char* kVertex = R"(
-layout(location = 0) in vec3 in_Position;
-layout(location = 3) in vec2 in_UV;
-uniform mat4 tb_ObjectToWorld;
-uniform mat4 tb_MatrixVP;
-out vec2 v_uv;
-void main() {
-    v_uv = in_UV;
-    gl_Position = tb_MatrixVP * (tb_ObjectToWorld * vec4(in_Position, 1.0));
-}
-)";
-
 // Eased, so the middle of the screen holds the colour rather than a grey half-way blend.
 const char* kFragment = R"(
 in vec2 v_uv;
@@ -40,7 +28,7 @@ void RegisterGradientShader() {
     tb::Shader::Options options;
     options.defaults.Set(tb::Shader::PropertyToID("_Color"), tb::Color::white());
     options.defaults.Set(tb::Shader::PropertyToID("_Color2"), tb::Color(0.5f, 0.5f, 0.5f, 1.0f));
-    tb::Shader::Register(kGradientShader, kVertex, kFragment, options);
+    tb::Shader::Register(kGradientShader, tb::Shader::MeshUvVertexSource(), kFragment, options);
 }
 
 }  // namespace Game_67

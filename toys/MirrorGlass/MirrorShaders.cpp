@@ -8,18 +8,6 @@ namespace MirrorGlass {
 
 namespace {
 
-const char* kGlassVertex = R"(
-layout(location = 0) in vec3 in_Position;
-layout(location = 3) in vec2 in_UV;
-uniform mat4 tb_ObjectToWorld;
-uniform mat4 tb_MatrixVP;
-out vec2 v_uv;
-void main() {
-    v_uv = in_UV;
-    gl_Position = tb_MatrixVP * (tb_ObjectToWorld * vec4(in_Position, 1.0));
-}
-)";
-
 // Silvered glass: the reflection, a touch darker and cooler than the room, as a mirror is.
 const char* kGlassFragment = R"(
 in vec2 v_uv;
@@ -85,7 +73,7 @@ void RegisterMirrorShaders() {
         const int color = tb::Shader::PropertyToID("_Color");
         tb::Shader::Options glass;
         glass.defaults.Set(color, tb::Color(0.93f, 0.95f, 0.98f));
-        tb::Shader::Register("Mirror/MirrorShader", kGlassVertex, kGlassFragment, glass);
+        tb::Shader::Register("Mirror/MirrorShader", tb::Shader::MeshUvVertexSource(), kGlassFragment, glass);
         tb::Shader::Options black;
         black.defaults.Set(color, tb::Color(0.03f, 0.03f, 0.05f));
         tb::Shader::RegisterBlit("Mirror/Black", kBlack, black);

@@ -247,6 +247,31 @@ void main() { fragColor = vec4(2.5, -1.25, v_uv.x, 0.75); }
     }
 }
 
+// A toy's own unlit shader gets its mesh placed and its uv from the stock vertex stage.
+TEST_F(GlRender, TheMeshUvVertexStagePlacesTheMeshAndHandsOnItsUv) {
+    Camera* cam = MakeCamera({0, 0, -5}, Color(0.0f, 0.0f, 1.0f));
+    Shader::Options options;
+    options.state.cull = CullMode::Off;
+    Shader::Register("Test/Uv", Shader::MeshUvVertexSource(), R"(
+in vec2 v_uv;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(v_uv, 0.0, 1.0);
+}
+)",
+                     options);
+    SceneObject* quad = Solid(ProceduralMesh::Plane(2, 2), Material::Create("Test/Uv"), {1, 0, 0});
+    quad->GetTransform().SetEulerAngles({-90, 0, 0});
+    engine->RunFrames(1);
+    EXPECT_FALSE(Shader::Find("Test/Uv")->Failed());
+    const Color a = PixelAt(*cam, {0.2f, -0.8f, 0}), b = PixelAt(*cam, {1.8f, 0.8f, 0});
+    EXPECT_LT(a.b, 0.02f) << "the quad covers its own place";
+    EXPECT_LT(b.b, 0.02f);
+    EXPECT_GT(std::abs(a.r - b.r), 0.6f) << "u runs across it";
+    EXPECT_GT(std::abs(a.g - b.g), 0.6f) << "v runs along it";
+    EXPECT_GT(PixelAt(*cam, {-1.5f, 0, 0}).b, 0.98f) << "and nothing beside it";
+}
+
 TEST_F(GlRender, BrokenAndMissingShadersLogOnceAndDrawNothing) {
     ScopedLogCapture logs;
     Camera* cam = MakeCamera({0, 0, -5}, Color(0.2f, 0.2f, 0.2f));
