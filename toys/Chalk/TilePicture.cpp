@@ -37,7 +37,7 @@ float Squiggle(Vector2 p) {
 }  // namespace
 
 float TileSilhouette(Vector2 p) {
-    return Sdf::Union(Frame(p), Frame(p - Vector2(0, kLip)));
+    return LippedSilhouette(Frame, kLip, p);
 }
 
 void PaintTile(SdfPainter& painter) {

@@ -26,7 +26,7 @@ float Sheet(Vector2 p) {
 }  // namespace
 
 float TileSilhouette(Vector2 p) {
-    return Sdf::Union(Sheet(p), Sheet(p - Vector2(0, kLip)));
+    return LippedSilhouette(Sheet, kLip, p);
 }
 
 void PaintTile(SdfPainter& painter) {

@@ -56,7 +56,7 @@ float Cracks(Vector2 p) {
 }  // namespace
 
 float TileSilhouette(Vector2 p) {
-    return Sdf::Union(Frame(p), Frame(p - Vector2(0, kLip)));
+    return LippedSilhouette(Frame, kLip, p);
 }
 
 void PaintTile(SdfPainter& painter) {

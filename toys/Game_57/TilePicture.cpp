@@ -39,7 +39,7 @@ float Dinosaur(Vector2 p) {
 }  // namespace
 
 float TileSilhouette(Vector2 p) {
-    return Sdf::Union(Dinosaur(p), Dinosaur(p - Vector2(0, kLip)));
+    return LippedSilhouette(Dinosaur, kLip, p);
 }
 
 void PaintTile(SdfPainter& painter) {

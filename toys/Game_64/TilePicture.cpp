@@ -38,7 +38,7 @@ float Heart(Vector2 p) {
 }  // namespace
 
 float TileSilhouette(Vector2 p) {
-    return Sdf::Union(Heart(p), Heart(p - Vector2(0, kHeartLip)));
+    return LippedSilhouette(Heart, kHeartLip, p);
 }
 
 void PaintTile(SdfPainter& painter) {

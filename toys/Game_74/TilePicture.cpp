@@ -26,7 +26,7 @@ float Panel(Vector2 p) {
 }  // namespace
 
 float TileSilhouette(Vector2 p) {
-    return Sdf::Union(Panel(p), Panel(p - Vector2(0, kLip)));
+    return LippedSilhouette(Panel, kLip, p);
 }
 
 void PaintTile(SdfPainter& painter) {

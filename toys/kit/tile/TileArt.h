@@ -54,4 +54,10 @@ void LippedBody(tb::SdfPainter& painter, Shape shape, float lip, tb::Color top, 
     painter.FillShaded(body, [=](tb::Vector2 p) { return Mix(bottom, top, 0.5f + p.y * 0.6f); });
 }
 
+// The outline LippedBody covers: the shape and the shape raised by `lip`, the tile's silhouette.
+template <class Shape>
+float LippedSilhouette(Shape shape, float lip, tb::Vector2 p) {
+    return tb::Sdf::Union(shape(p), shape(p - tb::Vector2(0, lip)));
+}
+
 }  // namespace toykit::TileArt
