@@ -213,7 +213,7 @@ TEST_F(WrapTest, NothingGoesOffAfterASheetSwitchOrOnceTheSceneIsLeft) {
     EXPECT_EQ(Controller().PendingCharges(), 0);
     EXPECT_EQ(Controller().NumberAll(), 1);
     EXPECT_EQ(Controller()._currentBubbles->Name(), "Sheet_Mint");
-    EXPECT_EQ(toy.AnalyticsEvents().back(),
+    EXPECT_EQ(toy.LastAnalyticsEvent("engine"),
               R"(engine Type_Play {"LevelName":"Game_21","Type":"Sheet_Mint"})");
 
     ASSERT_TRUE(toy.Click("ToyCanvas/Sheets/Sheet_Clear"));

@@ -187,7 +187,7 @@ TEST_F(CubeTest, ASkinIsReportedOnlyWhenItChangesAndThePadBuzzesAsTheSwitchAllow
     ASSERT_TRUE(toy.Click("ToyCanvas/Skins/Skin_Peach"));
     EXPECT_TRUE(toy.AnalyticsEvents().empty()) << "already shown";
     ASSERT_TRUE(toy.Click("ToyCanvas/Skins/Skin_Mint"));
-    EXPECT_EQ(toy.AnalyticsEvents().back(), R"(engine Type_Play {"LevelName":"Game_46","Type":"Mint"})");
+    EXPECT_EQ(toy.LastAnalyticsEvent("engine"), R"(engine Type_Play {"LevelName":"Game_46","Type":"Mint"})");
     EXPECT_EQ(Controller()._mainMaterials->MainTexture()->Name(), "Mint");
 
     const Quaternion rest = Cube().Rotation();

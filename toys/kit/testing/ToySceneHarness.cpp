@@ -251,6 +251,14 @@ std::vector<std::string> ToySceneHarness::AnalyticsEvents() const {
     return out;
 }
 
+std::string ToySceneHarness::LastAnalyticsEvent(std::string_view sdk) const {
+    const std::vector<std::string> events = AnalyticsEvents();
+    for (auto it = events.rbegin(); it != events.rend(); ++it) {
+        if (it->size() > sdk.size() && it->starts_with(sdk) && (*it)[sdk.size()] == ' ') return *it;
+    }
+    return {};
+}
+
 bool ToySceneHarness::BannerVisible() const {
     const AdsControl* ads = Ads();
     const auto* mediation = ads ? dynamic_cast<const MediationAds*>(ads->Backend()) : nullptr;

@@ -114,6 +114,10 @@ public:
     size_t OneShotCount() const;
     size_t HapticTapCount() const;
     std::vector<std::string> AnalyticsEvents() const;
+    // The latest event one SDK delivered ("" for none). The cloud SDK delivers from its own thread
+    // once its start-up check is done, so its events and the engine's interleave differently from
+    // run to run: a test of one SDK's last event asks for that SDK's.
+    std::string LastAnalyticsEvent(std::string_view sdk) const;
     // The in-game banner is on screen (with ToySceneOptions::ads).
     bool BannerVisible() const;
     void ClearRecords();
