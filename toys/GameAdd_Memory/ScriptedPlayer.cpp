@@ -39,7 +39,7 @@ void ScriptedMove(toykit::ToyPlayer& p) {
         p.Idle();
         return;
     }
-    Card* first = down[static_cast<size_t>(p.Below(static_cast<int>(down.size())))];
+    Card* first = p.OneOf(down);
     const int before = c->GamesCompleted();
     p.hand.Tap(p.hand.ScreenPointOf(first->Owner()));
     // Mostly a player who remembers: the partner; otherwise any other card, sometimes at once.
@@ -49,7 +49,7 @@ void ScriptedMove(toykit::ToyPlayer& p) {
     } else {
         std::vector<Card*> others = FaceDown(*c);
         std::erase(others, first);
-        if (!others.empty()) second = others[static_cast<size_t>(p.Below(static_cast<int>(others.size())))];
+        if (!others.empty()) second = p.OneOf(others);
     }
     p.hand.Step(p.Chance(0.3f) ? 2 + p.Below(20) : 40 + p.Below(40));
     if (second) p.hand.Tap(p.hand.ScreenPointOf(second->Owner()));

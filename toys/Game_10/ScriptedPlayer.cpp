@@ -78,7 +78,7 @@ void ScriptedMove(toykit::ToyPlayer& p) {
     }
     // Carry the tool onto a piece of dirt and rub it there.
     const int before = teeth->CasesFinished();
-    tb::Transform* target = dirt[static_cast<size_t>(p.Below(static_cast<int>(dirt.size())))];
+    tb::Transform* target = p.OneOf(dirt);
     const tb::Vector2 from = p.hand.ScreenPointOf(tool->Position());
     const tb::Vector2 to = p.hand.ScreenPointOf(target->Position());
     const tb::Vector2 start = p.Near(p.hand.ScreenSize() * 0.5f, 80.0f);

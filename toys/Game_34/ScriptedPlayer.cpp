@@ -21,7 +21,7 @@ void ScriptedMove(toykit::ToyPlayer& p) {
                 p.hand.Step(10);
                 break;
             }
-            const LightBulb* bulb = flying[static_cast<size_t>(p.Below(static_cast<int>(flying.size())))];
+            const LightBulb* bulb = p.OneOf(flying);
             p.hand.Tap(p.hand.ScreenPointOf(bulb->GetTransform().Position()));
             p.hand.Step(p.Below(30));
             ++p.tally["taps"];

@@ -29,7 +29,7 @@ void ScriptedMove(toykit::ToyPlayer& p) {
         p.Idle();
         return;
     }
-    Card* first = down[static_cast<size_t>(p.Below(static_cast<int>(down.size())))];
+    Card* first = p.OneOf(down);
     Card* second = nullptr;
     for (Card* other : down) {
         if (other != first && (other->id == first->id) == p.Chance(0.6f)) second = other;

@@ -20,7 +20,7 @@ void ScriptedMove(toykit::ToyPlayer& p) {
                 p.hand.Step(20);
                 break;
             }
-            const Fish* fish = swimming[static_cast<size_t>(p.Below(static_cast<int>(swimming.size())))];
+            const Fish* fish = p.OneOf(swimming);
             const tb::Vector2 at = p.hand.ScreenPointOf(fish->GetTransform().Position());
             p.hand.Tap(at);
             if (p.Chance(0.3f)) p.hand.Tap(at);  // again, at once
